@@ -1,0 +1,31 @@
+// ConfigLines, the lines of CONFIG.INI held for the whole run, and the wrappers that format
+// and read numbers with the format on its line 1, decoded afresh at every call.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/NumberFormat.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::engine {
+
+inline constexpr const char* ConfigFileName = "CONFIG.INI";
+
+// The lines in force; line 1 is the NumberFormatCode. Holds ",2N.10" until loaded.
+i18n::Lines& ConfigLines();
+
+// Fills ConfigLines from the file; a missing or empty file gives the single line ",2N.10".
+// The file is never created or changed here.
+void LoadConfigLines(const std::string& path = ConfigFileName);
+
+NumberFormat FormatInForce();
+
+std::string PFormatNum(double Value);
+double PCFormatNum(std::string_view Text);
+std::string PFormatNumRadicando(double Value);
+
+// The decimal symbol used by the last PFormatNumRadicando.
+const std::string& RadicandDecimalSymbol();
+
+}  // namespace zelmora::engine
