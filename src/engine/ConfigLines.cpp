@@ -1,0 +1,47 @@
+#include "engine/ConfigLines.h"
+
+namespace zelmora::engine {
+namespace {
+
+std::string lastRadicandDecimalSymbol = std::string(1, NumberFormat{}.DecimalSymbol);
+
+std::string symbol(char c) { return std::string(1, c); }
+
+}  // namespace
+
+i18n::Lines& ConfigLines() {
+    static i18n::Lines lines{std::string(DefaultNumberFormatCode)};
+    return lines;
+}
+
+void LoadConfigLines(const std::string& path) {
+    auto lines = i18n::ReadLinesFile(path);
+    if (!lines || lines->empty()) lines = i18n::Lines{std::string(DefaultNumberFormatCode)};
+    ConfigLines() = std::move(*lines);
+}
+
+NumberFormat FormatInForce() {
+    const auto& lines = ConfigLines();
+    return DecodeNumberFormat(lines.empty() ? std::string_view{} : std::string_view{lines.front()});
+}
+
+std::string PFormatNum(double Value) {
+    const NumberFormat f = FormatInForce();
+    return FormatNum(symbol(f.GroupingSymbol), symbol(f.DecimalSymbol), Value, f.GroupingPattern, f.DecimalPlaces,
+                     f.HideLeadingZero, f.HideEmptyDecimals);
+}
+
+double PCFormatNum(std::string_view Text) {
+    const NumberFormat f = FormatInForce();
+    return CFormatNum(Text, symbol(f.GroupingSymbol), symbol(f.DecimalSymbol));
+}
+
+std::string PFormatNumRadicando(double Value) {
+    const NumberFormat f = FormatInForce();
+    lastRadicandDecimalSymbol = symbol(f.DecimalSymbol);
+    return FormatNumRadicando(symbol(f.GroupingSymbol), lastRadicandDecimalSymbol, f.DecimalPlaces, Value);
+}
+
+const std::string& RadicandDecimalSymbol() { return lastRadicandDecimalSymbol; }
+
+}  // namespace zelmora::engine
