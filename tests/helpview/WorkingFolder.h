@@ -1,0 +1,28 @@
+// Every help path is relative to the working directory, so each test runs inside a fresh
+// temporary folder of its own and goes back to the previous working directory afterwards.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace zelmora::helpview::testing {
+
+class InFreshWorkingFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the bytes exactly, creating the folders on the way.
+    static void WriteFile(const std::string& path, std::string_view bytes);
+    static std::string ReadFile(const std::string& path);
+
+    std::filesystem::path folder_;
+
+private:
+    std::filesystem::path previous_;
+};
+
+}  // namespace zelmora::helpview::testing
