@@ -1,0 +1,30 @@
+// The command line of zelmora-sqrt-cli: what the user asked for, read from argv.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelmora::cli {
+
+enum class Encoding { Utf8, Cp1252 };
+
+struct Options {
+    std::optional<std::string> format;    // NumberFormatCode; CONFIG.INI's line 1 when absent
+    std::optional<std::string> language;  // "EN", "ES" or "PT"; LC.INI's language when absent
+    Encoding encoding = Encoding::Utf8;
+    bool help = false;
+    std::vector<std::string> radicands;   // as typed, in the number format in force
+};
+
+// Either the options or a one-line description of what is wrong with the command line.
+struct ParseResult {
+    Options options;
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+
+}  // namespace zelmora::cli
