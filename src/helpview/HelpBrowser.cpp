@@ -1,6 +1,6 @@
 #include "helpview/HelpBrowser.h"
 
-#include "helpview/HelpLanguage.h"
+#include "i18n/LanguageSetting.h"
 #include "helpview/HelpSearch.h"
 #include "helpview/ProgramFolderFile.h"
 
@@ -9,7 +9,7 @@ namespace zelmora::helpview {
 HelpBrowser::HelpBrowser() : texts_(*HelpTextsFor("EN")) {}
 
 std::optional<HelpPage> HelpBrowser::FormCreate() {
-    return PTraduzir(ReadHelpLanguage());
+    return PTraduzir(i18n::ReadLanguageByRuleA());
 }
 
 std::optional<HelpPage> HelpBrowser::PTraduzir(std::string_view languageCode) {

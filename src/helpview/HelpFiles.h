@@ -8,7 +8,6 @@
 
 namespace zelmora::helpview {
 
-inline constexpr const char* LanguageFileName = "LC.INI";
 inline constexpr const char* TopicsFileName = "help/Topics.INI";
 inline constexpr const char* FindType2FileName = "help/FindType2.Html";
 inline constexpr const char* DefaultPictureFileName = "ErroOpenImagem.xpm";

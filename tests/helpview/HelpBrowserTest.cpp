@@ -6,6 +6,7 @@
 
 #include "WorkingFolder.h"
 #include "helpview/HelpSearch.h"
+#include "i18n/LanguageSetting.h"
 
 namespace zelmora::helpview {
 namespace {
@@ -61,7 +62,7 @@ struct LanguageRow {
 class HelpLanguageFile : public HelpWindowModel, public ::testing::WithParamInterface<LanguageRow> {};
 
 TEST_P(HelpLanguageFile, OnlyTheLanguageLineCounts) {
-    if (GetParam().lcIni) WriteFile(LanguageFileName, *GetParam().lcIni);
+    if (GetParam().lcIni) WriteFile(i18n::LcIniPath, *GetParam().lcIni);
     const auto shown = browser_.FormCreate();
     EXPECT_EQ(browser_.LanguageCode(), GetParam().language);
     EXPECT_EQ(titles().front(), GetParam().firstTitle);
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HelpWindowModel, LanguageGivesTheWindowTexts) {
-    WriteFile(LanguageFileName, "PT\r\nBR\r\n");
+    WriteFile(i18n::LcIniPath, "PT\r\nBR\r\n");
     browser_.FormCreate();
     EXPECT_EQ(browser_.Texts().Label_Topico, "T\xF3picos:");
     EXPECT_EQ(browser_.Texts().SearchKindInThisTopic, "2. Nesse T\xF3pico");
@@ -91,7 +92,7 @@ TEST_F(HelpWindowModel, LanguageGivesTheWindowTexts) {
 
 TEST_F(HelpWindowModel, UnusableTopicFileEmptiesTheListsAndDisablesSearch) {
     WriteFile(TopicsFileName, "many\r\n");
-    WriteFile(LanguageFileName, "ES\r\n");
+    WriteFile(i18n::LcIniPath, "ES\r\n");
     EXPECT_FALSE(browser_.FormCreate().has_value());
     EXPECT_FALSE(browser_.TopicFileUsable());
     EXPECT_FALSE(browser_.SearchButtonEnabled());
@@ -185,7 +186,7 @@ TEST_F(HelpWindowModel, RemoveSearchRestoresEveryTopicAndTheFirstPage) {
 }
 
 TEST_F(HelpWindowModel, WrongParametersChangeNothing) {
-    WriteFile(LanguageFileName, "ES\r\n");
+    WriteFile(i18n::LcIniPath, "ES\r\n");
     browser_.FormCreate();
     const SearchOutcome noText = browser_.Pesquisar("", "1. Todos los Temas");
     EXPECT_EQ(noText.Message, browser_.Texts().Msg_SearchTextMissing);
@@ -199,7 +200,7 @@ TEST_F(HelpWindowModel, WrongParametersChangeNothing) {
 }
 
 TEST_F(HelpWindowModel, PageMarkingWritesAndShowsTheMarkedPage) {
-    WriteFile(LanguageFileName, "PT\r\n");
+    WriteFile(i18n::LcIniPath, "PT\r\n");
     browser_.FormCreate();
     browser_.SelectTopic(1);
     const SearchOutcome outcome = browser_.Pesquisar("ROOT", "2. Nesse T\xF3pico");
