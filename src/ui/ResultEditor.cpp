@@ -1,0 +1,209 @@
+#include "ui/ResultEditor.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "ui/QtText.h"
+
+namespace zelmora::ui {
+
+namespace {
+
+constexpr int characterHeightPixels = 13;
+constexpr int gutterPadding = 4;
+
+QFont resultFont() {
+    QFont font;
+    if (QFontDatabase::families().contains(QStringLiteral("Lucida Console"))) {
+        font = QFont(QStringLiteral("Lucida Console"));
+    } else {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::Monospace);
+    // Scintilla sizes its fonts in points only.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSize(qRound(characterHeightPixels * 72.0 / dotsPerInch));
+    return font;
+}
+
+int utf8Length(QChar c) {
+    const ushort u = c.unicode();
+    if (u < 0x80) return 1;
+    if (u < 0x800) return 2;
+    return 3;
+}
+
+}  // namespace
+
+// Line numbers counted from 0, which Scintilla's own number margin cannot do; drawn beside
+// the text area from the editor's first visible line.
+class LineNumberGutter : public QWidget {
+public:
+    explicit LineNumberGutter(ResultEditor* editor) : QWidget(editor), editor_(editor) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setFont(editor_->font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const long first = editor_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        const long lineCount = editor_->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        const int lineHeight = static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
+        if (lineHeight <= 0) return;
+        const int textWidth = width() - gutterPadding / 2;
+        for (long line = first, y = 0; line < lineCount && y < height(); ++line, y += lineHeight) {
+            painter.drawText(QRect(0, static_cast<int>(y), textWidth, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(line));
+        }
+    }
+
+private:
+    ResultEditor* editor_;
+};
+
+ResultEditor::ResultEditor(QWidget* parent) : QsciScintilla(parent), gutter_(new LineNumberGutter(this)) {
+    setUtf8(true);
+    applyLook();
+    bindKeys();
+    setReadOnly(true);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { gutter_->update(); });
+    updateGutter();
+}
+
+void ResultEditor::applyLook() {
+    setFont(resultFont());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_SETHSCROLLBAR, 0L);
+    SendScintilla(SCI_SETVSCROLLBAR, 1L);
+    setWrapMode(WrapNone);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(RightMarginColumn);
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setMarginWidth(2, 0);
+    SendScintilla(SCI_SETMARGINLEFT, 0L, 4L);
+    setCaretLineVisible(false);
+    setBraceMatching(NoBraceMatch);
+}
+
+void ResultEditor::bindKeys() {
+    QsciCommandSet* commands = standardCommands();
+    // Ctrl+A belongs to the File menu's Open; Ctrl+T is the editor's select-all key.
+    commands->find(QsciCommand::LineTranspose)->setKey(0);
+    commands->find(QsciCommand::SelectAll)->setKey((Qt::CTRL | Qt::Key_T).toCombined());
+    commands->find(QsciCommand::SelectAll)->setAlternateKey(0);
+    commands->find(QsciCommand::SelectionCopy)->setKey((Qt::CTRL | Qt::Key_C).toCombined());
+    commands->find(QsciCommand::SelectionCopy)->setAlternateKey((Qt::CTRL | Qt::Key_Insert).toCombined());
+    commands->find(QsciCommand::LineDelete)->setKey(0);
+}
+
+void ResultEditor::ShowText(const std::string& cp1252) {
+    shownText_ = QtFromCp1252(cp1252);
+    setReadOnly(false);
+    setText(shownText_);
+    setReadOnly(true);
+    PlaceCaret(0);
+    updateGutter();
+}
+
+std::string ResultEditor::Text() const { return Cp1252FromQt(shownText_); }
+
+long ResultEditor::editorPosition(std::size_t cp1252Position) const {
+    const qsizetype end = std::min<qsizetype>(static_cast<qsizetype>(cp1252Position), shownText_.size());
+    long position = 0;
+    for (qsizetype i = 0; i < end; ++i) position += utf8Length(shownText_[i]);
+    return position;
+}
+
+std::size_t ResultEditor::cp1252Position(long position) const {
+    return static_cast<std::size_t>(SendScintilla(SCI_COUNTCHARACTERS, 0L, position));
+}
+
+void ResultEditor::SelectRange(std::size_t start, std::size_t end) {
+    const long from = editorPosition(start);
+    const long to = editorPosition(end);
+    SendScintilla(SCI_SETSEL, from, to);
+    SendScintilla(SCI_SCROLLRANGE, to, from);
+}
+
+void ResultEditor::PlaceCaret(std::size_t position) {
+    const long at = editorPosition(position);
+    SendScintilla(SCI_SETEMPTYSELECTION, at);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+std::pair<std::size_t, std::size_t> ResultEditor::SelectedRange() const {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    return {cp1252Position(start), cp1252Position(end)};
+}
+
+void ResultEditor::SelectWholeText() { selectAll(true); }
+
+void ResultEditor::CopySelection() { copy(); }
+
+void ResultEditor::SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+
+int ResultEditor::GutterWidth() const { return gutter_->width(); }
+
+void ResultEditor::keyPressEvent(QKeyEvent* event) {
+    if (switchSelectionMode(event)) return;
+    QsciScintilla::keyPressEvent(event);
+}
+
+bool ResultEditor::switchSelectionMode(QKeyEvent* event) {
+    if (event->modifiers() != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    switch (event->key()) {
+    case Qt::Key_N:
+        SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_STREAM));
+        // Setting the stream mode toggles extension by caret moves; normal mode has none.
+        if (SendScintilla(SCI_GETMOVEEXTENDSSELECTION)) SendScintilla(SCI_CANCEL);
+        return true;
+    case Qt::Key_C:
+        SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_RECTANGLE));
+        return true;
+    case Qt::Key_L:
+        SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_LINES));
+        return true;
+    case Qt::Key_I:
+        // Indenting would edit the text; the read-only editor ignores it.
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ResultEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (popupMenu_ != nullptr) popupMenu_->exec(event->globalPos());
+    event->accept();
+}
+
+void ResultEditor::resizeEvent(QResizeEvent* event) {
+    QsciScintilla::resizeEvent(event);
+    updateGutter();
+}
+
+void ResultEditor::updateGutter() {
+    const long lastLine = std::max(0L, SendScintilla(SCI_GETLINECOUNT) - 1);
+    const int digitsWidth = QFontMetrics(font()).horizontalAdvance(QString::number(lastLine));
+    const int width = std::max(MinimumGutterWidth, digitsWidth + gutterPadding);
+    setViewportMargins(width, 0, 0, 0);
+    const QRect area = viewport()->geometry();
+    gutter_->setGeometry(area.left() - width, area.top(), width, area.height());
+    gutter_->update();
+}
+
+}  // namespace zelmora::ui

@@ -1,0 +1,65 @@
+// The read-only result editor: the fixed-pitch view of the result text with its line-number
+// gutter (counted from 0), a right-margin line after column 87 and keys that move, select,
+// scroll and copy but never edit. Callers speak cp1252 character positions; the editor keeps
+// its text as UTF-8 (so every cp1252 glyph shows) and converts positions itself.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+class QMenu;
+
+namespace zelmora::ui {
+
+class LineNumberGutter;
+
+class ResultEditor : public QsciScintilla {
+    Q_OBJECT
+
+public:
+    static constexpr int RightMarginColumn = 87;
+    static constexpr int MinimumGutterWidth = 20;
+
+    explicit ResultEditor(QWidget* parent = nullptr);
+
+    // Replaces the whole text; the caret goes to the start with nothing selected.
+    void ShowText(const std::string& cp1252);
+    std::string Text() const;
+
+    // Positions are cp1252 character positions of the text shown. The caret stands at end;
+    // the range is scrolled into view with its start first.
+    void SelectRange(std::size_t start, std::size_t end);
+    void PlaceCaret(std::size_t position);
+    // (first, last) of the selection, as cp1252 positions.
+    std::pair<std::size_t, std::size_t> SelectedRange() const;
+
+    void SelectWholeText();
+    void CopySelection();
+
+    // The menu shown on a right click.
+    void SetPopupMenu(QMenu* menu);
+
+    int GutterWidth() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyLook();
+    void bindKeys();
+    bool switchSelectionMode(QKeyEvent* event);
+    void updateGutter();
+    long editorPosition(std::size_t cp1252Position) const;
+    std::size_t cp1252Position(long editorPosition) const;
+
+    QString shownText_;
+    QMenu* popupMenu_ = nullptr;
+    LineNumberGutter* gutter_ = nullptr;
+};
+
+}  // namespace zelmora::ui
