@@ -1,0 +1,18 @@
+// What the HTML and RTF exports share: the result text as the lines the result editor shows,
+// and the rule that picks out the calculation headers, which both formats set in bold.
+#pragma once
+
+#include "i18n/TextLines.h"
+
+#include <string_view>
+
+namespace zelmora::document {
+
+// The lines of a result text as its editor shows them: a text that ends with a line break
+// has an empty last line after it; an empty text has no line at all.
+i18n::Lines ExportLinesOf(std::string_view resultText);
+
+// A calculation header starts with "Nº[".
+bool IsExportHeaderLine(std::string_view line);
+
+}  // namespace zelmora::document

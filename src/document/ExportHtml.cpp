@@ -1,0 +1,90 @@
+#include "document/ExportHtml.h"
+
+#include "document/Export.h"
+#include "document/Logo.h"
+#include "document/WindowsBitmap.h"
+#include "i18n/Cp1252.h"
+
+namespace zelmora::document {
+namespace {
+
+constexpr std::size_t ReplacedCharacters = 5;
+
+bool isUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Byte position where the last `count` characters of a UTF-8 text begin (0 if it has fewer).
+std::size_t startOfLastCharacters(const std::string& text, std::size_t count) {
+    std::size_t position = text.size();
+    while (count > 0 && position > 0) {
+        --position;
+        if (!isUtf8Continuation(text[position])) --count;
+    }
+    return position;
+}
+
+std::string escape(std::string_view text, bool quotes) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"':
+            if (quotes) {
+                out += "&quot;";
+                break;
+            }
+            [[fallthrough]];
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string resultLine(const std::string& line) {
+    const std::string text = HtmlEscapeText(line);
+    return IsExportHeaderLine(line) ? "<b>" + text + "</b>" : text;
+}
+
+}  // namespace
+
+std::string HtmlLogoPath(const std::string& pagePath) {
+    return pagePath.substr(0, startOfLastCharacters(pagePath, ReplacedCharacters)) + ".bmp";
+}
+
+std::string HtmlEscapeText(std::string_view text) { return escape(text, false); }
+
+std::string HtmlEscapeAttribute(std::string_view text) { return escape(text, true); }
+
+i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath) {
+    const std::string titleText = HtmlEscapeText(texts.title);
+    const std::string titleValue = HtmlEscapeAttribute(texts.title);
+    i18n::Lines page{
+        R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN" "http://www.w3.org/TR/html4/loose.dtd">)",
+        "<html><head><TITLE> " + titleText + " - Mervane</TITLE>",
+        R"(<meta http-equiv="Content-type" content="text/html; charset=iso-8859-1">)",
+        R"(<meta http-equiv="Content-Language" content=")" + HtmlEscapeAttribute(texts.language) + R"(">)",
+        R"(<meta name=Generator content=")" + titleValue + R"(">)",
+        R"(<meta name=Originator content=")" + titleValue + R"(">)",
+        "</head><body>",
+        R"(<table width="800px" style="border-style:none;border-width:0px;margin:0px 0px 0px 0px;" cellspacing="0" cellpadding="0">)",
+        R"(<tr><td width="140px"><a href=")" + HtmlEscapeAttribute(texts.makerSiteUrl) + R"("><img src=")" +
+            HtmlEscapeAttribute(i18n::Cp1252FromUtf8(logoPath)) +
+            R"(" style="border-style:none;border-width:0px;margin:1px 1px 1px 1px;"></a></td>)",
+        R"(<td width="660px"><span style="font-family:Arial;font-size:16pt;font-weight:bold;text-align:center;">)" +
+            titleText + "</span></td></tr>",
+        R"(<tr><td colspan="2"><pre><div style="font-family:Lucida Console;font-size:10pt;text-align:left;">)",
+    };
+    for (const std::string& line : resultLines) page.push_back(resultLine(line));
+    page.emplace_back("</div></pre></td></tr></table></html>");
+    return page;
+}
+
+void ExportHtml(const std::string& pagePath, const i18n::Lines& resultLines, const HtmlPageTexts& texts) {
+    const std::string logoPath = HtmlLogoPath(pagePath);
+    i18n::WriteFileAtomically(logoPath, WindowsBitmapFile(ZelmoraLogo()));
+    i18n::WriteLinesFile(pagePath, HtmlPageLines(resultLines, texts, logoPath));
+}
+
+}  // namespace zelmora::document

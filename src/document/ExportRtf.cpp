@@ -1,0 +1,77 @@
+#include "document/ExportRtf.h"
+
+#include "document/Export.h"
+#include "document/Logo.h"
+#include "document/WindowsBitmap.h"
+
+#include <algorithm>
+
+namespace zelmora::document {
+namespace {
+
+i18n::Lines buildLogoParagraph() {
+    i18n::Lines paragraph{
+        R"({\*\generator Msftedit 5.41.15.1507;}\viewkind4\uc1\pard\sb100\sa100\f0\fs24{\pict\wmetafile8\picwgoal1994\pichgoal600 )"};
+    const std::string metafile = WindowsMetafile(ZelmoraLogo(), RtfLogoExtentWidth, RtfLogoExtentHeight);
+    for (std::string& line : HexLines(metafile, RtfHexDigitsPerLine)) paragraph.push_back(std::move(line));
+    paragraph.emplace_back("}");
+    return paragraph;
+}
+
+std::string resultParagraph(const std::string& line) {
+    const std::string text = RtfEscape(line);
+    return IsExportHeaderLine(line) ? "\\b " + text + "\\b0\\par" : text + "\\par";
+}
+
+}  // namespace
+
+std::string RtfEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+i18n::Lines HexLines(std::string_view bytes, std::size_t digitsPerLine) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    const std::size_t bytesPerLine = std::max<std::size_t>(1, digitsPerLine / 2);
+    i18n::Lines lines;
+    for (std::size_t start = 0; start < bytes.size(); start += bytesPerLine) {
+        std::string line;
+        for (const char c : bytes.substr(start, bytesPerLine)) {
+            const auto byte = static_cast<unsigned char>(c);
+            line += Digits[byte >> 4];
+            line += Digits[byte & 0x0F];
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+const i18n::Lines& RtfLogoParagraph() {
+    static const i18n::Lines paragraph = buildLogoParagraph();
+    return paragraph;
+}
+
+i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& title) {
+    i18n::Lines document{
+        R"({\rtf1\ansi\ansicpg1252\deff0\deflang1046{\fonttbl{\f1\fswiss\fprq2\fcharset0 Arial;}{\f2\fswiss\fcharset0 Courier New;}})",
+        R"({\colortbl ;\red0\green0\blue255;})",
+    };
+    const i18n::Lines& logo = RtfLogoParagraph();
+    document.insert(document.end(), logo.begin(), logo.end());
+    document.push_back("\\tab\\b\\f1\\fs32 " + RtfEscape(title) + "\\b0  \\par");
+    document.emplace_back(R"(\pard\tx0\tx959\tx1918\tx2877\tx3836\tx4795\tx5754\tx6713\tx7672\tx8631\f2\fs20)");
+    for (const std::string& line : resultLines) document.push_back(resultParagraph(line));
+    document.emplace_back("\\pard }");
+    return document;
+}
+
+void ExportRtf(const std::string& path, const i18n::Lines& resultLines, const std::string& title) {
+    i18n::WriteLinesFile(path, RtfDocumentLines(resultLines, title));
+}
+
+}  // namespace zelmora::document

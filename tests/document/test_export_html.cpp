@@ -1,0 +1,170 @@
+#include "document/Export.h"
+#include "document/ExportHtml.h"
+#include "document/Logo.h"
+#include "document/WindowsBitmap.h"
+#include "i18n/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "test_export_support.h"
+
+namespace zelmora::document {
+namespace {
+
+using test::header;
+using test::readBytes;
+using test::TempFolder;
+
+constexpr std::size_t HeadLines = 11;
+const std::string ClosingLine = "</div></pre></td></tr></table></html>";
+
+HtmlPageTexts englishTexts() { return {"Zelmora - Square Root", "en", "http://www.zelmora.example"}; }
+
+// The result lines of a page: what stands between the head and the closing line.
+i18n::Lines bodyOf(const i18n::Lines& page) {
+    if (page.size() < HeadLines + 1) return {};
+    return {page.begin() + HeadLines, page.end() - 1};
+}
+
+TEST(HtmlPage, EmptyResultHasTheHeadAndTheClosingLineOnly) {
+    const i18n::Lines page = HtmlPageLines(ExportLinesOf(""), englishTexts(), "C:\\work\\root.bmp");
+    ASSERT_EQ(page.size(), HeadLines + 1);
+    EXPECT_EQ(page.back(), ClosingLine);
+}
+
+TEST(HtmlPage, HeadCarriesTitleLanguageLinkAndLogo) {
+    const i18n::Lines page = HtmlPageLines({}, englishTexts(), "C:\\work\\root.bmp");
+    ASSERT_EQ(page.size(), HeadLines + 1);
+    EXPECT_EQ(page[0], R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN" )"
+                       R"("http://www.w3.org/TR/html4/loose.dtd">)");
+    EXPECT_EQ(page[1], "<html><head><TITLE> Zelmora - Square Root - Mervane</TITLE>");
+    EXPECT_EQ(page[3], R"(<meta http-equiv="Content-Language" content="en">)");
+    EXPECT_EQ(page[4], R"(<meta name=Generator content="Zelmora - Square Root">)");
+    EXPECT_EQ(page[5], R"(<meta name=Originator content="Zelmora - Square Root">)");
+    EXPECT_EQ(page[8], R"(<tr><td width="140px"><a href="http://www.zelmora.example"><img src="C:\work\root.bmp" )"
+                       R"(style="border-style:none;border-width:0px;margin:1px 1px 1px 1px;"></a></td>)");
+    EXPECT_EQ(page[9], R"(<td width="660px"><span style="font-family:Arial;font-size:16pt;font-weight:bold;)"
+                       R"(text-align:center;">Zelmora - Square Root</span></td></tr>)");
+}
+
+TEST(HtmlPage, SpanishPageDeclaresItsLanguage) {
+    HtmlPageTexts texts = englishTexts();
+    texts.language = i18n::TextsOf("ES").texts.Txt_HtmlLanguage;
+    const i18n::Lines page = HtmlPageLines({}, texts, "root.bmp");
+    EXPECT_EQ(page[3], R"(<meta http-equiv="Content-Language" content="es">)");
+}
+
+TEST(HtmlPage, OnlyCalculationHeadersAreBold) {
+    const i18n::Lines result = ExportLinesOf(test::threeBlockResult());
+    const i18n::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
+    ASSERT_EQ(body.size(), result.size());
+    EXPECT_EQ(body.back(), "") << "the empty line after the last block is exported too";
+    int bold = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (IsExportHeaderLine(result[i])) {
+            EXPECT_EQ(body[i], "<b>" + result[i] + "</b>");
+            ++bold;
+        } else {
+            EXPECT_EQ(body[i], result[i]) << "line " << i;
+        }
+    }
+    EXPECT_EQ(bold, 3);
+}
+
+TEST(HtmlPage, MarkupCharactersInResultLinesAreEscaped) {
+    const i18n::Lines result{"a < b && c > d", header(1) + " <x>", "\"quoted\" \xE9"};
+    const i18n::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_EQ(body[0], "a &lt; b &amp;&amp; c &gt; d");
+    EXPECT_EQ(body[1], "<b>" + header(1) + " &lt;x&gt;</b>");
+    EXPECT_EQ(body[2], "\"quoted\" \xE9") << "other bytes are copied as they stand";
+}
+
+TEST(HtmlPage, LogoPathCannotBreakOutOfItsAttribute) {
+    const i18n::Lines page = HtmlPageLines({}, englishTexts(), "/tmp/a\"b&c.bmp");
+    EXPECT_NE(page[8].find(R"(<img src="/tmp/a&quot;b&amp;c.bmp" style=)"), std::string::npos) << page[8];
+}
+
+TEST(HtmlPage, HeaderNeedsTheOrdinalAndTheBracket) {
+    EXPECT_TRUE(IsExportHeaderLine(header(12)));
+    EXPECT_TRUE(IsExportHeaderLine("N\xBA["));
+    EXPECT_FALSE(IsExportHeaderLine("N[1] Extraction"));
+    EXPECT_FALSE(IsExportHeaderLine("N\xBA 1"));
+    EXPECT_FALSE(IsExportHeaderLine(" N\xBA[1]"));
+    EXPECT_FALSE(IsExportHeaderLine(""));
+}
+
+struct LogoPathRow {
+    const char* name;
+    std::string page;
+    std::string logo;
+};
+
+class HtmlLogoPathRule : public ::testing::TestWithParam<LogoPathRow> {};
+
+TEST_P(HtmlLogoPathRule, ReplacesTheLastFiveCharacters) { EXPECT_EQ(HtmlLogoPath(GetParam().page), GetParam().logo); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, HtmlLogoPathRule,
+    ::testing::ValuesIn(std::vector<LogoPathRow>{
+        {"HtmlExtension", "C:\\work\\root.html", "C:\\work\\root.bmp"},
+        {"FourLetterExtensionLosesALetter", "C:\\work\\root.htm", "C:\\work\\roo.bmp"},
+        {"UpperCaseExtension", "/home/ana/Report.HTML", "/home/ana/Report.bmp"},
+        {"AccentedNameCountsCharacters", "/tmp/ra\xC3\xADz.html", "/tmp/ra\xC3\xADz.bmp"},
+        {"AccentInsideTheLastFive", "/tmp/\xC3\xB1\xC3\xBA.htm", "/tmp/\xC3\xB1.bmp"},
+        {"ShortPath", "a.ht", ".bmp"},
+        {"EmptyPath", "", ".bmp"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HtmlExport, WritesBitmapBesideThePage) {
+    TempFolder folder;
+    const std::string page = folder.file("root.html");
+    const i18n::Lines result = ExportLinesOf(test::threeBlockResult());
+    ExportHtml(page, result, englishTexts());
+
+    EXPECT_EQ(readBytes(folder.file("root.bmp")), WindowsBitmapFile(ZelmoraLogo()));
+    const std::string bytes = readBytes(page);
+    EXPECT_EQ(bytes, i18n::JoinLines(HtmlPageLines(result, englishTexts(), folder.file("root.bmp"))));
+    EXPECT_TRUE(bytes.ends_with(ClosingLine + "\r\n"));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(HeadLines + result.size() + 1));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+TEST(HtmlExport, ReplacesAnEarlierExport) {
+    TempFolder folder;
+    const std::string page = folder.file("root.htm");
+    ExportHtml(page, {"first export, longer than the second one"}, englishTexts());
+    ExportHtml(page, {"second"}, englishTexts());
+    const i18n::Lines lines = i18n::SplitLines(readBytes(page));
+    EXPECT_EQ(bodyOf(lines), i18n::Lines{"second"});
+    EXPECT_TRUE(std::filesystem::exists(folder.file("roo.bmp")));
+}
+
+TEST(HtmlExport, UnwritableFolderThrowsAndWritesNothing) {
+    TempFolder folder;
+    EXPECT_THROW(ExportHtml(folder.file("missing/root.html"), {"x"}, englishTexts()), i18n::FileError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(HtmlExport, FailedPageKeepsTheBitmapAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("root.html"));  // a folder where the page should go
+    EXPECT_THROW(ExportHtml(folder.file("root.html"), {"x"}, englishTexts()), i18n::FileError);
+    EXPECT_EQ(readBytes(folder.file("root.bmp")), WindowsBitmapFile(ZelmoraLogo()));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
+TEST(ExportLines, FollowTheEditorsView) {
+    EXPECT_EQ(ExportLinesOf(""), i18n::Lines{});
+    EXPECT_EQ(ExportLinesOf("a"), i18n::Lines{"a"});
+    EXPECT_EQ(ExportLinesOf("a\r\n"), (i18n::Lines{"a", ""}));
+    EXPECT_EQ(ExportLinesOf("a\r\n\r\nb\r\n"), (i18n::Lines{"a", "", "b", ""}));
+}
+
+}  // namespace
+}  // namespace zelmora::document
