@@ -29,7 +29,7 @@ Colour mix(Colour under, Colour over, double amount) {
             under.blue + (over.blue - under.blue) * amount};
 }
 
-double distanceToSegment(Point p, Point a, Point b) {
+double distanceToSegment(LogoPoint p, LogoPoint a, LogoPoint b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double lengthSquared = dx * dx + dy * dy;
     double t = lengthSquared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0;
@@ -37,9 +37,9 @@ double distanceToSegment(Point p, Point a, Point b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-double distanceToStrokes(Point p, const std::vector<Polyline>& strokes) {
+double distanceToStrokes(LogoPoint p, const std::vector<LogoStroke>& strokes) {
     double nearest = 1e9;
-    for (const Polyline& stroke : strokes)
+    for (const LogoStroke& stroke : strokes)
         for (std::size_t i = 0; i + 1 < stroke.size(); ++i)
             nearest = std::min(nearest, distanceToSegment(p, stroke[i], stroke[i + 1]));
     return nearest;
@@ -48,12 +48,12 @@ double distanceToStrokes(Point p, const std::vector<Polyline>& strokes) {
 // Share of a pixel covered by an edge at the given signed distance (negative inside).
 double coverage(double signedDistance) { return std::clamp(0.5 - signedDistance, 0.0, 1.0); }
 
-double strokeCoverage(Point p, const std::vector<Polyline>& strokes, double halfWidth) {
+double strokeCoverage(LogoPoint p, const std::vector<LogoStroke>& strokes, double halfWidth) {
     return coverage(distanceToStrokes(p, strokes) - halfWidth);
 }
 
 // Signed distance to the rounded outline of the whole picture.
-double bandDistance(Point p) {
+double bandDistance(LogoPoint p) {
     const double halfW = LogoWidth / 2.0, halfH = LogoHeight / 2.0;
     const double qx = std::abs(p.x - halfW) - (halfW - CornerRadius);
     const double qy = std::abs(p.y - halfH) - (halfH - CornerRadius);
@@ -62,7 +62,7 @@ double bandDistance(Point p) {
 }
 
 // Diagonal shading with a soft light along the top, like light falling on a glossy band.
-Colour bandColour(Point p) {
+Colour bandColour(LogoPoint p) {
     const double across = std::clamp((p.x + 0.35 * (LogoHeight - p.y)) / (LogoWidth + 0.35 * LogoHeight), 0.0, 1.0);
     const Colour base = mix(BandLeft, BandRight, across);
     const double light = 0.16 * std::pow(1.0 - p.y / LogoHeight, 2.0);
@@ -75,14 +75,14 @@ RgbPixel toPixel(Colour c) {
 }
 
 Picture drawLogo() {
-    const std::vector<Polyline> radical = RadicalStrokes();
-    const std::vector<Polyline> word = WordStrokes(WordLeft, WordBaseline);
+    const std::vector<LogoStroke> radical = RadicalStrokes();
+    const std::vector<LogoStroke> word = WordStrokes(WordLeft, WordBaseline);
     Picture picture{LogoWidth, LogoHeight, {}};
     picture.pixels.reserve(static_cast<std::size_t>(LogoWidth * LogoHeight));
     for (int y = 0; y < LogoHeight; ++y) {
         for (int x = 0; x < LogoWidth; ++x) {
-            const Point p{x + 0.5, y + 0.5};
-            const Point shadowed{p.x - 0.8, p.y - 0.9};
+            const LogoPoint p{x + 0.5, y + 0.5};
+            const LogoPoint shadowed{p.x - 0.8, p.y - 0.9};
             Colour c = bandColour(p);
             c = mix(c, Shadow, 0.45 * strokeCoverage(shadowed, word, LetterHalfWidth));
             c = mix(c, Shadow, 0.45 * strokeCoverage(shadowed, radical, RadicalHalfWidth));

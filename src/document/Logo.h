@@ -14,6 +14,8 @@ struct RgbPixel {
     std::uint8_t blue = 0;
     friend bool operator==(const RgbPixel&, const RgbPixel&) = default;
 };
+// Tightly packed, so the pixels can be handed to a picture class as 24-bit RGB rows.
+static_assert(sizeof(RgbPixel) == 3);
 
 // Pixels row by row from the top-left corner; pixels.size() == width * height.
 struct Picture {

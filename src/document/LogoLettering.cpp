@@ -1,5 +1,6 @@
 #include "document/LogoLettering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,17 +16,17 @@ constexpr double HalfBowl = (XHeight - Bottom) / 2;
 constexpr double LetterGap = 4.4;
 
 struct Glyph {
-    std::vector<Polyline> strokes;  // x from the glyph's left edge, y upwards from the baseline
+    std::vector<LogoStroke> strokes;  // x from the glyph's left edge, y upwards from the baseline
     double width = 0;
 };
 
-Polyline line(Point from, Point to) { return {from, to}; }
+LogoStroke line(LogoPoint from, LogoPoint to) { return {from, to}; }
 
 // An elliptical arc from one angle to another (degrees, counter-clockwise, 0 pointing right).
-Polyline arc(Point centre, double radiusX, double radiusY, double fromDegrees, double toDegrees) {
+LogoStroke arc(LogoPoint centre, double radiusX, double radiusY, double fromDegrees, double toDegrees) {
     constexpr int StepsPerTurn = 96;
     const int steps = std::max(2, static_cast<int>(std::abs(toDegrees - fromDegrees) / 360.0 * StepsPerTurn));
-    Polyline points;
+    LogoStroke points;
     for (int i = 0; i <= steps; ++i) {
         const double degrees = fromDegrees + (toDegrees - fromDegrees) * i / steps;
         const double radians = degrees * std::numbers::pi / 180.0;
@@ -70,23 +71,23 @@ Glyph letterA() {
     return {{arc({r, Middle}, r, HalfBowl, 0, 360), line({2 * r, XHeight}, {2 * r, Bottom})}, 2 * r};
 }
 
-void place(const Glyph& glyph, double left, double baseline, std::vector<Polyline>& out) {
-    for (const Polyline& stroke : glyph.strokes) {
-        Polyline placed;
-        for (const Point& p : stroke) placed.push_back({left + p.x, baseline - p.y});
+void place(const Glyph& glyph, double left, double baseline, std::vector<LogoStroke>& out) {
+    for (const LogoStroke& stroke : glyph.strokes) {
+        LogoStroke placed;
+        for (const LogoPoint& p : stroke) placed.push_back({left + p.x, baseline - p.y});
         out.push_back(std::move(placed));
     }
 }
 
 }  // namespace
 
-std::vector<Polyline> RadicalStrokes() {
+std::vector<LogoStroke> RadicalStrokes() {
     return {{{5.0, 22.5}, {9.0, 20.0}, {15.5, 33.0}, {23.5, 6.0}, {128.0, 6.0}}};
 }
 
-std::vector<Polyline> WordStrokes(double left, double baseline) {
+std::vector<LogoStroke> WordStrokes(double left, double baseline) {
     const Glyph glyphs[] = {letterZ(), letterE(), letterL(), letterM(), letterO(), letterR(), letterA()};
-    std::vector<Polyline> strokes;
+    std::vector<LogoStroke> strokes;
     double x = left;
     for (const Glyph& glyph : glyphs) {
         place(glyph, x, baseline, strokes);

@@ -6,18 +6,18 @@
 
 namespace zelmora::document {
 
-struct Point {
+struct LogoPoint {
     double x = 0;
     double y = 0;
 };
 
 // A stroke is drawn along its centre line with round ends and joins.
-using Polyline = std::vector<Point>;
+using LogoStroke = std::vector<LogoPoint>;
 
 // The radical sign from its small leading tick to the end of its bar.
-std::vector<Polyline> RadicalStrokes();
+std::vector<LogoStroke> RadicalStrokes();
 
 // "Zelmora" set on the baseline, starting at the given left edge.
-std::vector<Polyline> WordStrokes(double left, double baseline);
+std::vector<LogoStroke> WordStrokes(double left, double baseline);
 
 }  // namespace zelmora::document
