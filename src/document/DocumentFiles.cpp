@@ -1,0 +1,111 @@
+// The File commands of CalculationDocument. A document file is RadicandList as it stands:
+// cp1252, CR LF after every line, no header. Opening rebuilds every block by recalculation.
+#include <cmath>
+
+#include "document/CalculationDocument.h"
+#include "document/RadicandText.h"
+#include "engine/ConfigLines.h"
+#include "i18n/Catalogue.h"
+
+namespace zelmora::document {
+namespace {
+
+const std::string Title(DocumentDialogTitle);
+const std::string Filter(DocumentFilter);
+const std::string DefaultExtension(DocumentDefaultExtension);
+
+struct DocumentFile {
+    i18n::Lines lines;
+    std::size_t count = 0;  // calculations to rebuild
+};
+
+// Reads and checks a document file before anything of the open document is touched. A count
+// the lines cannot back is refused rather than read past the end of the file.
+DocumentFile readDocumentFile(const std::string& path) {
+    auto lines = i18n::ReadLinesFile(path);
+    if (!lines) throw i18n::FileError("Cannot read \"" + path + "\".");
+    if (lines->empty())
+        throw DocumentFileError("\"" + path + "\" is not a " + Title + " document: the file is empty.");
+    const double announced = std::trunc(engine::PCFormatNum(lines->front()));
+    const std::size_t held = (lines->size() - 1) / 2;
+    if (announced > static_cast<double>(held))
+        throw DocumentFileError("\"" + path + "\" is not a complete " + Title + " document: its first line announces " +
+                                lines->front() + " calculations, but it holds " + std::to_string(held) + ".");
+    const std::size_t count = announced >= 1 ? static_cast<std::size_t>(announced) : 0;
+    return DocumentFile{std::move(*lines), count};
+}
+
+}  // namespace
+
+bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
+    if (i18n::JoinLines(radicandList_) == DefaultRadicandList) return true;
+    const i18n::Catalogue& texts = i18n::CatalogueInForce();
+    switch (ui.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew)) {
+        case Answer::Cancel:
+            return false;
+        case Answer::Yes:
+            Save(ui);  // a cancelled Save still lets the command go on
+            return true;
+        case Answer::No:
+            return true;
+    }
+    return false;
+}
+
+bool CalculationDocument::New(DocumentUi& ui) {
+    if (!askBeforeReplacing(ui)) return false;
+    radicandList_ = i18n::SplitLines(DefaultRadicandList);
+    inputText_ = "0";
+    InputLeft();
+    resetCalculationList(true);
+    setCaptionFor("1");
+    result_.Clear();
+    // Cleared with the text it belongs to, so a failed save below cannot leave an empty text
+    // that counts as holding the explanation.
+    explanationInserted_ = false;
+    SaveAs(ui);
+    return true;
+}
+
+OpenOutcome CalculationDocument::Open(DocumentUi& ui) {
+    if (!askBeforeReplacing(ui)) return {};
+    const auto path = ui.ChooseOpenFile(Title, Filter, DefaultExtension);
+    if (!path) return {};
+    DocumentFile file = readDocumentFile(*path);
+    rebuildFrom(std::move(file.lines), file.count, *path);
+    SetDisplayedNumber("1");
+    setCaptionFor("1");
+    return OpenOutcome{true, GoTo()};
+}
+
+bool CalculationDocument::Save(DocumentUi& ui) {
+    if (currentFileName_.empty()) return SaveAs(ui);
+    i18n::WriteLinesFile(currentFileName_, radicandList_);
+    return true;
+}
+
+bool CalculationDocument::SaveAs(DocumentUi& ui) {
+    const auto path = ui.ChooseSaveFile(Title, Filter, DefaultExtension, currentFileName_);
+    if (!path) return false;
+    currentFileName_ = *path;
+    i18n::WriteLinesFile(currentFileName_, radicandList_);
+    return true;
+}
+
+void CalculationDocument::rebuildFrom(i18n::Lines lines, std::size_t count, const std::string& path) {
+    radicandList_ = std::move(lines);
+    inputText_ = "0";
+    InputLeft();
+    resetCalculationList(false);
+    result_.Clear();
+    explanationInserted_ = false;
+    currentFileName_ = path;
+    for (std::size_t k = 1; k <= count; ++k) {
+        calculationList_.push_back(std::to_string(calculationList_.size()));
+        SelectItem(static_cast<int>(calculationList_.size()) - 1);
+        inputText_ = engine::PFormatNum(ReadStoredRadicand(radicandList_[2 * k]));
+        Calculate();
+    }
+}
+
+}  // namespace zelmora::document

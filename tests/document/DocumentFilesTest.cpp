@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "DocumentTestSupport.h"
+#include "document/CalculationDocument.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::document {
+namespace {
+
+using test::CalculateAt;
+using test::DocumentTest;
+using test::ExpectedBlock;
+using test::ScriptedUi;
+using test::SnapshotOf;
+
+class DocumentFilesTest : public DocumentTest {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = PathOf(name);
+        i18n::WriteFileAtomically(path, bytes);
+        return path;
+    }
+    static std::string BytesOf(const std::string& path) { return i18n::ReadFileBytes(path).value_or("<missing>"); }
+
+    // A document with calculation 1 of 39601 and calculation 2 added but not calculated.
+    static void MakeFiveLineDocument(CalculationDocument& doc) {
+        CalculateAt(doc, 1, "39601");
+        doc.AddNew();
+    }
+};
+
+TEST_F(DocumentFilesTest, SaveAndOpenRoundTripRecalculatesEveryBlock) {
+    CalculationDocument doc;
+    MakeFiveLineDocument(doc);
+    const std::string path = PathOf("five.zlr_sqr");
+    ScriptedUi ui;
+    ui.saveChoices = {path};
+    ASSERT_TRUE(doc.SaveAs(ui));
+    EXPECT_EQ(BytesOf(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    EXPECT_EQ(doc.CurrentFileName(), path);
+
+    CalculationDocument opened;
+    ScriptedUi openUi;
+    openUi.openChoices = {path};
+    const OpenOutcome outcome = opened.Open(openUi);
+    EXPECT_TRUE(outcome.Opened);
+    EXPECT_EQ(opened.ResultText(), ExpectedBlock("1", 39601) + ExpectedBlock("2", 0) + "\r\n");
+    EXPECT_EQ(opened.RadicandList(), (i18n::Lines{"2", "1", "39601", "2", "0"}));
+    EXPECT_EQ(BytesOf(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    EXPECT_EQ(opened.CalculationList(), (std::vector<std::string>{"(---------)", "1", "2"}));
+    EXPECT_EQ(opened.SelectedIndex(), 1);
+    EXPECT_EQ(opened.InputText(), "39.601,00");
+    EXPECT_EQ(opened.CurrentCalculationCaption(), "Current calculation [1]");
+    EXPECT_EQ(outcome.Selection, (TextRange{0, ExpectedBlock("1", 39601).size()}));
+    EXPECT_EQ(opened.CurrentFileName(), path);
+    EXPECT_EQ(openUi.calls, (std::vector<std::string>{"open"}));
+}
+
+TEST_F(DocumentFilesTest, OpeningGivesWhatCalculatingBlockByBlockGives) {
+    CalculationDocument built;
+    std::string file = "40\r\n";
+    for (int k = 1; k <= 40; ++k) {
+        if (k > 1) built.AddNew();
+        const std::string radicand = std::to_string(k * 37) + "," + std::to_string(k % 10);
+        CalculateAt(built, k, radicand);
+        file += std::to_string(k) + "\r\n" + radicand + "\r\n";
+    }
+    CalculationDocument opened;
+    opened.BriefExplanation();
+    CalculateAt(opened, 1, "5");
+    ScriptedUi ui;
+    ui.answers = {Answer::No};
+    ui.openChoices = {Write("forty.zlr_sqr", file)};
+    ASSERT_TRUE(opened.Open(ui).Opened);
+    EXPECT_EQ(opened.ResultText(), built.ResultText());
+    EXPECT_EQ(opened.RadicandList(), built.RadicandList());
+    EXPECT_FALSE(opened.ExplanationInserted());
+}
+
+TEST_F(DocumentFilesTest, MoreDecimalsThanTheFormatShowsAreRoundedOnOpening) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.openChoices = {Write("decimals.zlr_sqr", "1\r\n1\r\n2,567\r\n")};
+    doc.Open(ui);
+    EXPECT_EQ(doc.InputText(), "2,57");
+    EXPECT_EQ(doc.RadicandList()[2], "2,57");
+    EXPECT_EQ(doc.ResultText(), ExpectedBlock("1", 2.57) + "\r\n");
+}
+
+// Radicands written by any earlier form, read under a format whose grouping symbol is ".".
+TEST_F(DocumentFilesTest, StoredRadicandsOpenTheSameUnderAnyFormat) {
+    for (const char* format : {",2N.10", ".2N,10"}) {
+        engine::ConfigLines() = {format};
+        CalculationDocument doc;
+        ScriptedUi ui;
+        ui.openChoices = {Write("marks.zlr_sqr", "3\r\n1\r\n2.5\r\n2\r\n2,5\r\n3\r\n1e3\r\n")};
+        doc.Open(ui);
+        EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"3", "1", "2,5", "2", "2,5", "3", "1000"})) << format;
+    }
+}
+
+struct RefusedRow {
+    const char* name;
+    std::string bytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedRow& row) { return out << row.name; }
+
+class RefusedFiles : public DocumentFilesTest, public ::testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(RefusedFiles, LeaveTheDocumentAsItWas) {
+    CalculationDocument doc;
+    CalculateAt(doc, 1, "49");
+    doc.BriefExplanation();
+    const auto before = SnapshotOf(doc);
+    ScriptedUi ui;
+    ui.answers = {Answer::No};
+    ui.openChoices = {Write("refused.zlr_sqr", GetParam().bytes)};
+    EXPECT_THROW(doc.Open(ui), DocumentFileError);
+    EXPECT_EQ(SnapshotOf(doc), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RefusedFiles,
+                         ::testing::Values(RefusedRow{"Empty", ""},
+                                           RefusedRow{"OneLineShort", "2\r\n1\r\n5\r\n2\r\n"},
+                                           RefusedRow{"FewerLinesThanPromised", "3\r\n1\r\n5\r\n"},
+                                           RefusedRow{"CountBeyondAnyFile", "1e300\r\n1\r\n5\r\n"},
+                                           RefusedRow{"CountBeyondIntegers", "99999999999999999999999\r\n"}));
+
+TEST_F(DocumentFilesTest, UnreadableFileIsAFileErrorAndChangesNothing) {
+    CalculationDocument doc;
+    CalculateAt(doc, 1, "49");
+    const auto before = SnapshotOf(doc);
+    ScriptedUi ui;
+    ui.answers = {Answer::No};
+    ui.openChoices = {PathOf("missing.zlr_sqr")};
+    EXPECT_THROW(doc.Open(ui), i18n::FileError);
+    EXPECT_EQ(SnapshotOf(doc), before);
+}
+
+TEST_F(DocumentFilesTest, FirstLineNotANumberRebuildsNothing) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.openChoices = {Write("words.zlr_sqr", "abc\r\n1\r\n5\r\n")};
+    const OpenOutcome outcome = doc.Open(ui);
+    EXPECT_TRUE(outcome.Opened);
+    EXPECT_FALSE(outcome.Selection);
+    EXPECT_EQ(doc.CalculationList(), std::vector<std::string>{"(---------)"});
+    EXPECT_EQ(doc.SelectedIndex(), -1);
+    EXPECT_EQ(doc.DisplayedNumber(), "1");
+    EXPECT_EQ(doc.CurrentCalculationCaption(), "Current calculation [1]");
+    EXPECT_EQ(doc.ResultText(), "");
+    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"abc", "1", "5"}));
+    EXPECT_FALSE(doc.GoTo());
+}
+
+TEST_F(DocumentFilesTest, NewOnAnEmptyDocumentOpensSaveAsAtOnce) {
+    CalculationDocument doc;
+    const std::string path = PathOf("new.zlr_sqr");
+    ScriptedUi ui;
+    ui.saveChoices = {path};
+    EXPECT_TRUE(doc.New(ui));
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"save"});
+    EXPECT_EQ(ui.saveInitialPaths, std::vector<std::string>{""});
+    EXPECT_EQ(BytesOf(path), "1\r\n1\r\n\r\n");
+    EXPECT_EQ(doc.CurrentFileName(), path);
+}
+
+TEST_F(DocumentFilesTest, CancelOnTheQuestionChangesNothing) {
+    CalculationDocument doc;
+    CalculateAt(doc, 1, "49");
+    const auto before = SnapshotOf(doc);
+    ScriptedUi ui;
+    ui.answers = {Answer::Cancel, Answer::Cancel};
+    EXPECT_FALSE(doc.New(ui));
+    EXPECT_FALSE(doc.Open(ui).Opened);
+    EXPECT_EQ(SnapshotOf(doc), before);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"ask", "ask"}));
+    EXPECT_EQ(ui.askTexts[0], "Information System");
+    EXPECT_EQ(ui.askTexts[1], "Want to save the current file, before creating a new one?");
+}
+
+TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndKeepsTheNameWhenSaveAsIsCancelled) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.saveChoices = {PathOf("old.zlr_sqr"), std::nullopt};
+    ui.answers = {Answer::No};
+    doc.SaveAs(ui);
+    CalculateAt(doc, 1, "49");
+    doc.AddNew();
+    doc.BriefExplanation();
+    EXPECT_TRUE(doc.New(ui));
+    EXPECT_EQ(doc.ResultText(), "");
+    EXPECT_EQ(i18n::JoinLines(doc.RadicandList()), "1\r\n1\r\n\r\n");
+    EXPECT_EQ(doc.CalculationList(), (std::vector<std::string>{"(---------)", "1"}));
+    EXPECT_EQ(doc.SelectedIndex(), 1);
+    EXPECT_EQ(doc.InputText(), "0,00");
+    EXPECT_FALSE(doc.ExplanationInserted());
+    EXPECT_EQ(doc.CurrentFileName(), PathOf("old.zlr_sqr"));
+    EXPECT_EQ(ui.saveInitialPaths.back(), PathOf("old.zlr_sqr"));
+    EXPECT_EQ(BytesOf(PathOf("old.zlr_sqr")), "1\r\n1\r\n\r\n");
+}
+
+TEST_F(DocumentFilesTest, YesWithACancelledSaveStillShowsTheOpenDialog) {
+    CalculationDocument doc;
+    CalculateAt(doc, 1, "49");
+    const auto before = SnapshotOf(doc);
+    ScriptedUi ui;
+    ui.answers = {Answer::Yes};
+    ui.saveChoices = {std::nullopt};
+    ui.openChoices = {std::nullopt};
+    EXPECT_FALSE(doc.Open(ui).Opened);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"ask", "save", "open"}));
+    EXPECT_EQ(SnapshotOf(doc), before);
+}
+
+TEST_F(DocumentFilesTest, YesWithAFileNameSavesSilentlyBeforeOpening) {
+    CalculationDocument doc;
+    const std::string path = PathOf("kept.zlr_sqr");
+    ScriptedUi ui;
+    ui.saveChoices = {path};
+    doc.SaveAs(ui);
+    CalculateAt(doc, 1, "49");
+    ui.answers = {Answer::Yes};
+    ui.openChoices = {Write("other.zlr_sqr", "1\r\n1\r\n4\r\n")};
+    EXPECT_TRUE(doc.Open(ui).Opened);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"save", "ask", "open"}));
+    EXPECT_EQ(BytesOf(path), "1\r\n1\r\n49\r\n");
+    EXPECT_EQ(doc.CurrentFileName(), PathOf("other.zlr_sqr"));
+}
+
+TEST_F(DocumentFilesTest, DialogsCarryTheProgramsTitleFilterAndExtension) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.saveChoices = {std::nullopt};
+    ui.openChoices = {std::nullopt};
+    doc.Save(ui);
+    i18n::PTraduzir("PT");
+    doc.Open(ui);
+    const std::vector<std::string> settings{"Zelmora - Square Root", "Zelmora - Square Root(*.zlr_sqr)|*.zlr_sqr",
+                                            ".zlr_sqr"};
+    EXPECT_EQ(ui.dialogSettings, (std::vector<std::string>{settings[0], settings[1], settings[2], settings[0],
+                                                           settings[1], settings[2]}));
+}
+
+TEST_F(DocumentFilesTest, SavingAgainReplacesTheFileSilently) {
+    CalculationDocument doc;
+    const std::string path = PathOf("twice.zlr_sqr");
+    ScriptedUi ui;
+    ui.saveChoices = {path};
+    CalculateAt(doc, 1, "49");
+    ASSERT_TRUE(doc.Save(ui));
+    CalculateAt(doc, 1, "2,5");
+    ASSERT_TRUE(doc.Save(ui));
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"save"});
+    EXPECT_EQ(BytesOf(path), "1\r\n1\r\n2,5\r\n");
+}
+
+TEST_F(DocumentFilesTest, AWriteThatFailsIsAFileError) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.saveChoices = {PathOf("no-such-folder/doc.zlr_sqr")};
+    EXPECT_THROW(doc.SaveAs(ui), i18n::FileError);
+}
+
+}  // namespace
+}  // namespace zelmora::document
