@@ -1,0 +1,137 @@
+// The help folder that ships with the program: every topic has its page in each language,
+// every link and picture of the pages leads to a file that ships too, and the pages are
+// cp1252 text with CR LF line ends like every other text file of the program.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "WorkingFolder.h"
+#include "helpview/HelpBrowser.h"
+#include "helpview/HelpFiles.h"
+#include "helpview/HelpLinks.h"
+#include "helpview/ProgramFolderFile.h"
+#include "helpview/TopicFile.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::helpview {
+namespace {
+
+const char* const Languages[] = {"EN", "ES", "PT"};
+
+// Runs inside the shipped runtime folder (read only: nothing is written there).
+class ShippedHelp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(ZELMORA_DIST_DIR);
+        const auto entries = LoadTopicFile();
+        ASSERT_TRUE(entries.has_value()) << "help/Topics.INI is unusable";
+        entries_ = *entries;
+    }
+    void TearDown() override { std::filesystem::current_path(previous_); }
+
+    std::vector<std::string> pagePaths() const {
+        std::vector<std::string> paths;
+        for (const char* language : Languages) {
+            for (const auto& topic : TopicsInLanguage(entries_, language)) paths.push_back(topic.PagePath);
+        }
+        return paths;
+    }
+
+    std::vector<TopicEntry> entries_;
+
+private:
+    std::filesystem::path previous_;
+};
+
+// The values of every attribute written as name="value" in the page.
+std::vector<std::string> attributeValues(const std::string& page, const std::string& name) {
+    std::vector<std::string> values;
+    const std::string opening = " " + name + "=\"";
+    for (std::size_t at = page.find(opening); at != std::string::npos; at = page.find(opening, at + 1)) {
+        const std::size_t start = at + opening.size();
+        const std::size_t end = page.find('"', start);
+        if (end == std::string::npos) break;
+        values.push_back(page.substr(start, end - start));
+    }
+    return values;
+}
+
+TEST_F(ShippedHelp, EveryTopicHasATitleAndAPageInEachLanguage) {
+    EXPECT_GE(entries_.size(), 9u);
+    for (const auto& entry : entries_) {
+        for (const std::string& title : entry.Titles) EXPECT_FALSE(title.empty()) << entry.Base;
+        for (const char* language : Languages) {
+            const std::string path = PagePath(entry.Base, language);
+            EXPECT_TRUE(ProgramFolderFile(path).has_value()) << path;
+        }
+    }
+}
+
+TEST_F(ShippedHelp, EveryLinkAndPictureLeadsToAShippedFile) {
+    for (const std::string& path : pagePaths()) {
+        const auto page = i18n::ReadFileBytes(path);
+        ASSERT_TRUE(page.has_value()) << path;
+        for (const std::string& target : attributeValues(*page, "href")) {
+            EXPECT_EQ(ResolveLinkTarget(target).Kind, LinkKind::Page) << path << " links to " << target;
+        }
+        const auto pictures = attributeValues(*page, "src");
+        for (const std::string& picture : pictures) {
+            EXPECT_TRUE(PictureFile(picture).has_value()) << path << " shows " << picture;
+        }
+    }
+}
+
+TEST_F(ShippedHelp, PagesAreCp1252WithCrLfLineEnds) {
+    for (const std::string& path : pagePaths()) {
+        const std::string page = *i18n::ReadFileBytes(path);
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(page[i]);
+            ASSERT_FALSE(byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+                << path << ": byte " << i << " is no cp1252 character";
+            const bool utf8Pair = byte == 0xC3 && i + 1 < page.size() &&
+                                  static_cast<unsigned char>(page[i + 1]) >= 0x80 &&
+                                  static_cast<unsigned char>(page[i + 1]) <= 0xBF;
+            ASSERT_FALSE(utf8Pair) << path << ": UTF-8 text at byte " << i;
+            if (page[i] == '\n') {
+                ASSERT_TRUE(i > 0 && page[i - 1] == '\r') << path << ": bare LF at byte " << i;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedHelp, DefaultPictureShipsBesideTheProgram) {
+    const auto picture = DefaultPictureFile();
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(i18n::ReadFileBytes(*picture)->rfind("/* XPM */", 0), 0u);
+}
+
+// The shipped folder copied to a scratch folder, so the window's own operations can run on
+// it, searches included, without writing into the source tree.
+class ShippedHelpAtWork : public testing::InFreshWorkingFolder {
+protected:
+    void SetUp() override {
+        InFreshWorkingFolder::SetUp();
+        const std::filesystem::path dist(ZELMORA_DIST_DIR);
+        std::filesystem::copy(dist / "help", "help", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(dist / DefaultPictureFileName, DefaultPictureFileName);
+    }
+};
+
+TEST_F(ShippedHelpAtWork, OpensInEachLanguageAndMarksASearchedWord) {
+    for (const char* language : Languages) {
+        WriteFile("LC.INI", std::string(language) + "\r\nOU\r\n");
+        HelpBrowser browser;
+        const auto first = browser.FormCreate();
+        ASSERT_TRUE(first.has_value()) << language;
+        EXPECT_EQ(first->Path, browser.Topics().front().PagePath);
+        const SearchOutcome marked = browser.Pesquisar("F5", "2");  // too short to mark
+        EXPECT_EQ(marked.Message, browser.Texts().Msg_NoHit);
+        const SearchOutcome found = browser.Pesquisar("39601", "2");
+        EXPECT_EQ(found.Message.find(browser.Texts().Msg_NoHit), std::string::npos) << language;
+        EXPECT_TRUE(found.MarkedPageWritten);
+    }
+}
+
+}  // namespace
+}  // namespace zelmora::helpview
