@@ -1,0 +1,29 @@
+// HttpClient on libcurl. Each GET runs to completion on the calling thread (the panel blocks
+// the window while it downloads), so the limits below keep a dead or hostile server from
+// freezing the program for long or filling memory.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+#include "ads/HttpClient.h"
+
+namespace zelmora::ads {
+
+struct HttpLimits {
+    std::chrono::milliseconds connectTimeout{3000};
+    std::chrono::milliseconds wholeRequestTimeout{10000};
+    std::size_t maxBodyBytes = 4 * 1024 * 1024;
+};
+
+// Plain HTTP/1.1 (so the reason phrase exists), http and https only, redirects not followed.
+class CurlHttpClient : public HttpClient {
+public:
+    explicit CurlHttpClient(HttpLimits limits = {});
+    HttpResult Get(const std::string& address) override;
+
+private:
+    HttpLimits limits_;
+};
+
+}  // namespace zelmora::ads

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "ads/PublFolder.h"
+
+namespace zelmora::ads {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramFolder;
+
+struct RelativePathRow {
+    const char* name;
+    const char* text;
+    const char* expected;  // nullptr: refused
+};
+
+class RelativePath : public ::testing::TestWithParam<RelativePathRow> {};
+
+TEST_P(RelativePath, AcceptsOnlyRelativePathsWithoutParentSteps) {
+    const auto path = SafeRelativePath(GetParam().text);
+    if (!GetParam().expected) {
+        EXPECT_FALSE(path.has_value()) << path->string();
+        return;
+    }
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->generic_string(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PublFolder, RelativePath,
+                         ::testing::ValuesIn(std::vector<RelativePathRow>{
+                             {"Backslashes", "Publ\\EN\\Page1.html", "Publ/EN/Page1.html"},
+                             {"Slashes", "Publ/TMP/Buffer(3)Img(-2).JPG", "Publ/TMP/Buffer(3)Img(-2).JPG"},
+                             {"Mixed", "Publ\\TMP/x.png", "Publ/TMP/x.png"},
+                             {"Empty", "", nullptr},
+                             {"ParentWithBackslash", "..\\x.html", nullptr},
+                             {"ParentInside", "Publ/../../x.html", nullptr},
+                             {"RootSlash", "/x.html", nullptr},
+                             {"RootBackslash", "\\x.html", nullptr},
+                             {"Drive", "C:\\x.html", nullptr},
+                             {"DriveRelative", "C:x.html", nullptr},
+                             {"Address", "http://host/x.png", nullptr},
+                             {"FolderOnly", "Publ/", nullptr},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PublFolder, WritesInsidePublOnly) {
+    ProgramFolder program;
+    const PublFolder folder(program.Path());
+    EXPECT_TRUE(folder.WriteInsidePubl("Publ\\IndexEN.INI", "1\r\n"));
+    EXPECT_EQ(program.Read("Publ/IndexEN.INI"), "1\r\n");
+    EXPECT_FALSE(folder.WriteInsidePubl("LC.INI", "PT\r\n"));
+    EXPECT_FALSE(program.Exists("LC.INI"));
+    EXPECT_FALSE(folder.WriteInsidePubl("Publ", "x"));
+    EXPECT_FALSE(folder.WriteInsidePubl("Publ/Missing/x.html", "x"));
+}
+
+TEST(PublFolder, DoesNotFollowLinksOutOfPubl) {
+    ProgramFolder program;
+    ProgramFolder outside;
+    fs::create_directory_symlink(outside.Path(), program.Path() / "Publ" / "Escape");
+    fs::create_symlink(outside.Path() / "victim.html", program.Path() / "Publ" / "Link.html");
+    const PublFolder folder(program.Path());
+    EXPECT_FALSE(folder.WriteInsidePubl("Publ/Escape/x.html", "x"));
+    EXPECT_FALSE(folder.WriteInsidePubl("Publ/Link.html", "x"));
+    EXPECT_FALSE(outside.Exists("x.html"));
+    EXPECT_FALSE(outside.Exists("victim.html"));
+}
+
+TEST(PublFolder, ReportsATemporaryFileThatCannotBeWritten) {
+    ProgramFolder program;
+    const PublFolder folder(program.Path());
+    EXPECT_TRUE(folder.WriteTemporary("Publ/TMP/Buffer(1).Html", "page"));
+    EXPECT_FALSE(folder.WriteTemporary("Publ/NoSuchFolder/Buffer(1).Html", "page"));
+    EXPECT_FALSE(folder.WriteTemporary("../Buffer(1).Html", "page"));
+    EXPECT_EQ(program.Read("Publ/TMP/Buffer(1).Html"), "page");
+}
+
+TEST(PublFolder, FindsExistingFilesByEitherSeparator) {
+    ProgramFolder program;
+    program.Write("Publ/EN/Tip.html", "<p>tip</p>");
+    const PublFolder folder(program.Path());
+    EXPECT_EQ(folder.ExistingFile("Publ\\EN\\Tip.html"), program.Path() / "Publ/EN/Tip.html");
+    EXPECT_FALSE(folder.ExistingFile("Publ/EN").has_value());
+    EXPECT_FALSE(folder.ExistingFile("Publ/EN/Other.html").has_value());
+    EXPECT_FALSE(folder.ExistingFile((program.Path() / "Publ/EN/Tip.html").string()).has_value());
+}
+
+}  // namespace
+}  // namespace zelmora::ads

@@ -1,0 +1,100 @@
+#include "TestSupport.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "ads/SplashEnd.h"
+
+namespace zelmora::ads::testing {
+namespace fs = std::filesystem;
+
+ProgramFolder::ProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zelmora-ads-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+    fs::create_directories(path_ / "Publ" / "TMP");
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ec;
+    fs::permissions(path_ / "Publ" / "TMP", fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+}
+
+void ProgramFolder::Write(const std::string& relativePath, const std::string& bytes) const {
+    const fs::path file = path_ / relativePath;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::optional<std::string> ProgramFolder::Read(const std::string& relativePath) const {
+    std::ifstream in(path_ / relativePath, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool ProgramFolder::Exists(const std::string& relativePath) const {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path_ / relativePath, ec));
+}
+
+void SimulatedWindow::ShowSplash() {
+    splashOpen = true;
+    splashPosition = 0;
+    splashPositions.clear();
+    splashClosedAtMs.reset();
+    advertising_->NoteSplashShown();
+}
+
+void SimulatedWindow::RunUntil(long long ms) {
+    for (;;) {
+        Timer* due = nullptr;
+        for (Timer* timer : {&offline, &online, &splashEnd})
+            if (timer->running && timer->nextFireMs <= ms && (!due || timer->nextFireMs < due->nextFireMs))
+                due = timer;
+        if (!due) break;
+        nowMs_ = due->nextFireMs;
+        due->nextFireMs += due->intervalMs;
+        if (due == &offline) advertising_->HTML_Publ_Off_Line_TimerTimer();
+        if (due == &online) advertising_->HTML_Publ_On_Line_TimerTimer();
+        if (due == &splashEnd) splashEndTick();
+    }
+    nowMs_ = ms;
+}
+
+void SimulatedWindow::AdvanceSplash(int amount) {
+    if (!splashOpen) throw std::logic_error("the splash bar was advanced with no splash shown");
+    splashPosition += amount;
+    splashPositions.push_back(splashPosition);
+}
+
+void SimulatedWindow::CloseSplash() {
+    splashOpen = false;
+    splashClosedAtMs = nowMs_;
+}
+
+void SimulatedWindow::ShowPage(const std::string& file, const std::string& html) {
+    shown.push_back({nowMs_, fs::relative(file, programFolder_).generic_string(), html});
+}
+
+void SimulatedWindow::start(Timer& timer) {
+    timer.running = true;
+    timer.nextFireMs = nowMs_ + timer.intervalMs;
+}
+
+// What the window's Timer_Fim_ApresentacaoTimer does.
+void SimulatedWindow::splashEndTick() {
+    const SplashEndStep step = Timer_Fim_ApresentacaoStep(splashPosition);
+    splashPosition = step.position;
+    if (!step.closeSplash) return;
+    CloseSplash();
+    splashEnd.running = false;
+    if (languageSetupPending) OpenLanguageDialog();
+}
+
+}  // namespace zelmora::ads::testing
