@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 
 namespace zelmora::helpview {
 namespace {
@@ -38,11 +37,6 @@ std::optional<std::string> relativeWithoutClimbing(std::string_view reference) {
     return joined;
 }
 
-bool isInside(const fs::path& folder, const fs::path& file) {
-    const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
-    return folderEnd == folder.end() && fileAt != file.end();
-}
-
 }  // namespace
 
 std::optional<std::string> ProgramFolderFile(std::string_view reference) {
@@ -51,10 +45,6 @@ std::optional<std::string> ProgramFolderFile(std::string_view reference) {
     if (!relative) return std::nullopt;
     std::error_code ec;
     if (!fs::is_regular_file(*relative, ec)) return std::nullopt;
-    const fs::path folder = fs::canonical(fs::current_path(ec), ec);
-    if (ec) return std::nullopt;
-    const fs::path file = fs::canonical(*relative, ec);
-    if (ec || !isInside(folder, file)) return std::nullopt;
     return relative;
 }
 

@@ -9,9 +9,10 @@
 namespace zelmora::helpview {
 
 // The reference with "/" separators ("\" is accepted too) when it is a relative path
-// without ".." that names an existing regular file inside the working directory, also after
-// symbolic links are followed. Absolute paths, drive letters, URL schemes (any ":"),
-// control characters and empty references give nothing.
+// without ".." that names an existing regular file below the working directory. Absolute
+// paths, drive letters, URL schemes (any ":"), control characters and empty references give
+// nothing. Symbolic links inside the folder are followed, so an installation may link its
+// help folder from elsewhere.
 std::optional<std::string> ProgramFolderFile(std::string_view reference);
 
 }  // namespace zelmora::helpview

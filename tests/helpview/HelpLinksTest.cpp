@@ -81,9 +81,10 @@ TEST_F(HelpFolderLayout, FileOutsideIsRefused) {
     EXPECT_EQ(ProgramFolderFile(outsideReference("Secret.Html")), std::nullopt);
 }
 
-TEST_F(HelpFolderLayout, SymbolicLinkLeadingOutsideIsRefused) {
-    std::filesystem::create_symlink(outside_ / "Secret.Html", "help/LinkEN.Html");
-    EXPECT_EQ(ProgramFolderFile("help/LinkEN.Html"), std::nullopt);
+TEST_F(HelpFolderLayout, HelpFolderLinkedFromElsewhereIsFollowed) {
+    std::filesystem::rename("help", outside_ / "help");
+    std::filesystem::create_directory_symlink(outside_ / "help", "help");
+    EXPECT_EQ(ProgramFolderFile("help\\PageEN.Html"), "help/PageEN.Html");
 }
 
 struct LinkRow {
