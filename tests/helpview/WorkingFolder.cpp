@@ -18,8 +18,6 @@ void InFreshWorkingFolder::SetUp() {
 void InFreshWorkingFolder::TearDown() {
     std::filesystem::current_path(previous_);
     std::error_code ec;
-    std::filesystem::permissions(folder_ / "help", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(folder_, ec);
 }
 
