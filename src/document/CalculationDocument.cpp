@@ -80,13 +80,15 @@ void CalculationDocument::AddNew() {
     radicandList_.front() = number;
     SelectItem(static_cast<int>(calculationList_.size()) - 1);
     setCaptionFor(displayedNumber_);
-    inputText_ = "0";
-    InputLeft();
+    resetInput();
 }
 
 void CalculationDocument::InputEntered() { lastInputField_ = InputFieldName; }
 
 void CalculationDocument::InputLeft() { inputText_ = engine::PFormatNum(engine::PCFormatNum(inputText_)); }
+
+// The input text "0" as leaving the field would normalise it.
+void CalculationDocument::resetInput() { inputText_ = engine::PFormatNum(engine::PCFormatNum("0")); }
 
 int CalculationDocument::BuscaIndice(int offset) const {
     if (selectedIndex_ <= 0) return 0;

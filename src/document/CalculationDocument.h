@@ -117,6 +117,7 @@ public:
 
 private:
     bool askBeforeReplacing(DocumentUi& ui);
+    void resetInput();
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);
     std::string storedRadicandAt(int slot) const;

@@ -55,8 +55,7 @@ bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
 bool CalculationDocument::New(DocumentUi& ui) {
     if (!askBeforeReplacing(ui)) return false;
     radicandList_ = i18n::SplitLines(DefaultRadicandList);
-    inputText_ = "0";
-    InputLeft();
+    resetInput();
     resetCalculationList(true);
     setCaptionFor("1");
     result_.Clear();
@@ -94,8 +93,7 @@ bool CalculationDocument::SaveAs(DocumentUi& ui) {
 
 void CalculationDocument::rebuildFrom(i18n::Lines lines, std::size_t count, const std::string& path) {
     radicandList_ = std::move(lines);
-    inputText_ = "0";
-    InputLeft();
+    resetInput();
     resetCalculationList(false);
     result_.Clear();
     explanationInserted_ = false;
