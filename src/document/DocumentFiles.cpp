@@ -28,9 +28,12 @@ DocumentFile readDocumentFile(const std::string& path) {
         throw DocumentFileError("\"" + path + "\" is not a " + Title + " document: the file is empty.");
     const double announced = std::trunc(engine::PCFormatNum(lines->front()));
     const std::size_t held = (lines->size() - 1) / 2;
-    if (announced > static_cast<double>(held))
+    if (announced > static_cast<double>(held)) {
+        const std::string& first = lines->front();
+        const std::string shown = first.size() <= 30 ? first : first.substr(0, 30) + "...";
         throw DocumentFileError("\"" + path + "\" is not a complete " + Title + " document: its first line announces " +
-                                lines->front() + " calculations, but it holds " + std::to_string(held) + ".");
+                                shown + " calculations, but it holds " + std::to_string(held) + ".");
+    }
     const std::size_t count = announced >= 1 ? static_cast<std::size_t>(announced) : 0;
     return DocumentFile{std::move(*lines), count};
 }

@@ -116,7 +116,12 @@ TEST_P(RefusedFiles, LeaveTheDocumentAsItWas) {
     ScriptedUi ui;
     ui.answers = {Answer::No};
     ui.openChoices = {Write("refused.zlr_sqr", GetParam().bytes)};
-    EXPECT_THROW(doc.Open(ui), DocumentFileError);
+    try {
+        doc.Open(ui);
+        ADD_FAILURE() << "the file was not refused";
+    } catch (const DocumentFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("refused.zlr_sqr"), std::string::npos) << error.what();
+    }
     EXPECT_EQ(SnapshotOf(doc), before);
 }
 
