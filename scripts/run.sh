@@ -13,6 +13,6 @@ if [[ -x ./zelmora-sqrt ]]; then
 else
   echo "The desktop program is not part of this build yet."
 fi
-echo "Here is a sample worksheet from the command-line tool instead (zelmora-sqrt-cli 39601):"
+echo "Here is a sample worksheet from the command-line tool instead (zelmora-sqrt-cli --worksheet 39601):"
 echo
-exec ./zelmora-sqrt-cli 39601
+exec ./zelmora-sqrt-cli --worksheet 39601

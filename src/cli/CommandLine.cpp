@@ -33,6 +33,10 @@ const std::map<std::string, ValueHandler>& valueOptions() {
         {"--format", [](Options& o, const std::string& v) { o.format = v; return std::string(); }},
         {"--lang", setLanguage},
         {"--encoding", setEncoding},
+        {"--open", [](Options& o, const std::string& v) { o.openPath = v; return std::string(); }},
+        {"--save", [](Options& o, const std::string& v) { o.savePath = v; return std::string(); }},
+        {"--html", [](Options& o, const std::string& v) { o.htmlPath = v; return std::string(); }},
+        {"--rtf", [](Options& o, const std::string& v) { o.rtfPath = v; return std::string(); }},
     };
     return handlers;
 }
@@ -63,6 +67,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
+        if (argument == "--explanation") {
+            options.explanation = true;
+            continue;
+        }
+        if (argument == "--worksheet") {
+            options.worksheet = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (const auto equals = argument.find('='); equals != std::string::npos) {
             value = argument.substr(equals + 1);
@@ -85,15 +97,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (!options.help && options.radicands.empty()) result.error = "no radicand given";
+    const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
+    if (options.help) return result;
+    if (options.worksheet && documentFiles)
+        result.error = "--worksheet cannot be combined with --open, --save, --html or --rtf";
+    else if (options.radicands.empty() && !options.openPath)
+        result.error = "no radicand given";
     return result;
 }
 
 std::string UsageText() {
     return "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
-           "Writes the long-hand square-root worksheet of every RADICAND.\n"
+           "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
+           "Works out the long-hand square root of every RADICAND as numbered calculations of one\n"
+           "document, as the program's window does, and prints its result text.\n"
            "\n"
            "Options:\n"
+           "  --open FILE          start from a document file (.zlr_sqr); radicands are added after it\n"
+           "  --save FILE          write the document file\n"
+           "  --html FILE          export the result text as a web page, its logo beside it as .bmp\n"
+           "  --rtf FILE           export the result text as an RTF document\n"
+           "                       (with --html or --rtf the result text is not printed)\n"
+           "  --explanation        put the brief explanation of the method at the head\n"
+           "  --worksheet          print bare worksheets, one after another, instead of a document\n"
            "  --format CODE        number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)\n"
            "  --lang EN|ES|PT      language of the texts (default: line 1 of LC.INI, else EN)\n"
            "  --encoding utf-8|cp1252\n"

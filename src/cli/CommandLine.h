@@ -14,6 +14,12 @@ struct Options {
     std::optional<std::string> language;  // "EN", "ES" or "PT"; LC.INI's language when absent
     Encoding encoding = Encoding::Utf8;
     bool help = false;
+    bool explanation = false;             // the brief explanation at the head of the output
+    bool worksheet = false;               // bare worksheets instead of the document's result text
+    std::optional<std::string> openPath;  // start from this document file
+    std::optional<std::string> savePath;  // write the document file here
+    std::optional<std::string> htmlPath;  // export the result text as HTML here
+    std::optional<std::string> rtfPath;   // export the result text as RTF here
     std::vector<std::string> radicands;   // as typed, in the number format in force
 };
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "engine/ConfigLines.h"
+#include "engine/RaizQuadrada.h"
+#include "i18n/Catalogue.h"
 #include "i18n/Cp1252.h"
 
 namespace zelmora::cli::test {
@@ -39,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"MissingValue", {"2", "--format"}, "option --format needs a value"},
                       BadCommandLine{"LowerCaseLanguage", {"--lang", "pt", "2"}, "unknown language \"pt\" (use EN, ES or PT)"},
                       BadCommandLine{"BadEncoding", {"--encoding=latin1", "2"},
-                                     "unknown encoding \"latin1\" (use utf-8 or cp1252)"}));
+                                     "unknown encoding \"latin1\" (use utf-8 or cp1252)"},
+                      BadCommandLine{"WorksheetWithFiles", {"--worksheet", "--save", "a.zlr_sqr", "2"},
+                                     "--worksheet cannot be combined with --open, --save, --html or --rtf"},
+                      BadCommandLine{"OpenNeedsAFile", {"--open"}, "option --open needs a value"}));
 
 TEST(CommandLineTest, ReadsOptionsInBothFormsAndNegativeRadicands) {
     const ParseResult r = ParseCommandLine({"--format=.2N,10", "--lang", "PT", "-4", "--encoding", "cp1252", "--",
@@ -91,24 +98,24 @@ const std::string Golden39601 = [] {
 }();
 
 TEST_F(CliRunTest, PrintsTheWorksheetByteForByte) {
-    const Run cp1252 = Cli("--encoding cp1252 39601");
+    const Run cp1252 = Cli("--worksheet --encoding cp1252 39601");
     EXPECT_EQ(cp1252.status, 0);
     EXPECT_EQ(cp1252.out, Golden39601);
-    EXPECT_EQ(Cli("39601").out, i18n::Utf8FromCp1252(Golden39601));
+    EXPECT_EQ(Cli("--worksheet 39601").out, i18n::Utf8FromCp1252(Golden39601));
 }
 
 TEST_F(CliRunTest, ReadsFormatAndLanguageFromTheWorkingDirectory) {
     WriteFile("CONFIG.INI", ".2N,10\r\n");
     WriteFile("LC.INI", "ES\r\nXX\r\n");
-    const Run run = Cli("1,234.5");
+    const Run run = Cli("--worksheet 1,234.5");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, run.out.find('\r')), " 12,34.50,00 | 35.13");
     EXPECT_NE(run.out.find("Obtener el número de posición 1 (Entero)"), std::string::npos);
-    EXPECT_NE(Cli("--lang EN --format ,2N.10 2").out.find(" 02,00.00 | 1,41"), std::string::npos);
+    EXPECT_NE(Cli("--worksheet --lang EN --format ,2N.10 2").out.find(" 02,00.00 | 1,41"), std::string::npos);
 }
 
 TEST_F(CliRunTest, SeveralRadicandsAndANegativeOne) {
-    const Run run = Cli("--lang PT 4 -4");
+    const Run run = Cli("--worksheet --lang PT 4 -4");
     EXPECT_EQ(run.status, 0);
     const std::string ending = "\r\n\r\nO radicando não pode ser negativo.\r\n";
     ASSERT_GT(run.out.size(), ending.size());
@@ -126,6 +133,75 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwo) {
     const Run help = Cli("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: zelmora-sqrt-cli", 0), 0u);
+}
+
+// The calculation block the window shows for one radicand, laid out here from the engine's
+// worksheet (default format, English).
+std::string block(int number, double radicand) {
+    engine::ConfigLines() = {",2N.10"};
+    i18n::PTraduzir("EN");
+    return i18n::Cp1252FromUtf8("Nº[") + std::to_string(number) + "] Extraction of square root\r\n\r\n" +
+           engine::RaizQuadrada(radicand) + "\r\n\r\n" + std::string(41, '=') + "\r\n";
+}
+
+TEST_F(CliRunTest, DocumentNumbersOneCalculationPerRadicand) {
+    const Run run = Cli("--encoding cp1252 --lang EN --format ,2N.10 2 39601 -4");
+    EXPECT_EQ(run.status, 0);
+    const std::string negative = i18n::Cp1252FromUtf8("Nº[3] Extraction of square root\r\n\r\n") +
+                                 "The radicand can not be negative.\r\n\r\n" + std::string(41, '=') + "\r\n";
+    EXPECT_EQ(run.out, block(1, 2) + block(2, 39601) + negative + "\r\n");
+}
+
+TEST_F(CliRunTest, OpenExtendAndSaveADocument) {
+    WriteFile("in.zlr_sqr", "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    const Run run = Cli("--encoding cp1252 --lang EN --format ,2N.10 --open in.zlr_sqr 2,5 --save out.zlr_sqr");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir_ / "out.zlr_sqr"), "3\r\n1\r\n39601\r\n2\r\n0\r\n3\r\n2,5\r\n");
+    EXPECT_EQ(ReadFile(dir_ / "in.zlr_sqr"), "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    EXPECT_EQ(run.out, block(1, 39601) + block(2, 0) + block(3, 2.5) + "\r\n");
+}
+
+TEST_F(CliRunTest, ExportsInsteadOfPrinting) {
+    const Run run = Cli("--encoding cp1252 --lang ES 2 --html page.html --rtf doc.rtf");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string page = ReadFile(dir_ / "page.html");
+    EXPECT_NE(page.find(i18n::Cp1252FromUtf8("<b>Nº[1] Extracción de raíz cuadrada</b>\r\n")), std::string::npos);
+    EXPECT_NE(page.find("content=\"es\""), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir_ / "page.bmp"));
+    EXPECT_EQ(ReadFile(dir_ / "doc.rtf").rfind("{\\rtf1\\ansi", 0), 0u);
+}
+
+TEST_F(CliRunTest, ExplanationAtTheHeadInEveryLanguage) {
+    const std::string rule = std::string(29, '=') + "\r\n";
+    const std::pair<const char*, const char*> captions[] = {
+        {"EN", "Brief explanation"}, {"ES", "Breve explicación"}, {"PT", "Breve explicação"}};
+    for (const auto& [language, caption] : captions) {
+        SCOPED_TRACE(language);
+        const Run run = Cli(std::string("--explanation --lang ") + language + " 2");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind(rule + caption + "\r\n" + rule, 0), 0u);
+        EXPECT_NE(run.out.find("Nº[1]"), std::string::npos);
+    }
+    EXPECT_EQ(Cli("--worksheet --explanation 2").out.rfind(rule + "Brief explanation\r\n", 0), 0u);
+}
+
+TEST_F(CliRunTest, FileProblemsExitWithOneAndLeaveNothingBehind) {
+    const Run missing = Cli("--open nowhere.zlr_sqr --save out.zlr_sqr");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "out.zlr_sqr"));
+
+    WriteFile("short.zlr_sqr", "5\r\n1\r\n4\r\n");
+    const Run refused = Cli("--open short.zlr_sqr --save out.zlr_sqr");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("short.zlr_sqr"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "out.zlr_sqr"));
+
+    const Run unwritable = Cli("2 --rtf no/such/folder/doc.rtf");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("no/such/folder/doc.rtf"), std::string::npos);
+    EXPECT_EQ(unwritable.out, "");
 }
 
 }  // namespace

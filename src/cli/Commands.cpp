@@ -1,0 +1,100 @@
+#include "cli/Commands.h"
+
+#include "document/CalculationDocument.h"
+#include "document/Explanation.h"
+#include "document/Export.h"
+#include "document/ExportHtml.h"
+#include "document/ExportRtf.h"
+#include "engine/ConfigLines.h"
+#include "engine/RaizQuadrada.h"
+#include "i18n/Catalogue.h"
+#include "i18n/Cp1252.h"
+#include "i18n/LanguageSetting.h"
+#include "i18n/ProductTexts.h"
+
+namespace zelmora::cli {
+namespace {
+
+const std::string WindowTitle(document::DocumentDialogTitle);
+
+std::string programText(const std::string& argument, Encoding encoding) {
+    return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
+}
+
+// The document's dialogs, answered from the command line. A fresh document never asks
+// before opening, so the question is not reached.
+class CommandLineDocumentUi : public document::DocumentUi {
+public:
+    std::optional<std::string> openPath, savePath;
+
+    document::Answer AskYesNoCancel(const std::string&, const std::string&) override { return document::Answer::No; }
+    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&, const std::string&) override {
+        return openPath;
+    }
+    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&,
+                                              const std::string&) override {
+        return savePath;
+    }
+};
+
+std::string worksheets(const Options& options) {
+    std::string text = options.explanation ? document::ExplanationBlockInForce() : std::string();
+    bool first = true;
+    for (const std::string& radicand : options.radicands) {
+        if (!first) text += "\r\n";
+        first = false;
+        text += engine::RaizQuadrada(engine::PCFormatNum(programText(radicand, options.encoding)));
+        if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
+    }
+    return text;
+}
+
+void calculate(document::CalculationDocument& doc, const Options& options) {
+    bool intoFirstCalculation = !options.openPath;
+    for (const std::string& radicand : options.radicands) {
+        if (!intoFirstCalculation) doc.AddNew();
+        intoFirstCalculation = false;
+        doc.SetInputText(programText(radicand, options.encoding));
+        doc.Calculate();
+    }
+}
+
+void exportResult(const document::CalculationDocument& doc, const Options& options) {
+    const i18n::Lines lines = document::ExportLinesOf(doc.ResultText());
+    if (options.htmlPath) {
+        document::ExportHtml(*options.htmlPath, lines,
+                             {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage,
+                              i18n::MakerWebAddress(ZELMORA_MAKER_SITE)});
+    }
+    if (options.rtfPath) document::ExportRtf(*options.rtfPath, lines, WindowTitle);
+}
+
+std::string documentResult(const Options& options) {
+    CommandLineDocumentUi ui;
+    ui.openPath = options.openPath;
+    ui.savePath = options.savePath;
+    document::CalculationDocument doc;
+    doc.Initialise();
+    if (options.openPath) doc.Open(ui);
+    calculate(doc, options);
+    if (options.explanation) doc.BriefExplanation();
+    if (options.savePath) doc.SaveAs(ui);
+    exportResult(doc, options);
+    return options.htmlPath || options.rtfPath ? std::string() : doc.ResultText();
+}
+
+}  // namespace
+
+void ApplySettings(const Options& options) {
+    if (options.format)
+        engine::ConfigLines() = {programText(*options.format, options.encoding)};
+    else
+        engine::LoadConfigLines();
+    i18n::PTraduzir(options.language ? *options.language : i18n::ReadLanguageByRuleA());
+}
+
+std::string RunCommand(const Options& options) {
+    return options.worksheet ? worksheets(options) : documentResult(options);
+}
+
+}  // namespace zelmora::cli

@@ -1,0 +1,18 @@
+// What zelmora-sqrt-cli does with its options: bare worksheets, or a calculation document
+// worked exactly as the window works it (first radicand into calculation 1, every further one
+// added with Add new, then Calculate), saved and exported on request.
+#pragma once
+
+#include <string>
+
+#include "cli/CommandLine.h"
+
+namespace zelmora::cli {
+
+// Applies the number format and the language the options ask for (else CONFIG.INI and LC.INI).
+void ApplySettings(const Options& options);
+
+// The text to print, as cp1252 bytes. File problems throw i18n::FileError.
+std::string RunCommand(const Options& options);
+
+}  // namespace zelmora::cli
