@@ -9,6 +9,10 @@
 
 namespace zelmora::ads {
 
+// The list names at most this many files; further pairs are left out, so a broken list
+// cannot keep the window blocked with downloads.
+inline constexpr long long kMaxUpdateFiles = 100;
+
 // What a refused or unwritable destination becomes in the list held in memory.
 inline const std::string kWrongPath = "Caminho errado";
 

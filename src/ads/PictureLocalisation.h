@@ -20,6 +20,10 @@ std::string PictureExtension(const std::string& address);
 // One of ".bmp", ".jpg", ".jpeg", ".png", ".xpm", in any case.
 bool IsSupportedPictureExtension(const std::string& extension);
 
+// A page asks for at most this many pictures; any further one shows the fallback picture, so
+// a broken page cannot keep the window blocked with downloads.
+inline constexpr int kMaxPicturesPerPage = 50;
+
 // Rewrites the first double-quoted address after "src" behind every "img" (any case), from
 // the end of the page towards its start, with pictures numbered from -2. A picture that
 // cannot be downloaded or written, or whose extension is not supported, becomes the fallback

@@ -96,5 +96,33 @@ TEST_F(OfflineUpdate, FailedDownloadLeavesTheFileAndGoesOn) {
     EXPECT_EQ(list[2], "Publ/keep.html");
 }
 
+// Serves a long update list and counts the files asked for.
+class LongListServer : public HttpClient {
+public:
+    HttpResult Get(const std::string& address) override {
+        if (address != "http://h/list") ++fileRequests;
+        return HttpResult{true, 200, "OK", address == "http://h/list" ? list : "file"};
+    }
+    std::string list;
+    int fileRequests = 0;
+};
+
+TEST(OfflineUpdateLimits, DownloadsAtMostAHundredFiles) {
+    ProgramFolder program;
+    const PublFolder folder(program.Path());
+    BufferRegistry buffers;
+    LongListServer server;
+    Lines list{std::to_string(2 * (kMaxUpdateFiles + 2))};
+    for (long long j = 1; j <= kMaxUpdateFiles + 2; ++j) {
+        list.push_back("http://h/f" + std::to_string(j));
+        list.push_back("Publ/f" + std::to_string(j) + ".html");
+    }
+    server.list = i18n::JoinLines(list);
+    Substituir_Publ_Off_Line("http://h/list", Downloads{server, folder, buffers});
+    EXPECT_EQ(server.fileRequests, kMaxUpdateFiles);
+    EXPECT_TRUE(program.Exists("Publ/f100.html"));
+    EXPECT_FALSE(program.Exists("Publ/f101.html"));
+}
+
 }  // namespace
 }  // namespace zelmora::ads

@@ -104,6 +104,60 @@ TEST_F(PictureLocalisation, PictureThatCannotBeWrittenBecomesTheFallback) {
     EXPECT_TRUE(buffers.Entries().empty());
 }
 
+// Answers every request with a small picture and remembers what was asked.
+class PictureServerStub : public HttpClient {
+public:
+    HttpResult Get(const std::string& address) override {
+        requested.push_back(address);
+        return HttpResult{true, 200, "OK", "picture"};
+    }
+    std::vector<std::string> requested;
+};
+
+TEST(PictureLocalisationLimits, AsksForAtMostFiftyPicturesPerPage) {
+    ProgramFolder program;
+    const PublFolder folder(program.Path());
+    BufferRegistry buffers;
+    PictureServerStub server;
+    std::string page;
+    for (int i = 0; i <= kMaxPicturesPerPage; ++i) page += "<img src=\"http://h/" + std::to_string(i) + ".png\">";
+    const std::string local = Alterar_HtmlOnLine_HtmlOffLine(page, 1, Downloads{server, folder, buffers});
+    EXPECT_EQ(server.requested.size(), static_cast<std::size_t>(kMaxPicturesPerPage));
+    EXPECT_EQ(server.requested.back(), "http://h/1.png");
+    EXPECT_TRUE(local.starts_with("<img src=\"Publ/TMP/ErroOpenImagePubl.png\"><img src=\"Publ/TMP/Buffer(1)Img(47).png\">"))
+        << local.substr(0, 100);
+}
+
+struct LargePageRow {
+    const char* name;
+    std::string repeated;
+    std::string ending;
+};
+
+class LargePage : public ::testing::TestWithParam<LargePageRow> {};
+
+// Pages that would make a naive scan read the rest of the page for every "img".
+TEST_P(LargePage, IsScannedWithoutRereadingTheText) {
+    ProgramFolder program;
+    const PublFolder folder(program.Path());
+    BufferRegistry buffers;
+    PictureServerStub server;
+    std::string page;
+    while (page.size() < 4 * 1024 * 1024) page += GetParam().repeated;
+    page += GetParam().ending;
+    const std::string local = Alterar_HtmlOnLine_HtmlOffLine(page, 1, Downloads{server, folder, buffers});
+    EXPECT_EQ(local, page);
+    EXPECT_TRUE(server.requested.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureLocalisationLimits, LargePage,
+                         ::testing::ValuesIn(std::vector<LargePageRow>{
+                             {"ImgWithoutSrc", "img ", ""},
+                             {"SrcWithoutQuotes", "<img src=x>", ""},
+                             {"OneQuoteAtTheEnd", "<img src=x>", "\""},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PictureExtension, ComesFromTheLastFiveCharacters) {
     EXPECT_EQ(PictureExtension("http://h/a.jpeg"), ".jpeg");
     EXPECT_EQ(PictureExtension("http://h/a.png"), ".png");
