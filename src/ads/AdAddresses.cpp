@@ -1,13 +1,9 @@
 #include "ads/AdAddresses.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace zelmora::ads {
 namespace {
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool keptInAddress(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -37,18 +33,6 @@ std::string AdBaseAddressOf(const std::string& serverAddress) {
     std::string base = serverAddress;
     if (!base.empty() && base.back() != '/') base += '/';
     return base + "publ/";
-}
-
-std::string AdLocaleTag(const std::optional<i18n::Lines>& lcIniLines) {
-    std::string tag;
-    if (!lcIniLines || lcIniLines->size() < 2)
-        tag = "-OU-EN";
-    else if ((*lcIniLines)[1] == "OU")
-        tag = "-OU-" + (*lcIniLines)[0];
-    else
-        tag = "-" + (*lcIniLines)[1];
-    std::transform(tag.begin(), tag.end(), tag.begin(), asciiLower);
-    return tag;
 }
 
 std::string OnlineIndexAddress(const std::string& base, const std::string& path, const std::string& tag) {

@@ -1,11 +1,9 @@
-// Where the online advertising is fetched from: the server's address (a build setting),
-// the fixed page path and the locale tag taken from the user's LC.INI.
+// Where the online advertising is fetched from: the server's address (a build setting), the
+// fixed page path and the locale tag, which the main window derives from LC.INI with
+// i18n::AdLocaleTagOf (the program's one rule for it).
 #pragma once
 
-#include <optional>
 #include <string>
-
-#include "i18n/TextLines.h"
 
 namespace zelmora::ads {
 
@@ -16,10 +14,6 @@ std::string ConfiguredAdBaseAddress();
 
 // The server address given, with "publ/" added behind it.
 std::string AdBaseAddressOf(const std::string& serverAddress);
-
-// From the lines of LC.INI as they stand (nothing when the file is missing): "-ou-en" without
-// a second line, "-ou-" + line 1 when line 2 is "OU", otherwise "-" + line 2; in lower case.
-std::string AdLocaleTag(const std::optional<i18n::Lines>& lcIniLines);
 
 // base + path + tag + ".htm"; bytes of the tag that have no place in an address are
 // percent-encoded so the user's file cannot steer the request elsewhere on the server.

@@ -1,35 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdAddresses.h"
+#include "i18n/LanguageSetting.h"
 
 namespace zelmora::ads {
 namespace {
 
 using i18n::Lines;
-
-struct TagRow {
-    const char* name;
-    std::optional<Lines> lcIni;
-    const char* tag;
-};
-
-class LocaleTag : public ::testing::TestWithParam<TagRow> {};
-
-TEST_P(LocaleTag, FollowsTheLinesAsTheyStand) { EXPECT_EQ(AdLocaleTag(GetParam().lcIni), GetParam().tag); }
-
-INSTANTIATE_TEST_SUITE_P(AdAddresses, LocaleTag,
-                         ::testing::ValuesIn(std::vector<TagRow>{
-                             {"NoFile", std::nullopt, "-ou-en"},
-                             {"EmptyFile", Lines{}, "-ou-en"},
-                             {"OneLine", Lines{"PT"}, "-ou-en"},
-                             {"Country", Lines{"PT", "BR"}, "-br"},
-                             {"OtherCountries", Lines{"PT", "OU"}, "-ou-pt"},
-                             {"OtherCountriesEnglish", Lines{"EN", "OU"}, "-ou-en"},
-                             {"UnknownCountryStillGivesATag", Lines{"ES", "XX"}, "-xx"},
-                             {"NameValueLineKeptWhole", Lines{"L=PT", "C=BR"}, "-c=br"},
-                             {"LowerCaseOu", Lines{"EN", "ou"}, "-ou"},
-                         }),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdAddresses, OnlineIndexAddressJoinsBasePathAndTag) {
     EXPECT_EQ(AdBaseAddressOf("http://ads.example/zelmora/"), "http://ads.example/zelmora/publ/");
@@ -44,6 +21,33 @@ TEST(AdAddresses, TagCannotSteerTheRequest) {
     EXPECT_EQ(OnlineIndexAddress("http://ads.example/publ/", AdPagePath, "-/../../x?y#z \xE7"),
               "http://ads.example/publ/va01/va01-%2F..%2F..%2Fx%3Fy%23z%20%E7.htm");
 }
+
+// The tag comes from LC.INI through the localisation's rule; whatever the user's file holds,
+// the index address stays a page of the advertising folder.
+struct LcIniAddressRow {
+    const char* name;
+    std::optional<Lines> lcIni;
+    const char* address;
+};
+
+class IndexAddressFromLcIni : public ::testing::TestWithParam<LcIniAddressRow> {};
+
+TEST_P(IndexAddressFromLcIni, StaysInsideThePageFolder) {
+    const std::string tag = i18n::AdLocaleTagOf(GetParam().lcIni);
+    EXPECT_EQ(OnlineIndexAddress("http://ads.example/publ/", AdPagePath, tag), GetParam().address);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdAddresses, IndexAddressFromLcIni,
+                         ::testing::ValuesIn(std::vector<LcIniAddressRow>{
+                             {"NoFile", std::nullopt, "http://ads.example/publ/va01/va01-ou-en.htm"},
+                             {"Country", Lines{"PT", "BR"}, "http://ads.example/publ/va01/va01-br.htm"},
+                             {"OtherCountries", Lines{"ES", "OU"}, "http://ads.example/publ/va01/va01-ou-es.htm"},
+                             {"PathInCountryLine", Lines{"EN", "../../admin?x=1"},
+                              "http://ads.example/publ/va01/va01-..%2F..%2Fadmin%3Fx=1.htm"},
+                             {"PathInLanguageLine", Lines{"@evil.example/#", "OU"},
+                              "http://ads.example/publ/va01/va01-ou-%40evil.example%2F%23.htm"},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdAddresses, BuildSettingGivesTheBase) {
     const std::string base = ConfiguredAdBaseAddress();
