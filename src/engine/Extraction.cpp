@@ -29,31 +29,23 @@ void dropLeadingZeros(std::string& digits) {
     digits.erase(0, first == std::string::npos ? digits.size() - 1 : first);
 }
 
-DigitNumber multiplySmall(const DigitNumber& a, unsigned k) {
+// a * k + add, digit by digit from the right.
+DigitNumber multiplyAdd(const DigitNumber& a, unsigned k, unsigned add) {
     std::string reversed;
-    unsigned carry = 0;
+    unsigned carry = add;
     for (auto it = a.digits.rbegin(); it != a.digits.rend(); ++it) {
         const unsigned v = static_cast<unsigned>(*it - '0') * k + carry;
         reversed += static_cast<char>('0' + v % 10);
         carry = v / 10;
     }
     for (; carry > 0; carry /= 10) reversed += static_cast<char>('0' + carry % 10);
-    DigitNumber product{{reversed.rbegin(), reversed.rend()}};
-    dropLeadingZeros(product.digits);
-    return product;
+    DigitNumber result{{reversed.rbegin(), reversed.rend()}};
+    dropLeadingZeros(result.digits);
+    return result;
 }
 
-DigitNumber addSmall(const DigitNumber& a, unsigned k) {
-    std::string reversed;
-    unsigned carry = k;
-    for (auto it = a.digits.rbegin(); it != a.digits.rend(); ++it) {
-        const unsigned v = static_cast<unsigned>(*it - '0') + carry;
-        reversed += static_cast<char>('0' + v % 10);
-        carry = v / 10;
-    }
-    for (; carry > 0; carry /= 10) reversed += static_cast<char>('0' + carry % 10);
-    return DigitNumber{{reversed.rbegin(), reversed.rend()}};
-}
+DigitNumber multiplySmall(const DigitNumber& a, unsigned k) { return multiplyAdd(a, k, 0); }
+DigitNumber addSmall(const DigitNumber& a, unsigned k) { return multiplyAdd(a, 1, k); }
 
 // a - b for a >= b.
 DigitNumber subtract(const DigitNumber& a, const DigitNumber& b) {

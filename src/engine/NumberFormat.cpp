@@ -19,19 +19,11 @@ int digitIn(char c, char low, char high, int fallback) {
     return c >= low && c <= high ? c - '0' : fallback;
 }
 
-std::string groupInThrees(const std::string& digits, std::string_view symbol) {
+// Inserts the symbol before every size-th digit counted from the right.
+std::string groupEvery(const std::string& digits, std::string_view symbol, std::size_t size) {
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += symbol;
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-std::string groupInTwos(const std::string& digits, std::string_view symbol) {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 2 == 0) grouped += symbol;
+        if (i > 0 && (digits.size() - i) % size == 0) grouped += symbol;
         grouped += digits[i];
     }
     return grouped;
@@ -41,12 +33,12 @@ std::string groupIntegerDigits(const std::string& digits, std::string_view symbo
     const std::size_t length = digits.size();
     switch (pattern) {
     case 1:
-        return length > 3 ? groupInThrees(digits, symbol) : digits;
+        return length > 3 ? groupEvery(digits, symbol, 3) : digits;
     case 2:
-        return length > 2 ? groupInTwos(digits, symbol) : digits;
+        return length > 2 ? groupEvery(digits, symbol, 2) : digits;
     case 3:
         if (length <= 3) return digits;
-        return groupInTwos(digits.substr(0, length - 3), symbol) + std::string(symbol) + digits.substr(length - 3);
+        return groupEvery(digits.substr(0, length - 3), symbol, 2) + std::string(symbol) + digits.substr(length - 3);
     default:
         return digits;
     }
