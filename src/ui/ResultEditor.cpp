@@ -30,6 +30,7 @@ QFont resultFont() {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
     font.setFixedPitch(true);
+    font.setStretch(QFont::Unstretched);
     font.setStyleHint(QFont::Monospace);
     // Scintilla sizes its fonts in points only.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -116,6 +117,21 @@ void ResultEditor::ShowText(const std::string& cp1252) {
     setText(shownText_);
     setReadOnly(true);
     PlaceCaret(0);
+    updateGutter();
+}
+
+void ResultEditor::ReplaceRange(std::size_t start, std::size_t removed, const std::string& cp1252) {
+    const std::size_t length = static_cast<std::size_t>(shownText_.size());
+    start = std::min(start, length);
+    removed = std::min(removed, length - start);
+    const QString inserted = QtFromCp1252(cp1252);
+    const QByteArray utf8 = inserted.toUtf8();
+    SendScintilla(SCI_SETTARGETSTART, editorPosition(start));
+    SendScintilla(SCI_SETTARGETEND, editorPosition(start + removed));
+    setReadOnly(false);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    setReadOnly(true);
+    shownText_.replace(static_cast<qsizetype>(start), static_cast<qsizetype>(removed), inserted);
     updateGutter();
 }
 

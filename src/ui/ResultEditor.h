@@ -28,6 +28,8 @@ public:
     // Replaces the whole text; the caret goes to the start with nothing selected.
     void ShowText(const std::string& cp1252);
     std::string Text() const;
+    // Replaces `removed` characters from start on, without reloading the rest of the text.
+    void ReplaceRange(std::size_t start, std::size_t removed, const std::string& cp1252);
 
     // Positions are cp1252 character positions of the text shown. The caret stands at end;
     // the range is scrolled into view with its start first.

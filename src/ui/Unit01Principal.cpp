@@ -1,0 +1,344 @@
+// The main window's handlers: start-up and shut-down, layout rules and every command.
+#include "ui/Unit01Principal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include "document/Export.h"
+#include "document/ExportHtml.h"
+#include "document/ExportRtf.h"
+#include "engine/ConfigLines.h"
+#include "i18n/Catalogue.h"
+#include "i18n/LanguageSetting.h"
+#include "i18n/ProductTexts.h"
+#include "ui/CalculatorDialog.h"
+#include "ui/ErrorBox.h"
+#include "ui/QtText.h"
+#include "ui/ResultEditor.h"
+
+namespace zelmora::ui {
+
+namespace {
+
+constexpr int initialResultLabelHeight = 16;
+constexpr int initialEditorHeight = 381;
+constexpr int initialAdvertisingLabelHeight = 16;
+constexpr int advertisingPanelExtraHeight = 444;
+constexpr QPoint windowPosition(7, 7);
+constexpr int compactFontPixels = 11;
+
+std::string makerWebAddress() { return i18n::MakerWebAddress(ZELMORA_MAKER_SITE); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QtFromCp1252(document::DocumentDialogTitle));
+    useCompactFont();
+    createControls();
+    createMainMenu();
+    createEditorPopupMenu();
+    createTimers();
+    setTabOrderChain();
+    connectHandlers();
+    applyCaptions();
+    move(windowPosition);
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+TForm1::~TForm1() = default;
+
+// The control bounds leave room for captions in a small dialog font; a desktop's larger default
+// would cut "Nº. calculation:" and "Brief explanation" off.
+void TForm1::useCompactFont() {
+    QFont compact = font();
+    compact.setPixelSize(compactFontPixels);
+    compact.setStretch(QFont::SemiCondensed);
+    setFont(compact);
+}
+
+// --- Start, layout and end ---
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstShowDone_) return;
+    firstShowDone_ = true;
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    RunGuarded(this, [this] {
+        Dimensoes_Iniciais();
+        PTraduz_LC_INI();
+        AboutWindowOpen_ = LanguageDialogOpen_ = SettingsDialogOpen_ = HelpWindowOpen_ = false;
+        Timer_Ini_Publ->start();
+        engine::LoadConfigLines();
+        document_.Initialise();
+    });
+    showWholeDocument();
+    SynEdit_Resultado->setFocus();
+}
+
+void TForm1::Dimensoes_Iniciais() {
+    Label_Resultado->resize(Label_Resultado->width(), initialResultLabelHeight);
+    anchors_->SetHeight(SynEdit_Resultado, initialEditorHeight);
+    anchors_->SetHeight(Label_Publicidade, initialAdvertisingLabelHeight);
+    IpHtmlPanel_Publicidade->resize(IpHtmlPanel_Publicidade->width(),
+                                    initialAdvertisingLabelHeight + advertisingPanelExtraHeight);
+}
+
+void TForm1::FormResize() {
+    anchors_->Apply();
+    IpHtmlPanel_Publicidade->setGeometry(Label_Publicidade->x(), IpHtmlPanel_Publicidade->y(),
+                                         IpHtmlPanel_Publicidade->width(),
+                                         Label_Publicidade->height() + advertisingPanelExtraHeight);
+}
+
+void TForm1::PTraduzir(const std::string& code) {
+    if (!i18n::PTraduzir(code)) return;
+    applyCaptions();
+}
+
+void TForm1::PTraduz_LC_INI() {
+    const i18n::MainWindowLanguage setting = i18n::ReadMainWindowLanguage();
+    PTraduzir(setting.language);
+    LanguageSetupPending_ = setting.LanguageSetupPending;
+    AdLocaleTag_ = setting.AdLocaleTag;
+}
+
+void TForm1::MM_fecharClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    HTML_Publ_Off_Line_Timer->stop();
+    HTML_Publ_On_Line_Timer->stop();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        FormResize();
+    } else if (watched == Image_logo && event->type() == QEvent::MouseButtonPress) {
+        return true;  // taken, so that the release comes back to the logo
+    } else if (watched == Image_logo && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && Image_logo->rect().contains(release->position().toPoint())) {
+            Image_logoClick();
+        }
+        return true;
+    } else if (watched == Edit_Valor01 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Switching to another window or opening a menu is no move between the window's controls.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn) {
+                Edit_Valor01Enter();
+            } else {
+                Edit_Valor01Exit();
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Calculation commands ---
+
+void TForm1::Button_CalcularClick() {
+    RunGuarded(this, [this] {
+        readInput();
+        if (const auto edit = document_.Calculate()) showEdit(*edit);
+    });
+}
+
+void TForm1::Button_Calculo_IrClick() {
+    RunGuarded(this, [this] {
+        const auto range = document_.GoTo();
+        if (!range) return;
+        showCaption();
+        showInput();
+        showRange(*range);
+    });
+}
+
+void TForm1::Button_Calculo_NovoClick() {
+    RunGuarded(this, [this] {
+        document_.AddNew();
+        showCalculationList();
+        showCaption();
+        showInput();
+    });
+}
+
+void TForm1::Edit_Valor01Enter() { document_.InputEntered(); }
+
+void TForm1::Edit_Valor01Exit() {
+    RunGuarded(this, [this] {
+        readInput();
+        document_.InputLeft();
+        showInput();
+    });
+}
+
+void TForm1::ComboBox_CalculoChange(const QString& text) {
+    if (showingState_) return;
+    document_.SetDisplayedNumber(Cp1252FromQt(text));
+}
+
+void TForm1::ComboBox_CalculoSelect(int index) {
+    if (showingState_) return;
+    document_.SelectItem(index);
+}
+
+void TForm1::Button_ExplicacaoClick() {
+    RunGuarded(this, [this] { showEdit(document_.BriefExplanation()); });
+}
+
+void TForm1::MI_CalculadoraClick() {
+    RunGuarded(this, [this] {
+        const bool fromInput = document_.LastInputField() == document::InputFieldName;
+        const double start = fromInput ? engine::PCFormatNum(Cp1252FromQt(Edit_Valor01->text())) : 0.0;
+        CalculatorDialog calculator(this);
+        calculator.setWindowTitle(MI_Calculadora->text());
+        calculator.SetValue(start, engine::FormatInForce().DecimalSymbol);
+        if (calculator.exec() != QDialog::Accepted || !fromInput) return;
+        Edit_Valor01->setText(QtFromCp1252(engine::PFormatNum(calculator.Value())));
+        readInput();
+    });
+}
+
+// --- Files and exports ---
+
+template <typename Command>
+void TForm1::runDocumentCommand(Command&& command) {
+    RunGuarded(this, [this, &command] {
+        readInput();
+        command();
+    });
+    // Whether the command ended, was cancelled or failed, the window shows where it stands.
+    showWholeDocument();
+}
+
+void TForm1::MI_NovoClick() {
+    runDocumentCommand([this] { document_.New(dialogs_); });
+}
+
+void TForm1::MI_AbrirClick() {
+    std::optional<document::TextRange> selection;
+    runDocumentCommand([this, &selection] { selection = document_.Open(dialogs_).Selection; });
+    if (selection) showRange(*selection);
+}
+
+void TForm1::MI_SalvarClick() {
+    runDocumentCommand([this] { document_.Save(dialogs_); });
+}
+
+void TForm1::MI_SalvarComoClick() {
+    runDocumentCommand([this] { document_.SaveAs(dialogs_); });
+}
+
+std::optional<std::string> TForm1::chooseExportFile(const QAction* item, const char* format, const char* extension) {
+    const std::string filter = i18n::CatalogueInForce().Txt_Format + " " + format + "|*" + extension;
+    return ChooseFileToSave(this, {"SaveDialog_Resultado", Cp1252FromQt(item->text()), filter, extension, {}});
+}
+
+void TForm1::MenuItem_ConverterHTMLClick() {
+    RunGuarded(this, [this] {
+        const auto path = chooseExportFile(MenuItem_ConverterHTML, "HTML", ".html");
+        if (!path) return;
+        const document::HtmlPageTexts texts{std::string(document::DocumentDialogTitle),
+                                            i18n::CatalogueInForce().Txt_HtmlLanguage, makerWebAddress()};
+        document::ExportHtml(*path, document::ExportLinesOf(document_.ResultText()), texts);
+        showConvertedOk();
+    });
+}
+
+void TForm1::MenuItem_ConverterRTFClick() {
+    RunGuarded(this, [this] {
+        const auto path = chooseExportFile(MenuItem_ConverterRTF, "RTF", ".rtf");
+        if (!path) return;
+        document::ExportRtf(*path, document::ExportLinesOf(document_.ResultText()),
+                            std::string(document::DocumentDialogTitle));
+        showConvertedOk();
+    });
+}
+
+void TForm1::showConvertedOk() {
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), QtFromCp1252(i18n::CatalogueInForce().Txt_ConvertedOk),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ConvertedOkBox"));
+    box.exec();
+}
+
+// --- The result editor and the logo ---
+
+void TForm1::MenuItem_SelecionarClick() { SynEdit_Resultado->SelectWholeText(); }
+
+void TForm1::MenuItem_CopiarClick() { SynEdit_Resultado->CopySelection(); }
+
+void TForm1::Image_logoClick() {
+    // A desktop that cannot open the address reports nothing here.
+    QDesktopServices::openUrl(QUrl(QtFromCp1252(makerWebAddress())));
+}
+
+// --- Showing the document ---
+
+void TForm1::readInput() { document_.SetInputText(Cp1252FromQt(Edit_Valor01->text())); }
+
+void TForm1::showInput() { Edit_Valor01->setText(QtFromCp1252(document_.InputText())); }
+
+void TForm1::showCaption() {
+    Label_CalculoAtual->setText(QtFromCp1252(document_.CurrentCalculationCaption()));
+    const QRect design = anchors_->DesignBounds(Label_CalculoAtual);
+    const int needed = std::max(Label_CalculoAtual->sizeHint().width(), 103);
+    if (needed != design.width()) anchors_->SetWidthKeepingRight(Label_CalculoAtual, needed);
+}
+
+void TForm1::showCalculationList() {
+    showingState_ = true;
+    const std::vector<std::string>& items = document_.CalculationList();
+    bool samePrefix = ComboBox_Calculo->count() <= static_cast<int>(items.size());
+    for (int i = 0; samePrefix && i < ComboBox_Calculo->count(); ++i) {
+        samePrefix = ComboBox_Calculo->itemText(i) == QtFromCp1252(items[static_cast<std::size_t>(i)]);
+    }
+    if (!samePrefix) ComboBox_Calculo->clear();
+    for (std::size_t i = static_cast<std::size_t>(ComboBox_Calculo->count()); i < items.size(); ++i) {
+        ComboBox_Calculo->addItem(QtFromCp1252(items[i]));
+    }
+    ComboBox_Calculo->setCurrentIndex(document_.SelectedIndex());
+    ComboBox_Calculo->setEditText(QtFromCp1252(document_.DisplayedNumber()));
+    showingState_ = false;
+}
+
+void TForm1::showWholeDocument() {
+    if (SynEdit_Resultado->Text() != document_.ResultText()) SynEdit_Resultado->ShowText(document_.ResultText());
+    showCalculationList();
+    showCaption();
+    showInput();
+}
+
+void TForm1::showEdit(const document::ResultEdit& edit) {
+    SynEdit_Resultado->ReplaceRange(edit.Start, edit.Removed, edit.Inserted);
+    SynEdit_Resultado->PlaceCaret(edit.Caret);
+}
+
+void TForm1::showRange(const document::TextRange& range) {
+    if (range.Start == range.End) {
+        SynEdit_Resultado->PlaceCaret(range.Start);
+    } else {
+        SynEdit_Resultado->SelectRange(range.Start, range.End);
+    }
+}
+
+}  // namespace zelmora::ui

@@ -1,0 +1,72 @@
+// The about window: the splash's product information plus the licence agreement, in the
+// language of LC.INI. Its close button only marks that it was pressed; the main window's poll
+// then closes and destroys it. Closing it from the title bar tells the main window through the
+// close handler it was given.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/ControlAnchors.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zelmora::ui {
+
+struct ProductLabelControls;
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int DesignWidth = 585;
+    static constexpr int DesignHeight = 390;
+
+    // Creates the window hidden, translated by the language of LC.INI (language only). It is a
+    // window of its own, kept above `mainWindow` and centred on it when first shown.
+    explicit TForm3(QWidget* mainWindow = nullptr);
+    ~TForm3() override;
+
+    void PTraduzir(const std::string& code);
+
+    // Set once Button_Fechar was pressed; read by the main window's poll.
+    bool CloseMark() const { return closeMark_; }
+
+    // Runs whenever the window closes, however it is closed (FormClose): the main window clears
+    // AboutWindowOpen here.
+    void SetFormCloseHandler(std::function<void()> handler) { formCloseHandler_ = std::move(handler); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void FormCreate();
+    void FormClose();
+    void Button_FecharClick();
+    void Image_logoClick();
+    void Label_ConviteClick();
+
+    bool closeMark_ = false;
+    bool centred_ = false;
+    std::function<void()> formCloseHandler_;
+    ControlAnchors anchors_;
+    std::unique_ptr<ProductLabelControls> labels_;
+    QLabel* Image_logo_Software = nullptr;
+    QLabel* Image_logo = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label_Licensa = nullptr;
+    QPlainTextEdit* Memo_Licensa = nullptr;
+    QPushButton* Button_Fechar = nullptr;
+};
+
+}  // namespace zelmora::ui

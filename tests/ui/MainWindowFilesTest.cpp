@@ -1,0 +1,179 @@
+// Document files and exports from the window, through Qt's own dialogs driven by the test:
+// Save As and Open, the question before replacing a document, export failures, closing.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "engine/RaizQuadrada.h"
+#include "i18n/TextLines.h"
+#include "MainWindowTestSupport.h"
+
+namespace zelmora::ui {
+namespace {
+
+using testing_support::ButtonWithText;
+using testing_support::MainWindowTest;
+using testing_support::OnNextModal;
+
+// Types a name into a file dialog and confirms it, as a person does; records what it saw.
+struct FileDialogSeen {
+    QString objectName;
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+};
+
+void FillFileDialog(QWidget* modal, const QString& path, FileDialogSeen* seen = nullptr) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << modal->metaObject()->className();
+    if (seen != nullptr) *seen = {dialog->objectName(), dialog->windowTitle(), dialog->nameFilters(), dialog->defaultSuffix()};
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+void Answer(QWidget* modal, const char* button) {
+    QAbstractButton* chosen = ButtonWithText(modal, QtFromCp1252(button));
+    ASSERT_NE(chosen, nullptr) << button;
+    QTest::mouseClick(chosen, Qt::LeftButton);
+}
+
+class MainWindowFiles : public MainWindowTest {
+protected:
+    void Calculate(const char* radicand) {
+        TypeInto(Find<QLineEdit>("Edit_Valor01"), QtFromCp1252(radicand));
+        Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
+    }
+    void Trigger(const char* item) { Find<QAction>(item)->trigger(); }
+};
+
+TEST_F(MainWindowFiles, SaveAsThenOpenRoundTripThroughTheRealDialogs) {
+    Calculate("39601");
+    Click("Button_Calculo_Novo");
+    FileDialogSeen saveSeen;
+    const QString typed = QtFromCp1252(Path("work"));
+    OnNextModal([&](QWidget* modal) { FillFileDialog(modal, typed, &saveSeen); });
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(saveSeen.objectName, QStringLiteral("SaveDialog_Arquivo"));
+    EXPECT_EQ(saveSeen.title, QStringLiteral("Zelmora - Square Root"));
+    EXPECT_EQ(saveSeen.filters, QStringList(QStringLiteral("Zelmora - Square Root(*.zlr_sqr)")));
+    EXPECT_EQ(saveSeen.defaultSuffix, QStringLiteral("zlr_sqr"));
+    const auto saved = i18n::ReadFileBytes(Path("work.zlr_sqr"));
+    ASSERT_TRUE(saved.has_value()) << "the default extension is appended";
+    EXPECT_EQ(*saved, "2\r\n1\r\n39601\r\n2\r\n\r\n");
+
+    FileDialogSeen openSeen;
+    OnNextModal([&](QWidget* question) {
+        EXPECT_EQ(question->windowTitle(), QStringLiteral("Information System"));
+        OnNextModal([&](QWidget* modal) { FillFileDialog(modal, typed + QStringLiteral(".zlr_sqr"), &openSeen); });
+        Answer(question, "No");
+    });
+    Reactivate();
+    Editor()->setFocus();
+    Press(Editor(), Qt::Key_A, Qt::ControlModifier);  // Ctrl+A is Open, also in the editor
+    EXPECT_EQ(openSeen.objectName, QStringLiteral("OpenDialog_Arquivo"));
+    const std::string text = EditorText();
+    EXPECT_NE(text.find(engine::RaizQuadrada(39601.0)), std::string::npos);
+    EXPECT_NE(text.find("N\xBA[2]"), std::string::npos);
+    EXPECT_EQ(Find<QComboBox>("ComboBox_Calculo")->count(), 3);
+    EXPECT_EQ(Find<QLineEdit>("Edit_Valor01")->text(), QStringLiteral("39.601,00"));
+    EXPECT_EQ(Editor()->SelectedRange().first, text.find("N\xBA[1]"));
+    EXPECT_EQ(*i18n::ReadFileBytes(Path("work.zlr_sqr")), *saved) << "opening leaves the file alone";
+}
+
+TEST_F(MainWindowFiles, CancelOnTheQuestionChangesNothing) {
+    Calculate("10");
+    const std::string text = EditorText();
+    const auto list = window->Document().RadicandList();
+    bool asked = false;
+    OnNextModal([&](QWidget* question) {
+        asked = qobject_cast<QMessageBox*>(question) != nullptr;
+        Answer(question, "Cancel");
+    });
+    Trigger("MI_Novo");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(EditorText(), text);
+    EXPECT_EQ(window->Document().RadicandList(), list);
+    EXPECT_EQ(Find<QLineEdit>("Edit_Valor01")->text(), QStringLiteral("10"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainWindowFiles, NewOnAnEmptyDocumentAsksNothingAndOpensSaveAs) {
+    QString opened;
+    OnNextModal([&](QWidget* modal) {
+        opened = modal->objectName();
+        QMetaObject::invokeMethod(modal, "reject");
+    });
+    Press(Editor(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(opened, QStringLiteral("SaveDialog_Arquivo"));
+    EXPECT_EQ(window->Document().ResultText(), "");
+}
+
+TEST_F(MainWindowFiles, ExportToAnUnwritableFolderShowsTheErrorBoxAndTheWindowGoesOn) {
+    Calculate("2");
+    QString error;
+    FileDialogSeen seen;
+    OnNextModal([&](QWidget* modal) {
+        OnNextModal([&](QWidget* box) {
+            error = qobject_cast<QMessageBox*>(box) != nullptr ? qobject_cast<QMessageBox*>(box)->text() : QString();
+            EXPECT_EQ(qobject_cast<QMessageBox*>(box)->icon(), QMessageBox::Critical);
+            Answer(box, "OK");
+        });
+        FillFileDialog(modal, QStringLiteral("/proc/zelmora-export.html"), &seen);
+    });
+    Press(Editor(), Qt::Key_F7);
+    EXPECT_EQ(seen.objectName, QStringLiteral("SaveDialog_Resultado"));
+    EXPECT_EQ(seen.title, QStringLiteral("Convert to HTML"));
+    EXPECT_EQ(seen.filters, QStringList(QStringLiteral("Format HTML (*.html)")));
+    EXPECT_FALSE(error.isEmpty());
+    Reactivate();
+    Calculate("3");
+    EXPECT_NE(EditorText().find(engine::RaizQuadrada(3.0)), std::string::npos);
+}
+
+TEST_F(MainWindowFiles, ExportsWriteTheirFilesAndSayConverted) {
+    Calculate("5");
+    for (const char* item : {"MenuItem_ConverterRTF", "MI_ConverterHTML"}) {
+        const bool rtf = std::string(item).ends_with("RTF");
+        const QString path = QtFromCp1252(Path(rtf ? "out" : "page"));
+        QString said;
+        OnNextModal([&](QWidget* modal) {
+            OnNextModal([&](QWidget* box) {
+                said = qobject_cast<QMessageBox*>(box)->text();
+                Answer(box, "OK");
+            });
+            FillFileDialog(modal, path);
+        });
+        Trigger(item);
+        EXPECT_EQ(said, QStringLiteral("Converted successfully.")) << item;
+    }
+    const auto rtf = i18n::ReadFileBytes(Path("out.rtf"));
+    ASSERT_TRUE(rtf.has_value());
+    EXPECT_EQ(rtf->rfind("{\\rtf1", 0), 0u);
+    EXPECT_TRUE(QFile::exists(QtFromCp1252(Path("page.html"))));
+    EXPECT_TRUE(QFile::exists(QtFromCp1252(Path("page.bmp"))));
+}
+
+TEST_F(MainWindowFiles, ClosingTheWindowAsksNothing) {
+    Calculate("7");
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    watch.start(5);
+    Trigger("MM_fechar");
+    QTest::qWait(50);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace zelmora::ui
