@@ -262,6 +262,16 @@ TEST_F(SettingsDialog, ExampleChangesOnlyWhenABoxIsLeft) {
     EXPECT_EQ(example(), "123456789,56734 / -123456789,56734");
 }
 
+TEST_F(SettingsDialog, PositiveExampleHoldsTheFocusAtFirst) {
+    open(std::nullopt);
+    EXPECT_EQ(dialog_->minimumSize(), QSize(312, 365));
+    EXPECT_EQ(dialog_->maximumSize(), QSize(312, 365));
+    ASSERT_TRUE(testing::ShowActive(&*dialog_));
+    EXPECT_EQ(QApplication::focusWidget(), positive_);
+    EXPECT_TRUE(positive_->isReadOnly());
+    EXPECT_FALSE(positive_->focusPolicy() & Qt::TabFocus);
+}
+
 TEST_F(SettingsDialog, PlacesCannotLeaveOneToSeven) {
     open(std::nullopt);
     EXPECT_EQ(places_->minimum(), 1);

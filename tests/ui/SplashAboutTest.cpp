@@ -227,6 +227,13 @@ TEST(AboutWindow, ClosingFromTheTitleBarRunsTheCloseHandlerWithoutTheMark) {
     EXPECT_FALSE(about.CloseMark());
 }
 
+TEST(AboutWindow, FocusStartsInTheLicence) {
+    FreshWorkingDirectory folder;
+    TForm3 about;
+    ASSERT_TRUE(testing::ShowActive(&about));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(&about, "Memo_Licensa"));
+}
+
 TEST(AboutWindow, ControlsFollowTheirAnchorsWhenEnlarged) {
     FreshWorkingDirectory folder;
     TForm3 about;
