@@ -152,7 +152,16 @@ void ResultEditor::SelectRange(std::size_t start, std::size_t end) {
     const long from = editorPosition(start);
     const long to = editorPosition(end);
     SendScintilla(SCI_SETSEL, from, to);
-    SendScintilla(SCI_SCROLLRANGE, to, from);
+    showLines(SendScintilla(SCI_LINEFROMPOSITION, from), SendScintilla(SCI_LINEFROMPOSITION, to));
+}
+
+void ResultEditor::showLines(long firstLine, long lastLine) {
+    const long visible = std::max(1L, SendScintilla(SCI_LINESONSCREEN));
+    long top = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    // The whole range when it fits, else as much as fits from its first line on.
+    if (lastLine >= top + visible) top = lastLine - visible + 1;
+    if (firstLine < top || lastLine - firstLine >= visible) top = firstLine;
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, top);
 }
 
 void ResultEditor::PlaceCaret(std::size_t position) {

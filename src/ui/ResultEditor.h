@@ -56,6 +56,7 @@ private:
     void bindKeys();
     bool switchSelectionMode(QKeyEvent* event);
     void updateGutter();
+    void showLines(long firstLine, long lastLine);
     long editorPosition(std::size_t cp1252Position) const;
     std::size_t cp1252Position(long editorPosition) const;
 

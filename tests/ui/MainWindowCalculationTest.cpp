@@ -95,6 +95,7 @@ TEST_F(MainWindowCalculation, GoToSelectsExactlyTheBlockAndLoadsItsRadicand) {
     EXPECT_EQ(start, HeaderAt("1"));
     EXPECT_EQ(end, text.find(separatorLine, start) + separatorLine.size());
     EXPECT_EQ(Cp1252FromQt(Editor()->selectedText()), text.substr(start, end - start));
+    EXPECT_EQ(Editor()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0) << "the header is in view";
     EXPECT_EQ(Radicand()->text(), QStringLiteral("144,00"));
     EXPECT_EQ(Find<QLabel>("Label_CalculoAtual")->text(), QStringLiteral("Current calculation [1]"));
 }

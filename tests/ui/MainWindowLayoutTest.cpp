@@ -209,8 +209,11 @@ TEST_F(MainWindowLayout, ScreenshotAfterACalculation) {
     Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
     Editor()->setFocus();
     QApplication::processEvents();
-    const QString file = QStringLiteral(ZELMORA_SCREENSHOT_PATH);
-    ASSERT_TRUE(window->grab().save(file));
+    ASSERT_TRUE(window->grab().save(QStringLiteral(ZELMORA_SCREENSHOT_DIR "/main-window.png")));
+    // The same block chosen with Go to...: selected from its header, scrolled to the top.
+    Click("Button_Calculo_Ir");
+    QApplication::processEvents();
+    ASSERT_TRUE(window->grab().save(QStringLiteral(ZELMORA_SCREENSHOT_DIR "/main-window-goto.png")));
 }
 
 }  // namespace
