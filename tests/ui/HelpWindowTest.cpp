@@ -507,6 +507,25 @@ TEST_F(HelpWindow, InPageSearchWritesTheMarkedPageAndShowsIt) {
     EXPECT_FALSE(panel_->toHtml().contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
 }
 
+// A help folder nobody may write to costs the marked file, not the search.
+TEST_F(HelpWindow, InPageSearchInAReadOnlyHelpFolderStillShowsTheMarkedPage) {
+    openShown();
+    const std::string original = i18n::JoinLines(i18n::SplitLines(*ReadBytes(shippedTopics("EN").front().PagePath)));
+    const helpview::MarkedPage marked = helpview::MarkOccurrences(original, "root");
+    ASSERT_GT(marked.Hits, 0);
+    MessageBoxCloser closer;
+    {
+        testing::ReadOnlyFolder readOnly(QStringLiteral("help"));
+        runSearch("root", 1);
+    }
+    ASSERT_FALSE(closer.Texts().empty()) << "the search ends with a message box";
+    EXPECT_EQ(closer.Texts(), std::vector<std::string>{helpview::HitsMessage(*helpview::HelpTextsFor("EN"), marked.Hits)});
+    EXPECT_FALSE(fs::exists("help/FindType2.Html"));
+    EXPECT_EQ(shownText(), plainTextOfPageBytes(marked.Text));
+    EXPECT_TRUE(search_->isEnabled());
+    EXPECT_TRUE(searchButton_->isEnabled());
+}
+
 struct RefusedSearchRow {
     const char* name;
     const char* searchText;
