@@ -30,6 +30,14 @@ QImage readPicture(const std::filesystem::path& file) {
     return picture;
 }
 
+// The address is a file path, so a "?" or "#" in it belongs to the file's name.
+QString queryAndFragment(const QUrl& name) {
+    QString text;
+    if (name.hasQuery()) text += QChar(u'?') + name.query(QUrl::FullyDecoded);
+    if (name.hasFragment()) text += QChar(u'#') + name.fragment(QUrl::FullyDecoded);
+    return text;
+}
+
 void openWithDesktop(const QUrl& address) { QDesktopServices::openUrl(address); }
 
 }  // namespace
@@ -80,9 +88,9 @@ QImage AdvertisingPanel::pictureFor(const std::string& address) const {
 std::string AdvertisingPanel::pictureAddress(const QUrl& name) const {
     if (name.isLocalFile()) {
         const QString folder = programFolder_.isEmpty() ? QDir::currentPath() : programFolder_;
-        return Cp1252FromQt(QDir(folder).relativeFilePath(name.toLocalFile()));
+        return Cp1252FromQt(QDir(folder).relativeFilePath(name.toLocalFile()) + queryAndFragment(name));
     }
-    if (name.isRelative()) return Cp1252FromQt(name.path(QUrl::FullyDecoded));
+    if (name.isRelative()) return Cp1252FromQt(name.path(QUrl::FullyDecoded) + queryAndFragment(name));
     return Cp1252FromQt(name.toString());
 }
 

@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(AdvertisingPanel, MissingPicture,
                          ::testing::ValuesIn(std::vector<MissingPictureRow>{
                              {"NoSuchFile", "Publ/img/Missing.png"},
                              {"NotAPicture", "Publ/IndexEN.INI"},
+                             {"QueryBelongsToTheFileName", "Publ/img/Keys.png?size=2"},
+                             {"FragmentBelongsToTheFileName", "Publ/img/Keys.png#top"},
                              {"ParentFolder", "../outside.png"},
                              {"ParentFolderInsideThePath", "Publ/../../outside.png"},
                              {"ParentFolderWithBackslashes", "Publ\\..\\..\\outside.png"},
