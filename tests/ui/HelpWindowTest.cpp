@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
