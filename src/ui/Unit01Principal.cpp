@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,10 +20,13 @@
 #include "i18n/Catalogue.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
+#include "ui/AdvertisingHostAdapter.h"
+#include "ui/AdvertisingPanel.h"
 #include "ui/CalculatorDialog.h"
 #include "ui/ErrorBox.h"
 #include "ui/QtText.h"
 #include "ui/ResultEditor.h"
+#include "ui/Unit02Apresentacao.h"
 
 namespace zelmora::ui {
 
@@ -41,7 +43,12 @@ std::string makerWebAddress() { return i18n::MakerWebAddress(ZELMORA_MAKER_SITE)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(nullptr, parent) {}
+
+TForm1::TForm1(ads::HttpClient& adHttp, QWidget* parent) : TForm1(&adHttp, parent) {}
+
+TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
+    : QMainWindow(parent), adHttpInUse_(adHttp != nullptr ? *adHttp : adHttp_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QtFromCp1252(document::DocumentDialogTitle));
     useCompactFont();
@@ -49,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMainMenu();
     createEditorPopupMenu();
     createTimers();
+    createAdvertising();
     setTabOrderChain();
     connectHandlers();
     applyCaptions();
@@ -56,7 +64,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
-TForm1::~TForm1() = default;
+// The splash and the advertising core go before the timers and the panel they use.
+TForm1::~TForm1() {
+    splash_.reset();
+    adHost_.reset();
+}
 
 // The control bounds leave room for captions in a small dialog font; a desktop's larger default
 // would cut "Nº. calculation:" and "Brief explanation" off.
@@ -80,6 +92,7 @@ void TForm1::FormShow() {
     RunGuarded(this, [this] {
         Dimensoes_Iniciais();
         PTraduz_LC_INI();
+        showNewSplash();
         AboutWindowOpen_ = LanguageDialogOpen_ = SettingsDialogOpen_ = HelpWindowOpen_ = false;
         Timer_Ini_Publ->start();
         engine::LoadConfigLines();
@@ -126,6 +139,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     HTML_Publ_Off_Line_Timer->stop();
     HTML_Publ_On_Line_Timer->stop();
+    adHost_->Ads().ShutDown();
+    // A splash still on screen would keep the program running without its main window.
+    Timer_Fim_Apresentacao->stop();
+    closeSplash();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -1,14 +1,19 @@
-// The main window. It owns the calculation document, the timers and the "open" flags of the
-// secondary windows; each handler reads its widgets, forwards the event to the document (or to
-// the export and calculator) and shows what comes back. Controls, menus and timers are built in
-// Unit01PrincipalControls.cpp; the handlers live in Unit01Principal.cpp.
+// The main window. It owns the calculation document, the timers, the splash, the advertising
+// panel's state and the "open" flags of the secondary windows; each handler reads its widgets,
+// forwards the event to the document (or to the export, calculator or advertising core) and
+// shows what comes back. Controls, menus and timers are built in Unit01PrincipalControls.cpp;
+// the secondary windows, the splash and the advertising are driven from
+// Unit01PrincipalWindows.cpp; the other handlers live in Unit01Principal.cpp.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "ads/CurlHttpClient.h"
 #include "document/CalculationDocument.h"
 #include "ui/ControlAnchors.h"
 #include "ui/FileDialogs.h"
@@ -20,12 +25,22 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTextBrowser;
 class QTimer;
+
+namespace zelmora::ads {
+class HttpClient;
+}
 
 namespace zelmora::ui {
 
+class AdvertisingHostAdapter;
+class AdvertisingPanel;
 class ResultEditor;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -34,7 +49,10 @@ public:
     static constexpr int DesignClientWidth = 780;
     static constexpr int DesignClientHeight = 480;
 
+    // The advertising panel downloads through libcurl from the build's advertising server.
     explicit TForm1(QWidget* parent = nullptr);
+    // The advertising panel downloads through `adHttp`, which must outlive the window.
+    explicit TForm1(ads::HttpClient& adHttp, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Puts a language into effect: the window's captions and the catalogue. Any code other
@@ -53,12 +71,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TForm1(ads::HttpClient* adHttp, QWidget* parent);
+
     // Construction (Unit01PrincipalControls.cpp).
     void useCompactFont();
     void createControls();
     void createEditorPopupMenu();
     void createMainMenu();
     void createTimers();
+    void createAdvertising();
     void connectHandlers();
     void setTabOrderChain();
     void applyCaptions();
@@ -95,6 +116,25 @@ private:
     void MenuItem_CopiarClick();
     void Image_logoClick();
 
+    // Secondary windows (Unit01PrincipalWindows.cpp).
+    void MI_sobreClick();
+    void MI_IdiomaClick();
+    void MI_ConfigClick();
+    void MI_TopicosClick();
+    void Timer_Fechar_Form3Timer();
+    void Timer_Fechar_Form4Timer();
+    void Timer_Fechar_Form6Timer();
+    void closeAndDestroy(QWidget* secondaryWindow);
+
+    // The splash and the advertising panel (Unit01PrincipalWindows.cpp).
+    void showNewSplash();
+    void advanceSplash(int amount);
+    void closeSplash();
+    void Timer_Fim_ApresentacaoTimer();
+    void Timer_Ini_PublTimer();
+    void HTML_Publ_Off_Line_TimerTimer();
+    void HTML_Publ_On_Line_TimerTimer();
+
     // Showing the document.
     void readInput();
     void showInput();
@@ -113,14 +153,28 @@ private:
     bool firstShowDone_ = false;
     bool showingState_ = false;
 
-    // Window-level state shared with the secondary windows and the advertising panel.
+    // Window-level state shared with the secondary windows and the advertising panel. Whether
+    // a splash counts as showing for the advertising start-up is the advertising core's
+    // SplashShowing(); splash_ is the window itself, gone once closed.
     bool LanguageSetupPending_ = false;
     std::string AdLocaleTag_;
-    bool SplashShowing_ = false;
+    std::unique_ptr<TForm2> splash_;
     bool AboutWindowOpen_ = false;
     bool LanguageDialogOpen_ = false;
     bool SettingsDialogOpen_ = false;
     bool HelpWindowOpen_ = false;
+    // The instance of each secondary window last created; a window closed from its title bar
+    // is only hidden and stays here until the next one replaces it.
+    QPointer<TForm3> aboutWindow_;
+    QPointer<TForm4> languageDialog_;
+    QPointer<TForm5> helpWindow_;
+    QPointer<TForm6> settingsDialog_;
+
+    // The advertising core over this window's timers, splash and panel. The HTTP client is
+    // declared first so that it outlives the core that holds it.
+    ads::CurlHttpClient adHttp_;
+    ads::HttpClient& adHttpInUse_;
+    std::unique_ptr<AdvertisingHostAdapter> adHost_;
 
     // Controls, named as the tests and the rest of the program know them.
     QWidget* client_ = nullptr;
@@ -139,7 +193,7 @@ private:
     QLabel* Label_Resultado = nullptr;
     ResultEditor* SynEdit_Resultado = nullptr;
     QLabel* Label_Publicidade = nullptr;
-    QTextBrowser* IpHtmlPanel_Publicidade = nullptr;
+    AdvertisingPanel* IpHtmlPanel_Publicidade = nullptr;
 
     QMenu* MM_Arquivo = nullptr;
     QAction* MI_Novo = nullptr;

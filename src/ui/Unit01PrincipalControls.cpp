@@ -13,11 +13,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
 
 #include "document/Logo.h"
 #include "i18n/Catalogue.h"
+#include "ui/AdvertisingHostAdapter.h"
+#include "ui/AdvertisingPanel.h"
 #include "ui/QtText.h"
 #include "ui/ResultEditor.h"
 
@@ -121,9 +122,7 @@ void TForm1::createControls() {
     place.Place(Label_Publicidade, QRect(656, 3, 120, 14), Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     // Placed by FormResize from the label above it.
-    IpHtmlPanel_Publicidade = named(new QTextBrowser(client_), "IpHtmlPanel_Publicidade");
-    IpHtmlPanel_Publicidade->setFrameStyle(QFrame::Box | QFrame::Plain);
-    IpHtmlPanel_Publicidade->setOpenLinks(false);
+    IpHtmlPanel_Publicidade = named(new AdvertisingPanel(client_), "IpHtmlPanel_Publicidade");
     IpHtmlPanel_Publicidade->setGeometry(656, 17, 120, 460);
 }
 
@@ -189,6 +188,16 @@ void TForm1::createTimers() {
     HTML_Publ_On_Line_Timer = timer("HTML_Publ_On_Line_Timer", 15000);
 }
 
+// After the timers and the panel, which the advertising core drives.
+void TForm1::createAdvertising() {
+    adHost_ = std::make_unique<AdvertisingHostAdapter>(
+        AdvertisingWindowParts{*HTML_Publ_Off_Line_Timer, *HTML_Publ_On_Line_Timer, *Timer_Fim_Apresentacao,
+                               [this](int amount) { advanceSplash(amount); }, [this] { closeSplash(); },
+                               [this] { return LanguageSetupPending_; }, [this] { MI_IdiomaClick(); },
+                               *IpHtmlPanel_Publicidade},
+        adHttpInUse_);
+}
+
 void TForm1::setTabOrderChain() {
     // The calculation list is reached by mouse only.
     ComboBox_Calculo->setFocusPolicy(Qt::ClickFocus);
@@ -224,6 +233,17 @@ void TForm1::connectHandlers() {
     connect(MenuItem_Selecionar, &QAction::triggered, this, &TForm1::MenuItem_SelecionarClick);
     connect(MenuItem_Copiar, &QAction::triggered, this, &TForm1::MenuItem_CopiarClick);
     connect(MM_fechar, &QAction::triggered, this, &TForm1::MM_fecharClick);
+    connect(MI_sobre, &QAction::triggered, this, &TForm1::MI_sobreClick);
+    connect(MI_Idioma, &QAction::triggered, this, &TForm1::MI_IdiomaClick);
+    connect(MI_Config, &QAction::triggered, this, &TForm1::MI_ConfigClick);
+    connect(MI_Topicos, &QAction::triggered, this, &TForm1::MI_TopicosClick);
+    connect(Timer_Fechar_Form3, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form3Timer);
+    connect(Timer_Fechar_Form4, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form4Timer);
+    connect(Timer_Fechar_Form6, &QTimer::timeout, this, &TForm1::Timer_Fechar_Form6Timer);
+    connect(Timer_Fim_Apresentacao, &QTimer::timeout, this, &TForm1::Timer_Fim_ApresentacaoTimer);
+    connect(Timer_Ini_Publ, &QTimer::timeout, this, &TForm1::Timer_Ini_PublTimer);
+    connect(HTML_Publ_Off_Line_Timer, &QTimer::timeout, this, &TForm1::HTML_Publ_Off_Line_TimerTimer);
+    connect(HTML_Publ_On_Line_Timer, &QTimer::timeout, this, &TForm1::HTML_Publ_On_Line_TimerTimer);
     Edit_Valor01->installEventFilter(this);
     Image_logo->installEventFilter(this);
     client_->installEventFilter(this);

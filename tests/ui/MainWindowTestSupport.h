@@ -1,6 +1,8 @@
 // What the main-window tests share: a fresh working folder per test (the program reads and
 // writes its files there), the window shown and active, controls found by name, and modal
-// dialogs answered from the test while the window waits for them.
+// dialogs answered from the test while the window waits for them. The advertising server is
+// unreachable unless a test lends its own client, and the window's timers never fire by
+// themselves: a test fires them one tick at a time.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ads/HttpClient.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
 #include "ui/QtText.h"
@@ -45,15 +49,59 @@ inline QAbstractButton* ButtonWithText(QWidget* box, const QString& text) {
     return nullptr;
 }
 
-class MainWindowTest : public testing::Test {
+// Every request fails, as when no server answers; the addresses asked are kept.
+class UnreachableServer : public ads::HttpClient {
+public:
+    ads::HttpResult Get(const std::string& address) override {
+        requested.push_back(address);
+        return {};
+    }
+    std::vector<std::string> requested;
+};
+
+// Swallows the timer events of the timers it watches: they stay active with their intervals,
+// but only the test makes them tick.
+class TimerFreezer : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Timer || QObject::eventFilter(watched, event);
+    }
+};
+
+// One tick of a timer, as if its interval had passed.
+inline void Fire(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+
+// The visible windows of one kind, by object name ("Form2" to "Form6"), whoever owns them.
+inline std::vector<QWidget*> ShownWindows(const char* objectName) {
+    std::vector<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QtFromCp1252(objectName)) shown.push_back(window);
+    }
+    return shown;
+}
+
+// The one visible window of that kind, or nothing (also when there are several).
+template <typename Window>
+Window* OnlyShown(const char* objectName) {
+    const std::vector<QWidget*> shown = ShownWindows(objectName);
+    return shown.size() == 1 ? qobject_cast<Window*>(shown.front()) : nullptr;
+}
+
+class MainWindowTest : public ::testing::Test {
 protected:
+    // Runs in the test's folder before the window is created: files the window reads at its
+    // first show go here, and `http` may be replaced.
+    virtual void BeforeWindow() {}
+
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
         i18n::PTraduzir("EN");
         engine::LoadConfigLines();
-        window = std::make_unique<TForm1>();
+        BeforeWindow();
+        window = std::make_unique<TForm1>(*http);
+        for (QTimer* timer : window->findChildren<QTimer*>()) timer->installEventFilter(&freezer);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -61,6 +109,7 @@ protected:
 
     void TearDown() override {
         window.reset();
+        http.reset();
         QDir::setCurrent(previousFolder);
         i18n::PTraduzir("EN");
         engine::LoadConfigLines(std::string("no such file"));
@@ -95,8 +144,18 @@ protected:
     }
     void Click(const char* buttonName) { QTest::mouseClick(Find<QWidget>(buttonName), Qt::LeftButton); }
 
+    void FireTimer(const char* name) { Fire(Find<QTimer>(name)); }
+    bool TimerActive(const char* name) const { return Find<QTimer>(name)->isActive(); }
+    // The addresses the advertising asked for while no server answered.
+    std::vector<std::string> Requested() const {
+        const auto* unreachable = dynamic_cast<const UnreachableServer*>(http.get());
+        return unreachable != nullptr ? unreachable->requested : std::vector<std::string>{};
+    }
+
     QTemporaryDir folder;
     QString previousFolder;
+    std::unique_ptr<ads::HttpClient> http = std::make_unique<UnreachableServer>();
+    TimerFreezer freezer;
     std::unique_ptr<TForm1> window;
 };
 

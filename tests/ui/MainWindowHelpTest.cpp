@@ -1,0 +1,73 @@
+// F1 in the main window: the help window in the language of LC.INI with the menu item's caption
+// as its title, one window however often F1 is pressed, and a fresh one after closing it.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+
+#include <filesystem>
+
+#include "MainWindowTestSupport.h"
+#include "WindowTestSupport.h"
+#include "helpview/HelpTexts.h"
+#include "i18n/TextLines.h"
+#include "ui/Unit05Ajuda.h"
+
+namespace zelmora::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::MainWindowTest;
+using testing_support::OnlyShown;
+using testing_support::ShownWindows;
+
+class MainWindowHelp : public MainWindowTest {
+protected:
+    // A valid language with an unknown country: the help window speaks Spanish while the main
+    // window falls back to English.
+    void BeforeWindow() override {
+        fs::copy(fs::path(ZELMORA_DIST_DIR) / "help", "help", fs::copy_options::recursive);
+        fs::copy_file(fs::path(ZELMORA_DIST_DIR) / "ErroOpenImagem.xpm", "ErroOpenImagem.xpm");
+        i18n::WriteFileAtomically("LC.INI", "ES\r\nXX\r\n");
+    }
+
+    TForm5* Help() const { return OnlyShown<TForm5>("Form5"); }
+    void PressF1() { Press(Editor(), Qt::Key_F1); }
+};
+
+TEST_F(MainWindowHelp, F1OpensOneHelpWindowInTheLanguageOfLcIni) {
+    PressF1();
+    QPointer<TForm5> help = Help();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Topics for Help"));
+    EXPECT_EQ(help->windowTitle(), Find<QAction>("MI_Topicos")->text());
+    EXPECT_EQ(testing::Find<QLabel>(help, "Label_Topico")->text(),
+              QtFromCp1252(helpview::HelpTextsFor("ES")->Label_Topico));
+    EXPECT_GT(testing::Find<QListWidget>(help, "ListBox_Topico")->count(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+
+    Reactivate();
+    PressF1();
+    EXPECT_EQ(Help(), help.data()) << "the open window takes the focus";
+    EXPECT_EQ(window->findChildren<TForm5*>().size(), 1u);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+}
+
+TEST_F(MainWindowHelp, ClosingTheHelpWindowEndsItAndF1OpensAFreshOne) {
+    PressF1();
+    QPointer<TForm5> first = Help();
+    ASSERT_FALSE(first.isNull());
+    first->close();
+    EXPECT_TRUE(testing::WaitUntil([&] { return first.isNull(); }));
+    EXPECT_TRUE(ShownWindows("Form5").empty());
+
+    Reactivate();
+    PressF1();
+    TForm5* second = Help();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(testing::Find<QLabel>(second, "Label_Topico")->text(),
+              QtFromCp1252(helpview::HelpTextsFor("ES")->Label_Topico));
+}
+
+}  // namespace
+}  // namespace zelmora::ui
