@@ -140,7 +140,9 @@ void TForm1::FormClose() {
     HTML_Publ_Off_Line_Timer->stop();
     HTML_Publ_On_Line_Timer->stop();
     adHost_->Ads().ShutDown();
-    // A splash still on screen would keep the program running without its main window.
+    // Nothing of the advertising may start again once its files were emptied, and a splash
+    // still on screen would keep the program running without its main window.
+    Timer_Ini_Publ->stop();
     Timer_Fim_Apresentacao->stop();
     closeSplash();
 }

@@ -27,10 +27,6 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
-namespace zelmora::ads {
-class HttpClient;
-}
-
 namespace zelmora::ui {
 
 class AdvertisingHostAdapter;
@@ -163,8 +159,8 @@ private:
     bool LanguageDialogOpen_ = false;
     bool SettingsDialogOpen_ = false;
     bool HelpWindowOpen_ = false;
-    // The instance of each secondary window last created; a window closed from its title bar
-    // is only hidden and stays here until the next one replaces it.
+    // The instance of each secondary window last created. The help window ends when it closes;
+    // the others, closed from their title bar, are only hidden until the next opening.
     QPointer<TForm3> aboutWindow_;
     QPointer<TForm4> languageDialog_;
     QPointer<TForm5> helpWindow_;

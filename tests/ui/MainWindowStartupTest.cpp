@@ -258,13 +258,16 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, SecondaryWindowOpening,
                                            OpeningRow{"Help", "MI_Topicos", "Form5", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Closing the program takes the splash with it, so that no window is left on screen.
-TEST_F(MainWindowStartup, ClosingTheMainWindowAlsoEndsTheSplash) {
+// Closing the program takes the splash with it, so that no window is left on screen, and no
+// advertising start-up follows.
+TEST_F(MainWindowStartup, ClosingTheMainWindowAlsoEndsTheSplashAndTheStartUp) {
     QPointer<TForm2> splash = Splash();
     ASSERT_FALSE(splash.isNull());
+    ASSERT_TRUE(TimerActive("Timer_Ini_Publ"));
     Find<QAction>("MM_fechar")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(splash.isNull());
+    EXPECT_FALSE(TimerActive("Timer_Ini_Publ"));
 }
 
 }  // namespace
