@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,12 +14,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "document/Logo.h"
 #include "i18n/Catalogue.h"
 #include "ui/AdvertisingHostAdapter.h"
 #include "ui/AdvertisingPanel.h"
 #include "ui/QtText.h"
 #include "ui/ResultEditor.h"
+#include "ui/WindowParts.h"
 
 // The window icon is compiled into this library; resources of a static library need a call.
 static void initialiseUiResources() { Q_INIT_RESOURCE(ui_resources); }
@@ -29,30 +28,6 @@ namespace zelmora::ui {
 
 namespace {
 
-template <typename Control>
-Control* named(Control* control, const char* name) {
-    control->setObjectName(QtFromCp1252(name));
-    return control;
-}
-
-void makeBold(QWidget* control) {
-    QFont font = control->font();
-    font.setBold(true);
-    control->setFont(font);
-}
-
-QPixmap logoPixmap() {
-    const document::Picture& logo = document::ZelmoraLogo();
-    QImage image(logo.width, logo.height, QImage::Format_RGB888);
-    for (int y = 0; y < logo.height; ++y) {
-        for (int x = 0; x < logo.width; ++x) {
-            const document::RgbPixel& pixel = logo.at(x, y);
-            image.setPixel(x, y, qRgb(pixel.red, pixel.green, pixel.blue));
-        }
-    }
-    return QPixmap::fromImage(image);
-}
-
 constexpr Qt::Edges leftTop = Qt::LeftEdge | Qt::TopEdge;
 
 }  // namespace
@@ -60,108 +35,108 @@ constexpr Qt::Edges leftTop = Qt::LeftEdge | Qt::TopEdge;
 void TForm1::createControls() {
     initialiseUiResources();
     setWindowIcon(QIcon(QStringLiteral(":/zelmora/zelmora-sqrt.png")));
-    client_ = named(new QWidget(this), "ClientArea");
+    client_ = Named(new QWidget(this), "ClientArea");
     client_->setMinimumSize(DesignClientWidth, DesignClientHeight);
     setCentralWidget(client_);
     anchors_.emplace(client_, QSize(DesignClientWidth, DesignClientHeight));
     ControlAnchors& place = *anchors_;
 
-    Image_logo = named(new QLabel(client_), "Image_logo");
-    Image_logo->setPixmap(logoPixmap());
+    Image_logo = Named(new QLabel(client_), "Image_logo");
+    Image_logo->setPixmap(MakerLogoPixmap());
     Image_logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image_logo->setCursor(Qt::PointingHandCursor);
     place.Place(Image_logo, QRect(3, 3, 136, 40));
 
-    Label_Calculo = named(new QLabel(client_), "Label_Calculo");
-    makeBold(Label_Calculo);
+    Label_Calculo = Named(new QLabel(client_), "Label_Calculo");
+    MakeBold(Label_Calculo);
     Label_Calculo->move(144, 8);
 
-    ComboBox_Calculo = named(new QComboBox(client_), "ComboBox_Calculo");
+    ComboBox_Calculo = Named(new QComboBox(client_), "ComboBox_Calculo");
     ComboBox_Calculo->setEditable(true);
     ComboBox_Calculo->setInsertPolicy(QComboBox::NoInsert);
     ComboBox_Calculo->completer()->setCompletionMode(QCompleter::InlineCompletion);
     ComboBox_Calculo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     place.Place(ComboBox_Calculo, QRect(232, 8, 64, 21));
 
-    Button_Calculo_Ir = named(new QPushButton(client_), "Button_Calculo_Ir");
+    Button_Calculo_Ir = Named(new QPushButton(client_), "Button_Calculo_Ir");
     place.Place(Button_Calculo_Ir, QRect(304, 8, 96, 21));
-    Button_Calculo_Novo = named(new QPushButton(client_), "Button_Calculo_Novo");
+    Button_Calculo_Novo = Named(new QPushButton(client_), "Button_Calculo_Novo");
     place.Place(Button_Calculo_Novo, QRect(408, 8, 96, 21));
 
-    Label_CalculoAtual = named(new QLabel(client_), "Label_CalculoAtual");
-    makeBold(Label_CalculoAtual);
+    Label_CalculoAtual = Named(new QLabel(client_), "Label_CalculoAtual");
+    MakeBold(Label_CalculoAtual);
     Label_CalculoAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place.Place(Label_CalculoAtual, QRect(545, 8, 103, 16), Qt::TopEdge | Qt::RightEdge);
 
-    Panel_Divisoria = named(new QFrame(client_), "Panel_Divisoria");
+    Panel_Divisoria = Named(new QFrame(client_), "Panel_Divisoria");
     Panel_Divisoria->setAutoFillBackground(true);
     Panel_Divisoria->setBackgroundRole(QPalette::ButtonText);
     place.Place(Panel_Divisoria, QRect(144, 35, 504, 3), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 
-    Label_Valor01 = named(new QLabel(client_), "Label_Valor01");
+    Label_Valor01 = Named(new QLabel(client_), "Label_Valor01");
     Label_Valor01->move(8, 48);
-    Edit_Valor01 = named(new QLineEdit(QStringLiteral("0,00"), client_), "Edit_Valor01");
+    Edit_Valor01 = Named(new QLineEdit(QStringLiteral("0,00"), client_), "Edit_Valor01");
     place.Place(Edit_Valor01, QRect(78, 48, 120, 23));
 
-    Button_Calcular = named(new QPushButton(client_), "Button_Calcular");
-    makeBold(Button_Calcular);
+    Button_Calcular = Named(new QPushButton(client_), "Button_Calcular");
+    MakeBold(Button_Calcular);
     place.Place(Button_Calcular, QRect(208, 48, 112, 23));
-    Button_Explicacao = named(new QPushButton(client_), "Button_Explicacao");
-    makeBold(Button_Explicacao);
+    Button_Explicacao = Named(new QPushButton(client_), "Button_Explicacao");
+    MakeBold(Button_Explicacao);
     place.Place(Button_Explicacao, QRect(328, 48, 112, 23));
 
-    Label_Resultado = named(new QLabel(client_), "Label_Resultado");
-    makeBold(Label_Resultado);
+    Label_Resultado = Named(new QLabel(client_), "Label_Resultado");
+    MakeBold(Label_Resultado);
     Label_Resultado->move(8, 80);
 
-    SynEdit_Resultado = named(new ResultEditor(client_), "SynEdit_Resultado");
+    SynEdit_Resultado = Named(new ResultEditor(client_), "SynEdit_Resultado");
     place.Place(SynEdit_Resultado, QRect(3, 96, 650, 261), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    Label_Publicidade = named(new QLabel(client_), "Label_Publicidade");
+    Label_Publicidade = Named(new QLabel(client_), "Label_Publicidade");
     Label_Publicidade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place.Place(Label_Publicidade, QRect(656, 3, 120, 14), Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     // Placed by FormResize from the label above it.
-    IpHtmlPanel_Publicidade = named(new AdvertisingPanel(client_), "IpHtmlPanel_Publicidade");
+    IpHtmlPanel_Publicidade = Named(new AdvertisingPanel(client_), "IpHtmlPanel_Publicidade");
     IpHtmlPanel_Publicidade->setGeometry(656, 17, 120, 460);
 }
 
 QAction* TForm1::addMenuItem(QMenu* menu, const char* name, QKeySequence shortcut) {
-    QAction* item = named(new QAction(this), name);
+    QAction* item = Named(new QAction(this), name);
     item->setShortcut(shortcut);
     menu->addAction(item);
     return item;
 }
 
 void TForm1::createMainMenu() {
-    QMenuBar* bar = named(menuBar(), "MainMenuPrincipal");
-    MM_Arquivo = named(bar->addMenu(QString()), "MM_Arquivo");
+    QMenuBar* bar = Named(menuBar(), "MainMenuPrincipal");
+    MM_Arquivo = Named(bar->addMenu(QString()), "MM_Arquivo");
     MI_Novo = addMenuItem(MM_Arquivo, "MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
     MI_Abrir = addMenuItem(MM_Arquivo, "MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A));
     MI_Salvar = addMenuItem(MM_Arquivo, "MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
     MI_SalvarComo = addMenuItem(MM_Arquivo, "MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
 
-    MM_Calculo = named(bar->addMenu(QString()), "MM_Calculo");
+    MM_Calculo = Named(bar->addMenu(QString()), "MM_Calculo");
     MI_Explicacao = addMenuItem(MM_Calculo, "MI_Explicacao", QKeySequence(Qt::Key_F3));
     MI_Calculadora = addMenuItem(MM_Calculo, "MI_Calculadora", QKeySequence(Qt::Key_F4));
     MI_Calculo = addMenuItem(MM_Calculo, "MI_Calculo", QKeySequence(Qt::Key_F5));
     MI_ConverterRTF = addMenuItem(MM_Calculo, "MI_ConverterRTF", QKeySequence(Qt::Key_F6));
     MI_ConverterHTML = addMenuItem(MM_Calculo, "MI_ConverterHTML", QKeySequence(Qt::Key_F7));
 
-    MM_Opcao = named(bar->addMenu(QString()), "MM_Opcao");
+    MM_Opcao = Named(bar->addMenu(QString()), "MM_Opcao");
     MI_Idioma = addMenuItem(MM_Opcao, "MI_Idioma", QKeySequence());
     MI_Config = addMenuItem(MM_Opcao, "MI_Config", QKeySequence());
 
-    MM_ajuda = named(bar->addMenu(QString()), "MM_ajuda");
+    MM_ajuda = Named(bar->addMenu(QString()), "MM_ajuda");
     MI_Topicos = addMenuItem(MM_ajuda, "MI_Topicos", QKeySequence(Qt::Key_F1));
     MI_sobre = addMenuItem(MM_ajuda, "MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1));
 
-    MM_fechar = named(new QAction(this), "MM_fechar");
+    MM_fechar = Named(new QAction(this), "MM_fechar");
     bar->addAction(MM_fechar);
 }
 
 void TForm1::createEditorPopupMenu() {
-    PopupMenu_Resultado = named(new QMenu(this), "PopupMenu_Resultado");
+    PopupMenu_Resultado = Named(new QMenu(this), "PopupMenu_Resultado");
     // These shortcuts only label the items: the editor's own keys select and copy, and F6 and
     // F7 belong to the main menu items that run the same exports.
     MenuItem_Selecionar = addMenuItem(PopupMenu_Resultado, "MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -174,7 +149,7 @@ void TForm1::createEditorPopupMenu() {
 
 void TForm1::createTimers() {
     const auto timer = [this](const char* name, int interval, bool singleShot = false) {
-        QTimer* created = named(new QTimer(this), name);
+        QTimer* created = Named(new QTimer(this), name);
         created->setInterval(interval);
         created->setSingleShot(singleShot);
         return created;

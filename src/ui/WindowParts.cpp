@@ -57,7 +57,7 @@ bool isFocusLeavingForAnotherControl(QEvent* event) {
 
 }  // namespace
 
-void SetObjectName(QWidget* control, const char* name) { control->setObjectName(QtFromCp1252(name)); }
+void SetObjectName(QObject* control, const char* name) { control->setObjectName(QtFromCp1252(name)); }
 
 void UseCompactFont(QWidget* window) {
     QFont compact = window->font();

@@ -11,11 +11,12 @@
 #include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace zelmora::ui {
 
-void SetObjectName(QWidget* control, const char* name);
+void SetObjectName(QObject* control, const char* name);
 
 template <typename Control>
 Control* Named(Control* control, const char* name) {
