@@ -36,7 +36,7 @@ QFont licenceFont() {
 }  // namespace
 
 TForm3::TForm3(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window),
+    : SecondaryWindow(mainWindow, Qt::Window),
       anchors_(this, QSize(DesignWidth, DesignHeight)),
       labels_(std::make_unique<ProductLabelControls>(this)) {
     SetObjectName(this, "Form3");
@@ -128,25 +128,9 @@ void TForm3::PTraduzir(const std::string& code) {
     Memo_Licensa->setPlainText(MultiLineText(LicenseTextOfThisBuild()));
 }
 
-void TForm3::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOn(this, parentWidget());
-}
-
 void TForm3::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     anchors_.Apply();
-}
-
-void TForm3::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QWidget::closeEvent(event);
-}
-
-void TForm3::FormClose() {
-    if (formCloseHandler_) formCloseHandler_();
 }
 
 void TForm3::Button_FecharClick() { closeMark_ = true; }

@@ -4,14 +4,13 @@
 // close handler it was given.
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "ui/ControlAnchors.h"
+#include "ui/SecondaryWindow.h"
 
 class QFrame;
 class QLabel;
@@ -22,7 +21,7 @@ namespace zelmora::ui {
 
 struct ProductLabelControls;
 
-class TForm3 : public QWidget {
+class TForm3 : public SecondaryWindow {
     Q_OBJECT
 
 public:
@@ -39,26 +38,17 @@ public:
     // Set once Button_Fechar was pressed; read by the main window's poll.
     bool CloseMark() const { return closeMark_; }
 
-    // Runs whenever the window closes, however it is closed (FormClose): the main window clears
-    // AboutWindowOpen here.
-    void SetFormCloseHandler(std::function<void()> handler) { formCloseHandler_ = std::move(handler); }
-
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void FormCreate();
-    void FormClose();
     void Button_FecharClick();
     void Image_logoClick();
     void Label_ConviteClick();
 
     bool closeMark_ = false;
-    bool centred_ = false;
-    std::function<void()> formCloseHandler_;
     ControlAnchors anchors_;
     std::unique_ptr<ProductLabelControls> labels_;
     QLabel* Image_logo_Software = nullptr;

@@ -52,7 +52,7 @@ QStringList qtTexts(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* mainWindow) : QWidget(mainWindow, dialogFlags) {
+TForm4::TForm4(QWidget* mainWindow) : SecondaryWindow(mainWindow, dialogFlags) {
     SetObjectName(this, "Form4");
     UseCompactFont(this);
     setFixedSize(DesignWidth, DesignHeight);
@@ -150,22 +150,9 @@ void TForm4::Button_SalvarClick() {
 
 void TForm4::Button_N_SalvarClick() { outcome_ = LanguageDialogOutcome::LeftWithoutSaving; }
 
-void TForm4::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOn(this, parentWidget());
-}
-
-void TForm4::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QWidget::closeEvent(event);
-}
-
 // Closing from the title bar is leaving without saving; a decided outcome stays as it is.
 void TForm4::FormClose() {
     if (outcome_ == LanguageDialogOutcome::Unset) outcome_ = LanguageDialogOutcome::LeftWithoutSaving;
-    if (formCloseHandler_) formCloseHandler_();
 }
 
 }  // namespace zelmora::ui

@@ -3,14 +3,14 @@
 // main window polls, and the main window then closes it and applies a saved setting.
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <string>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+#include "ui/SecondaryWindow.h"
 
 namespace zelmora::ui {
 
@@ -20,7 +20,7 @@ enum class LanguageDialogOutcome {
     LeftWithoutSaving,  // Exit, Not Save, or closed from the title bar
 };
 
-class TForm4 : public QWidget {
+class TForm4 : public SecondaryWindow {
     Q_OBJECT
 
 public:
@@ -35,26 +35,16 @@ public:
 
     LanguageDialogOutcome Outcome() const { return outcome_; }
 
-    // Runs whenever the dialog closes, however it is closed (FormClose): the main window clears
-    // LanguageDialogOpen here.
-    void SetFormCloseHandler(std::function<void()> handler) { formCloseHandler_ = std::move(handler); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void createControls();
     void FormCreate();
-    void FormClose();
+    void FormClose() override;
     void ComboBox_IdiomaSelect(int index);
     void ComboBox_IdiomaExit();
     void Button_SalvarClick();
     void Button_N_SalvarClick();
 
     LanguageDialogOutcome outcome_ = LanguageDialogOutcome::Unset;
-    bool centred_ = false;
-    std::function<void()> formCloseHandler_;
     QLabel* Image_logo = nullptr;
     QLabel* Label_Idioma = nullptr;
     QComboBox* ComboBox_Idioma = nullptr;

@@ -49,7 +49,7 @@ QPushButton* errorButton(QWidget* window, const char* name) {
 }  // namespace
 
 TForm5::TForm5(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), anchors_(this, QSize(DesignWidth, DesignHeight)), desktopOpener_(openOnDesktop) {
+    : SecondaryWindow(mainWindow, Qt::Window), anchors_(this, QSize(DesignWidth, DesignHeight)), desktopOpener_(openOnDesktop) {
     SetObjectName(this, "Form5");
     resize(DesignWidth, DesignHeight);
     setMinimumSize(DesignWidth, DesignHeight);
@@ -189,13 +189,6 @@ void TForm5::ReceiveFocus() {
     activateWindow();
 }
 
-void TForm5::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOn(this, parentWidget());
-}
-
 void TForm5::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     anchors_.Apply();
@@ -204,15 +197,6 @@ void TForm5::resizeEvent(QResizeEvent* event) {
 
 void TForm5::FormResize() {
     IpHtmlPanel_Conteudo->resize(Edit_Pesquisar->width() + panelWidthBeyondSearchEdit, ListBox_Topico->height());
-}
-
-void TForm5::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QWidget::closeEvent(event);
-}
-
-void TForm5::FormClose() {
-    if (formCloseHandler_) formCloseHandler_();
 }
 
 void TForm5::showState(const std::optional<helpview::HelpPage>& page, bool withTexts) {

@@ -5,14 +5,13 @@
 // through the close handler.
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "helpview/HelpBrowser.h"
 #include "ui/ControlAnchors.h"
+#include "ui/SecondaryWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +23,7 @@ namespace zelmora::ui {
 
 class TSupImagemIpHtml;
 
-class TForm5 : public QWidget {
+class TForm5 : public SecondaryWindow {
     Q_OBJECT
 
 public:
@@ -42,10 +41,6 @@ public:
 
     void PTraduzir(const std::string& code);
 
-    // Runs whenever the window closes, however it is closed (FormClose): the main window clears
-    // HelpWindowOpen here.
-    void SetFormCloseHandler(std::function<void()> handler) { formCloseHandler_ = std::move(handler); }
-
     // Replaces the desktop's default handler (QDesktopServices::openUrl) for web links.
     void SetDesktopOpener(DesktopOpener opener) { desktopOpener_ = std::move(opener); }
 
@@ -53,9 +48,7 @@ public:
     void ReceiveFocus();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -65,7 +58,6 @@ private:
 
     void FormCreate();
     void FormResize();
-    void FormClose();
     void ListBox_TopicoSelectionChange();
     void IpHtmlPanel_ConteudoHotClick(const QUrl& link);
     void Button_PesquisarClick();
@@ -79,10 +71,8 @@ private:
 
     helpview::HelpBrowser browser_;
     ControlAnchors anchors_;
-    bool centred_ = false;
     // Set while the program refills the topic list, whose selection changes are the user's.
     bool programChange_ = false;
-    std::function<void()> formCloseHandler_;
     DesktopOpener desktopOpener_;
 
     QLabel* Image_logo = nullptr;

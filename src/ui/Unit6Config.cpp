@@ -80,7 +80,7 @@ QLineEdit* exampleEdit(QWidget* group, const char* name, int top) {
 
 }  // namespace
 
-TForm6::TForm6(QWidget* mainWindow) : QWidget(mainWindow, dialogFlags) {
+TForm6::TForm6(QWidget* mainWindow) : SecondaryWindow(mainWindow, dialogFlags) {
     SetObjectName(this, "Form6");
     UseCompactFont(this);
     setFixedSize(DesignWidth, DesignHeight);
@@ -238,22 +238,6 @@ void TForm6::Button6_SalvarClick() {
 }
 
 void TForm6::Button6_NSalvarClick() { SettingsDialogOutcome_ = 2; }
-
-void TForm6::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    CentreOn(this, parentWidget());
-}
-
-void TForm6::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QWidget::closeEvent(event);
-}
-
-void TForm6::FormClose() {
-    if (formCloseHandler_) formCloseHandler_();
-}
 
 i18n::SettingsDialogFields TForm6::fieldsShown() const {
     i18n::SettingsDialogFields fields;

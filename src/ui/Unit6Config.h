@@ -4,8 +4,6 @@
 // buttons set SettingsDialogOutcome, which the main window polls before closing it.
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <string>
 
@@ -20,9 +18,11 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
+#include "ui/SecondaryWindow.h"
+
 namespace zelmora::ui {
 
-class TForm6 : public QWidget {
+class TForm6 : public SecondaryWindow {
     Q_OBJECT
 
 public:
@@ -41,14 +41,6 @@ public:
     // 0 while undecided, 1 after Save and Exit wrote CONFIG.INI, 2 after Exit, Not Save.
     int SettingsDialogOutcome() const { return SettingsDialogOutcome_; }
 
-    // Runs whenever the dialog closes, however it is closed (FormClose): the main window clears
-    // SettingsDialogOpen here.
-    void SetFormCloseHandler(std::function<void()> handler) { formCloseHandler_ = std::move(handler); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void createControls();
     void createExample(QWidget* page);
@@ -56,7 +48,6 @@ private:
     void setTabOrderChain();
 
     void FormCreate();
-    void FormClose();
     void ComboBox6_SimboloDChange();
     void ComboBox6_SimboloDExit();
     void ComboBox6_SimboloAChange();
@@ -73,11 +64,9 @@ private:
     void refreshExample();
 
     int SettingsDialogOutcome_ = 0;
-    bool centred_ = false;
     // Set while the program itself changes a symbol box, whose change checks are for the user.
     bool programChange_ = false;
     i18n::SettingsDialogTexts texts_;
-    std::function<void()> formCloseHandler_;
 
     QTabWidget* PageControl6_Configuracoes = nullptr;
     QWidget* TabSheet6_Numerica = nullptr;
