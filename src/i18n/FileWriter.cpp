@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -48,6 +49,14 @@ std::string nameOf(const std::string& path) {
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// /proc/self/fd/1, and /dev/stdout or /dev/fd/1 that lead there.
+bool livesInProc(const std::string& path) {
+    char* folder = realpath(folderOf(path).c_str(), nullptr);
+    const bool inProc = folder != nullptr && startsWith(folder, "/proc/");
+    std::free(folder);
+    return inProc;
+}
+
 // Where a write of `path` must land. Links are followed to the file they name; a link the
 // kernel resolves by itself (/proc/self/fd/1 behind /dev/stdout, to a pipe or a terminal) is
 // kept as it is and written through.
@@ -66,7 +75,7 @@ Target resolveTarget(const std::string& given) {
             failWithErrno(given, errno);
         }
         if (!S_ISLNK(status.st_mode)) return {path, status, false};
-        if (startsWith(path, "/proc/")) {
+        if (livesInProc(path)) {
             struct stat through {};
             if (stat(path.c_str(), &through) != 0) failWithErrno(given, errno);
             return {path, through, true};

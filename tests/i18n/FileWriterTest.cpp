@@ -151,6 +151,18 @@ TEST_F(FileWriterTest, APipeGetsTheBytesAndStaysAPipe) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
 }
 
+// As `--rtf /dev/stdout` does when standard output is a pipe.
+TEST_F(FileWriterTest, AnOpenPipeIsWrittenThroughItsDescriptorsName) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    WriteFileAtomically("/dev/fd/" + std::to_string(ends[1]), "through the descriptor");
+    close(ends[1]);
+    std::string read(64, '\0');
+    read.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::read(ends[0], read.data(), read.size()))));
+    close(ends[0]);
+    EXPECT_EQ(read, "through the descriptor");
+}
+
 TEST_F(FileWriterTest, AStaleTemporaryOfOursIsRemovedAtTheNextSave) {
     Make("doc.zlr_sqr", "old", fs::perms::owner_read | fs::perms::owner_write);
     for (const char* name : {".doc.zlr_sqr.tmpAb3dEf", ".doc.zlr_sqr.tmp123456789", ".doc.zlr_sqr.tmp-mine",

@@ -330,6 +330,28 @@ TEST_F(MainWindowDocumentSafety, TitleNamesTheDocumentAndMarksUnsavedWorkWhileDi
     EXPECT_EQ(Title(), QStringLiteral("*work.zlr_sqr - Zelmora - Square Root"));
 }
 
+TEST_F(MainWindowDocumentSafety, YesToTheCloseQuestionWithASaveThatFailsKeepsTheWindowOpen) {
+    Calculate("7");
+    SaveAs("seven.zlr_sqr");
+    ASSERT_TRUE(QFile::remove(QtFromCp1252(Path("seven.zlr_sqr"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("seven.zlr_sqr")));  // nothing can be written there now
+    Calculate("8");
+    QString error;
+    OnNextModal([&](QWidget* question) {
+        OnNextModal(
+            [&](QWidget* box) {
+                error = qobject_cast<QMessageBox*>(box)->text();
+                Answer(box, "OK");
+            },
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ErrorBox"); });
+        Answer(question, "Yes");
+    });
+    Trigger("MM_fechar");
+    EXPECT_TRUE(error.contains(QStringLiteral("seven.zlr_sqr"))) << error.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Title(), QStringLiteral("*seven.zlr_sqr - Zelmora - Square Root"));
+}
+
 struct CloseRow {
     const char* name;
     const char* answer;
