@@ -1,5 +1,7 @@
 // zelmora-sqrt-cli: square-root worksheets and documents without the window, for teachers
 // and scripts.
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -45,5 +47,9 @@ int main(int argc, char** argv) {
     if (options.encoding == cli::Encoding::Utf8) output = i18n::Utf8FromCp1252(output);
     std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (std::cout) return 0;
+    const int error = errno;
+    std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
+              << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
+    return 1;
 }

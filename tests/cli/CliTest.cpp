@@ -253,5 +253,35 @@ TEST_F(CliRunTest, FileProblemsExitWithOneAndLeaveNothingBehind) {
     EXPECT_EQ(unwritable.out, "");
 }
 
+TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {
+    const std::string command = "cd '" + dir_.string() + "' && '" ZELMORA_CLI "' --worksheet 2 >/dev/full 2>err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(ReadFile(dir_ / "err.txt"), "zelmora-sqrt-cli: Cannot write standard output: No space left on device\n");
+}
+
+TEST_F(CliRunTest, DevicesAndLinksAreWrittenThroughAndStayWhatTheyAre) {
+    const Run toNull = Cli("2 --rtf /dev/null");
+    EXPECT_EQ(toNull.status, 0) << toNull.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const Run toStdout = Cli("2 --rtf /dev/stdout");
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out.rfind("{\\rtf1\\ansi", 0), 0u) << "the export went to standard output";
+
+    const Run toFull = Cli("2 --save /dev/full");
+    EXPECT_EQ(toFull.status, 1);
+    EXPECT_EQ(std::count(toFull.err.begin(), toFull.err.end(), '\n'), 1) << toFull.err;
+
+    WriteFile("private.zlr_sqr", "1\r\n1\r\n4\r\n");
+    fs::permissions(dir_ / "private.zlr_sqr", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("private.zlr_sqr", dir_ / "link.zlr_sqr");
+    EXPECT_EQ(Cli("9 --save link.zlr_sqr").status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.zlr_sqr"));
+    EXPECT_EQ(ReadFile(dir_ / "private.zlr_sqr"), "1\r\n1\r\n9\r\n");
+    EXPECT_EQ(fs::status(dir_ / "private.zlr_sqr").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace zelmora::cli::test
