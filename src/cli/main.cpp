@@ -8,17 +8,30 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "i18n/Cp1252.h"
+#include "i18n/ProgramVersion.h"
+
+namespace {
+
+constexpr int UsageErrorStatus = 2;
+
+int usageError(const std::string& problem) {
+    std::cerr << "zelmora-sqrt-cli: " << problem << "\nTry --help for more information.\n";
+    return UsageErrorStatus;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zelmora;
     const cli::ParseResult parsed = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << "zelmora-sqrt-cli: " << parsed.error << "\n" << cli::UsageText();
-        return 2;
-    }
+    if (!parsed.error.empty()) return usageError(parsed.error);
     const cli::Options& options = parsed.options;
     if (options.help) {
         std::cout << cli::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << i18n::VersionLine("zelmora-sqrt-cli");
         return 0;
     }
     std::string output;

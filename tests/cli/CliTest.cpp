@@ -46,7 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      "unknown encoding \"latin1\" (use utf-8 or cp1252)"},
                       BadCommandLine{"WorksheetWithFiles", {"--worksheet", "--save", "a.zlr_sqr", "2"},
                                      "--worksheet cannot be combined with --open, --save, --html or --rtf"},
-                      BadCommandLine{"OpenNeedsAFile", {"--open"}, "option --open needs a value"}));
+                      BadCommandLine{"OpenNeedsAFile", {"--open"}, "option --open needs a value"},
+                      BadCommandLine{"ShortFormat", {"--format", ",2N.1", "2"},
+                                     "invalid number format \",2N.1\" (six characters, e.g. \",2N.10\")"},
+                      BadCommandLine{"EqualSymbols", {"--format=,2N,10", "2"},
+                                     "invalid number format \",2N,10\" (six characters, e.g. \",2N.10\")"},
+                      BadCommandLine{"PlacesOutOfRange", {"--format", ",8N.10", "2"},
+                                     "invalid number format \",8N.10\" (six characters, e.g. \",2N.10\")"},
+                      BadCommandLine{"BadLineEnds", {"--line-ends", "cr", "2"},
+                                     "unknown line ends \"cr\" (use crlf or lf)"},
+                      BadCommandLine{"UnknownShortOption", {"-x", "2"}, "unknown option -x"},
+                      BadCommandLine{"UnknownWithValue", {"--colour=red", "2"}, "unknown option --colour"}));
 
 TEST(CommandLineTest, ReadsOptionsInBothFormsAndNegativeRadicands) {
     const ParseResult r = ParseCommandLine({"--format=.2N,10", "--lang", "PT", "-4", "--encoding", "cp1252", "--",
@@ -58,6 +68,37 @@ TEST(CommandLineTest, ReadsOptionsInBothFormsAndNegativeRadicands) {
     EXPECT_EQ(r.options.radicands, (std::vector<std::string>{"-4", "--x", "2"}));
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_EQ(ParseCommandLine({"--help"}).error, "");
+}
+
+TEST(CommandLineTest, KeepsRadicandOrderAroundOptionsAndValuesThatLookLikeOptions) {
+    const ParseResult r = ParseCommandLine({"-,5", "--open", "-doc.zlr_sqr", "-", "--line-ends", "crlf", "-.25",
+                                            "--format", ".2S,31", "7", "--lang=ES", "--lang", "EN"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.radicands, (std::vector<std::string>{"-,5", "-", "-.25", "7"}));
+    EXPECT_EQ(r.options.openPath, "-doc.zlr_sqr");
+    EXPECT_EQ(r.options.lineEnds, LineEnds::CrLf);
+    EXPECT_EQ(r.options.format, ".2S,31");
+    EXPECT_EQ(r.options.language, "EN");
+}
+
+TEST(CommandLineTest, StandardInputVersionAndHelpNeedNoRadicand) {
+    const ParseResult fromStdin = ParseCommandLine({"4", "--stdin", "--line-ends=lf"});
+    ASSERT_EQ(fromStdin.error, "");
+    EXPECT_EQ(fromStdin.options.radicands, (std::vector<std::string>{"4", StandardInputRadicand}));
+    EXPECT_EQ(fromStdin.options.lineEnds, LineEnds::Lf);
+    EXPECT_EQ(ParseCommandLine({"-"}).options.radicands, (std::vector<std::string>{StandardInputRadicand}));
+    EXPECT_FALSE(ParseCommandLine({"2"}).options.lineEnds.has_value());
+    EXPECT_EQ(ParseCommandLine({"--version"}).error, "");
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).options.help);
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* option : {"--open FILE", "--save FILE", "--html FILE", "--rtf FILE", "--explanation",
+                               "--worksheet", "--format CODE", "--lang EN|ES|PT", "--encoding utf-8|cp1252",
+                               "--line-ends crlf|lf", "--stdin", "-h, --help", "--version"})
+        EXPECT_NE(usage.find("\n  " + std::string(option)), std::string::npos) << option;
 }
 
 // Runs the real tool in a working directory of its own.
@@ -127,12 +168,20 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwo) {
     const Run run = Cli("--lang pt 4");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "zelmora-sqrt-cli: unknown language \"pt\" (use EN, ES or PT)");
-    EXPECT_NE(run.err.find("Usage: zelmora-sqrt-cli"), std::string::npos);
+    EXPECT_EQ(run.err, "zelmora-sqrt-cli: unknown language \"pt\" (use EN, ES or PT)\n"
+                       "Try --help for more information.\n");
     EXPECT_EQ(Cli("").status, 2);
     const Run help = Cli("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: zelmora-sqrt-cli", 0), 0u);
+    EXPECT_EQ(help.err, "");
+}
+
+TEST_F(CliRunTest, VersionNamesTheProgramAndItsRelease) {
+    const Run run = Cli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "zelmora-sqrt-cli (Zelmora - Square Root) " ZELMORA_VERSION "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // The calculation block the window shows for one radicand, laid out here from the engine's
