@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "exercises/ExerciseGenerator.h"
+
 namespace CLI {
 class App;
 }
@@ -29,6 +31,9 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& request);
 
 // What is wrong with the request (ranges, missing files, options it excludes); empty when fine.
 std::string ExerciseProblem(const Options& options);
+
+// The generator's options of a request that ExerciseProblem accepts.
+exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);
 
 // Writes the sheet, the key and the requested document file; nothing to print. Throws i18n::FileError.
 std::string RunExercises(const Options& options);

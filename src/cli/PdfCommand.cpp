@@ -1,7 +1,11 @@
+// The PDF side of the tool, built into zelmora-sqrt-cli-pdf only.
 #include "cli/PdfCommand.h"
 
 #include <QGuiApplication>
 
+#include <functional>
+
+#include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "pages/ResultPages.h"
 
@@ -12,9 +16,7 @@ bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-}  // namespace
-
-void WithPdfApplication(const std::function<void()>& work) {
+void withApplication(const std::function<void()>& work) {
     if (QGuiApplication::instance() != nullptr) {
         work();
         return;
@@ -27,10 +29,24 @@ void WithPdfApplication(const std::function<void()>& work) {
     work();
 }
 
+}  // namespace
+
+std::string HandOverPdfCommand(const Options&, char**) { return {}; }
+
 void WriteResultPdf(const std::string& path, const i18n::Lines& lines, const std::string& windowTitle) {
-    WithPdfApplication([&] {
+    withApplication([&] {
         pages::WritePdf(path, windowTitle,
                         [&](QPagedPaintDevice& device) { return pages::PaintResultText(device, lines, windowTitle); });
+    });
+}
+
+void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
+                       const i18n::PrintTexts& texts) {
+    withApplication([&] {
+        pages::WritePdf(sheetPath, texts.SheetHeading,
+                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); });
+        pages::WritePdf(keyPath, texts.KeyHeading,
+                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); });
     });
 }
 
