@@ -44,9 +44,11 @@ void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath,
                        const i18n::PrintTexts& texts) {
     withApplication([&] {
         pages::WritePdf(sheetPath, texts.SheetHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); });
+                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
+                        pages::PdfDate::Fixed);
         pages::WritePdf(keyPath, texts.KeyHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); });
+                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
+                        pages::PdfDate::Fixed);
     });
 }
 

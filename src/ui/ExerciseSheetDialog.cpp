@@ -122,9 +122,11 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
         const exercises::ExerciseSheet sheet =
             exercises::BuildExerciseSheet(options, exercises::GenerateExercises(options));
         pages::WritePdf(*sheetPath, texts.SheetHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); });
+                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
+                        pages::PdfDate::Fixed);
         pages::WritePdf(KeyPathFor(*sheetPath, texts.KeySuffix), texts.KeyHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); });
+                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
+                        pages::PdfDate::Fixed);
         ShowMessage(this, texts.Msg_SheetsWritten);
     });
 }

@@ -80,8 +80,10 @@ TEST_F(PdfCliTest, ExercisesWriteSheetKeyAndDocumentTheSameForTheSameSeed) {
     }
     EXPECT_EQ(FirstMissingInOrder(radicands, sheetPages), "");
     EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPages(PathOf("k1.pdf"))), "");
-    EXPECT_EQ(PdfPages(PathOf("s1.pdf")), PdfPages(PathOf("s2.pdf")));
-    EXPECT_EQ(PdfPages(PathOf("k1.pdf")), PdfPages(PathOf("k2.pdf")));
+    // The same files, byte for byte.
+    EXPECT_EQ(i18n::ReadFileBytes(PathOf("s1.pdf")), i18n::ReadFileBytes(PathOf("s2.pdf")));
+    EXPECT_EQ(i18n::ReadFileBytes(PathOf("k1.pdf")), i18n::ReadFileBytes(PathOf("k2.pdf")));
+    EXPECT_NE(i18n::ReadFileBytes(PathOf("s1.pdf")), i18n::ReadFileBytes(PathOf("k1.pdf")));
 
     const auto saved = i18n::ReadLinesFile(PathOf("e.zlr_sqr"));
     ASSERT_TRUE(saved.has_value());

@@ -4,12 +4,12 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
-#include "ExerciseFixture.h"
+#include "DocumentTestSupport.h"
 
 namespace zelmora::exercises::test {
 namespace {
 
-class ExerciseDocumentTest : public ExerciseTest {};
+class ExerciseDocumentTest : public document::test::DocumentTest {};
 
 TEST_F(ExerciseDocumentTest, EveryExerciseBecomesOneNumberedCalculation) {
     ExerciseOptions o;

@@ -4,12 +4,12 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
-#include "ExerciseFixture.h"
+#include "DocumentTestSupport.h"
 
 namespace zelmora::exercises::test {
 namespace {
 
-class ExerciseSheetTest : public ExerciseTest {};
+class ExerciseSheetTest : public document::test::DocumentTest {};
 
 ExerciseOptions someOptions(int rootPlaces) {
     ExerciseOptions o;

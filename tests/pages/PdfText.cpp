@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <regex>
 #include <sstream>
 
-#include "engine/ConfigLines.h"
-#include "i18n/Catalogue.h"
 #include "i18n/Cp1252.h"
 
 namespace zelmora::pages::test {
@@ -92,23 +89,6 @@ std::string FirstMissingInOrder(const std::vector<std::string>& expected, const 
         ++at;
     }
     return {};
-}
-
-void PagesTest::SetUp() {
-    savedConfig_ = engine::ConfigLines();
-    savedLanguage_ = i18n::LanguageInForce();
-    engine::ConfigLines() = {",2N.10"};
-    i18n::PTraduzir("EN");
-    std::random_device seed;
-    folder_ = std::filesystem::temp_directory_path() / ("zelmora-pages-" + std::to_string(seed()));
-    std::filesystem::create_directories(folder_);
-}
-
-void PagesTest::TearDown() {
-    engine::ConfigLines() = savedConfig_;
-    i18n::PTraduzir(savedLanguage_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace zelmora::pages::test

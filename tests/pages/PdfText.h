@@ -1,5 +1,4 @@
-// Reading written PDF files back with poppler's tools, as a reader of the file would see them,
-// and the fixture the page tests share (number format, language, a fresh folder).
+// Reading written PDF files back with poppler's tools, as a reader of the file would see them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DocumentTestSupport.h"
 #include "i18n/TextLines.h"
 
 namespace zelmora::pages::test {
@@ -32,16 +32,7 @@ std::string WithoutBlanks(std::string text);
 // Empty when every expected line is found in the pages in order, else the first one missing.
 std::string FirstMissingInOrder(const std::vector<std::string>& expected, const std::vector<std::string>& pages);
 
-class PagesTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-private:
-    i18n::Lines savedConfig_;
-    std::string savedLanguage_;
-    std::filesystem::path folder_;
-};
+// Each test keeps the number format and the language to itself and gets a fresh folder.
+using PagesTest = document::test::DocumentTest;
 
 }  // namespace zelmora::pages::test
