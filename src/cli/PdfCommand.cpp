@@ -2,6 +2,7 @@
 #include "cli/PdfCommand.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ void withApplication(const std::function<void()>& work) {
         return;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt names and orders a PDF's fonts through its hashes; a fixed seed makes the same
+    // exercise sheet come out byte for byte the same in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     static char name[] = "zelmora-sqrt-cli";
     static char* arguments[] = {name, nullptr};
     int count = 1;
