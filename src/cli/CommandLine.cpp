@@ -57,6 +57,9 @@ void defineOptions(CLI::App& app, Options& o) {
     addValueOption(app, "--rtf", "FILE",
                    "export the result text as an RTF document\n(with --html or --rtf the result text is not printed)",
                    [&o](const std::string& v) { o.rtfPath = v; });
+    addValueOption(app, "--pdf", "FILE", "print the result text into a PDF file (not printed then either)",
+                   [&o](const std::string& v) { o.pdfPath = v; });
+    DefineExerciseOptions(app, o.exercises);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
     addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
@@ -138,6 +141,9 @@ std::string combinationProblem(const Options& options) {
     const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
     if (options.worksheet && documentFiles)
         return "--worksheet cannot be combined with --open, --save, --html or --rtf";
+    if (options.worksheet && options.pdfPath) return "--worksheet cannot be combined with --pdf";
+    if (options.exercises.count || options.exercises.sheetPath || options.exercises.keyPath)
+        return ExerciseProblem(options);
     if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))
         return "invalid number format \"" + *options.format + "\" (six characters, e.g. \",2N.10\")";
     if (options.radicands.empty() && !options.openPath) return "no radicand given";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExerciseCommand.h"
+
 namespace zelmora::cli {
 
 enum class Encoding { Utf8, Cp1252 };
@@ -26,6 +28,8 @@ struct Options {
     std::optional<std::string> savePath;  // write the document file here
     std::optional<std::string> htmlPath;  // export the result text as HTML here
     std::optional<std::string> rtfPath;   // export the result text as RTF here
+    std::optional<std::string> pdfPath;   // print the result text into a PDF file here
+    ExerciseRequest exercises;            // an exercise sheet and its key instead of a document
     std::vector<std::string> radicands;   // as typed, in the number format in force
 };
 

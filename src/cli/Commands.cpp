@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/PdfCommand.h"
 #include "document/CalculationDocument.h"
 #include "document/Explanation.h"
 #include "document/Export.h"
@@ -67,6 +68,7 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
                               i18n::MakerWebAddress(ZELMORA_MAKER_SITE)});
     }
     if (options.rtfPath) document::ExportRtf(*options.rtfPath, lines, WindowTitle);
+    if (options.pdfPath) WriteResultPdf(*options.pdfPath, lines, WindowTitle);
 }
 
 std::string documentResult(const Options& options) {
@@ -80,7 +82,7 @@ std::string documentResult(const Options& options) {
     if (options.explanation) doc.BriefExplanation();
     if (options.savePath) doc.SaveAs(ui);
     exportResult(doc, options);
-    return options.htmlPath || options.rtfPath ? std::string() : doc.ResultText();
+    return options.htmlPath || options.rtfPath || options.pdfPath ? std::string() : doc.ResultText();
 }
 
 }  // namespace
@@ -94,6 +96,7 @@ void ApplySettings(const Options& options) {
 }
 
 std::string RunCommand(const Options& options) {
+    if (options.exercises.count) return RunExercises(options);
     return options.worksheet ? worksheets(options) : documentResult(options);
 }
 

@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/PdfCommand.h"
 #include "i18n/Cp1252.h"
 #include "i18n/ProgramVersion.h"
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << i18n::VersionLine("zelmora-sqrt-cli");
         return 0;
+    }
+    if (const std::string problem = cli::HandOverPdfCommand(options, argv); !problem.empty()) {
+        std::cerr << "zelmora-sqrt-cli: " << problem << "\n";
+        return 1;
     }
     std::string output;
     try {

@@ -15,6 +15,7 @@
 
 #include "ads/CurlHttpClient.h"
 #include "document/CalculationDocument.h"
+#include "exercises/ExerciseGenerator.h"
 #include "ui/ControlAnchors.h"
 #include "ui/FileDialogs.h"
 
@@ -24,6 +25,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPagedPaintDevice;
 class QPushButton;
 class QSessionManager;
 class QTimer;
@@ -148,6 +150,16 @@ private:
     std::optional<std::string> chooseExportFile(const QAction* item, const char* format, const char* extension);
     void showConvertedOk();
 
+    // Printing, PDF and exercise sheets (Unit01PrincipalPrint.cpp).
+    void createPrintMenuItems();
+    void applyPrintCaptions();
+    int paintResult(QPagedPaintDevice& device);
+    void MI_ImprimirClick();
+    void MI_VisualizarImpressaoClick();
+    void MI_ExportarPDFClick();
+    void MI_FolhaExerciciosClick();
+    void openExercises(const exercises::ExerciseOptions& options);
+
     document::CalculationDocument document_;
     DialogDocumentUi dialogs_{this};
     bool firstShowDone_ = false;
@@ -209,6 +221,10 @@ private:
     QAction* MI_Calculo = nullptr;
     QAction* MI_ConverterRTF = nullptr;
     QAction* MI_ConverterHTML = nullptr;
+    QAction* MI_Imprimir = nullptr;
+    QAction* MI_VisualizarImpressao = nullptr;
+    QAction* MI_ExportarPDF = nullptr;
+    QAction* MI_FolhaExercicios = nullptr;
     QMenu* MM_Opcao = nullptr;
     QAction* MI_Idioma = nullptr;
     QAction* MI_Config = nullptr;

@@ -133,6 +133,7 @@ void TForm1::createMainMenu() {
 
     MM_fechar = Named(new QAction(this), "MM_fechar");
     bar->addAction(MM_fechar);
+    createPrintMenuItems();
 }
 
 void TForm1::createEditorPopupMenu() {
@@ -249,6 +250,7 @@ void TForm1::applyCaptions() {
     MenuItem_Copiar->setText(caption(captions.MenuItem_Copiar));
     MenuItem_ConverterRTF->setText(caption(captions.MenuItem_ConverterRTF));
     MenuItem_ConverterHTML->setText(caption(captions.MenuItem_ConverterHTML));
+    applyPrintCaptions();
     Label_Calculo->setText(caption(captions.Label_Calculo));
     Button_Calculo_Ir->setText(caption(captions.Button_Calculo_Ir));
     Button_Calculo_Novo->setText(caption(captions.Button_Calculo_Novo));

@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "document/Logo.h"
+#include "pages/PageParts.h"
 #include "i18n/ProductTexts.h"
 #include "i18n/TextLines.h"
 #include "ui/QtText.h"
@@ -85,17 +85,7 @@ void SetTextColour(QWidget* control, QColor colour) {
     control->setPalette(palette);
 }
 
-QPixmap MakerLogoPixmap() {
-    const document::Picture& logo = document::ZelmoraLogo();
-    QImage image(logo.width, logo.height, QImage::Format_RGB888);
-    for (int y = 0; y < logo.height; ++y) {
-        for (int x = 0; x < logo.width; ++x) {
-            const document::RgbPixel& pixel = logo.at(x, y);
-            image.setPixel(x, y, qRgb(pixel.red, pixel.green, pixel.blue));
-        }
-    }
-    return QPixmap::fromImage(image);
-}
+QPixmap MakerLogoPixmap() { return QPixmap::fromImage(pages::MakerLogoImage()); }
 
 QPixmap ProductLogoPixmap() {
     registerUiResources();

@@ -1,0 +1,47 @@
+#include "cli/ExerciseCommand.h"
+
+#include "cli/CommandLine.h"
+#include "cli/PdfCommand.h"
+#include "document/CalculationDocument.h"
+#include "exercises/ExerciseDocument.h"
+#include "exercises/ExerciseSheet.h"
+#include "i18n/PrintTexts.h"
+
+namespace zelmora::cli {
+namespace {
+
+// The document file is the one question the exercises' document asks.
+class SaveToPath : public document::DocumentUi {
+public:
+    explicit SaveToPath(std::string path) : path_(std::move(path)) {}
+    document::Answer AskYesNoCancel(const std::string&, const std::string&) override { return document::Answer::No; }
+    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&,
+                                              const std::string&) override {
+        return path_;
+    }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+std::string RunExercises(const Options& options) {
+    const exercises::ExerciseOptions o = ExerciseOptionsOf(options);
+    const std::vector<exercises::Exercise> list = exercises::GenerateExercises(o);
+    const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
+    const i18n::PrintTexts texts = i18n::PrintTextsInForce();
+    WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);
+    if (options.savePath) {
+        document::CalculationDocument doc;
+        exercises::LoadExercises(doc, list, o.rootPlaces);
+        SaveToPath ui(*options.savePath);
+        doc.SaveAs(ui);
+    }
+    return {};
+}
+
+}  // namespace zelmora::cli

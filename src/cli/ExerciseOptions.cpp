@@ -1,0 +1,96 @@
+#include "cli/ExerciseCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+#include "cli/CommandLine.h"
+#include "exercises/ExerciseGenerator.h"
+#include "i18n/Cp1252.h"
+
+namespace zelmora::cli {
+namespace {
+
+std::optional<std::uint64_t> wholeNumber(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+struct PairRange {
+    int low = 0, high = 0;
+};
+
+// "A-B" or "A", each 1 to 8, A not above B.
+std::optional<PairRange> pairRange(const std::string& text) {
+    const auto dash = text.find('-');
+    const auto low = wholeNumber(std::string_view(text).substr(0, dash));
+    const auto high = dash == std::string::npos ? low : wholeNumber(std::string_view(text).substr(dash + 1));
+    if (!low || !high || *low < 1 || *high > exercises::MaxPairs || *low > *high) return std::nullopt;
+    return PairRange{static_cast<int>(*low), static_cast<int>(*high)};
+}
+
+std::optional<exercises::PerfectSquares> perfectSquares(const std::string& text) {
+    if (text == "none") return exercises::PerfectSquares::None;
+    if (text == "some") return exercises::PerfectSquares::Some;
+    if (text == "all") return exercises::PerfectSquares::All;
+    return std::nullopt;
+}
+
+std::string rangeProblem(const ExerciseRequest& r) {
+    if (*r.count < 1 || *r.count > exercises::MaxExercises) return "--exercises takes 1 to 60 exercises";
+    if (!pairRange(r.pairs)) return "--pairs takes A-B or A, digit pairs from 1 to 8, A not above B";
+    if (r.radicandPlaces < 0 || r.radicandPlaces > exercises::MaxRadicandPlaces)
+        return "--radicand-places takes 0 to 3";
+    if (!perfectSquares(r.perfect)) return "--perfect takes none, some or all";
+    if (!wholeNumber(r.seed)) return "--seed takes a whole number from 0 to 18446744073709551615";
+    return {};
+}
+
+}  // namespace
+
+void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
+    app.add_option("--exercises", r.count, "write an exercise sheet of N exercises and its answer key\n"
+                                           "(instead of a document; needs --sheet and --key)")
+        ->type_name("N");
+    app.add_option("--pairs", r.pairs, "digit pairs of the radicands' integer part, A to B (default: 1-2)")
+        ->type_name("A-B");
+    app.add_option("--radicand-places", r.radicandPlaces, "decimal places of the radicands, 0 to 3 (default: 0)")
+        ->type_name("P");
+    app.add_option("--perfect", r.perfect, "perfect squares among the radicands (default: none)")
+        ->type_name("none|some|all");
+    app.add_option("--seed", r.seed, "the seed the radicands are drawn from (default: 1)")->type_name("S");
+    app.add_option("--title", r.title, "a title line for both sheets (class, date)")->type_name("TEXT");
+    app.add_option("--sheet", r.sheetPath, "the student sheet, a PDF file")->type_name("FILE");
+    app.add_option("--key", r.keyPath, "the answer key, a PDF file")->type_name("FILE");
+}
+
+std::string ExerciseProblem(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    if (!r.count) {
+        if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises";
+        return {};
+    }
+    if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
+        options.worksheet || options.explanation)
+        return "--exercises cannot be combined with radicands, --open, --html, --rtf, --pdf, --worksheet or --explanation";
+    if (!r.sheetPath || !r.keyPath) return "--exercises needs --sheet FILE and --key FILE";
+    return rangeProblem(r);
+}
+
+exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    const PairRange pairs = *pairRange(r.pairs);
+    exercises::ExerciseOptions o;
+    o.count = *r.count;
+    o.minPairs = pairs.low;
+    o.maxPairs = pairs.high;
+    o.radicandPlaces = r.radicandPlaces;
+    o.perfect = *perfectSquares(r.perfect);
+    o.seed = *wholeNumber(r.seed);
+    if (r.title) o.title = options.encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(*r.title) : *r.title;
+    return o;
+}
+
+}  // namespace zelmora::cli

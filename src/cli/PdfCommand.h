@@ -1,0 +1,30 @@
+// PDF files from the command-line tool. Qt paints them, and loading Qt's libraries alone would
+// slow every start of the tool, so the tool comes as two programs built from the same sources:
+// zelmora-sqrt-cli without Qt, which hands a command that asks for a PDF over to its sibling
+// zelmora-sqrt-cli-pdf (same arguments, same working folder), and the sibling with Qt, which
+// creates its QGuiApplication only then (offscreen when there is no display).
+#pragma once
+
+#include <string>
+
+#include "exercises/ExerciseSheet.h"
+#include "i18n/PrintTexts.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::cli {
+
+struct Options;
+
+// In the program without Qt: when the options ask for a PDF, replaces the process by the
+// sibling with the same arguments; returns only when no PDF is asked for, or with the reason
+// the sibling could not be started. In the sibling: returns at once.
+std::string HandOverPdfCommand(const Options& options, char** argv);
+
+// The result text as the window prints it. Throws i18n::FileError.
+void WriteResultPdf(const std::string& path, const i18n::Lines& lines, const std::string& windowTitle);
+
+// The student sheet and the answer key. Throws i18n::FileError.
+void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
+                       const i18n::PrintTexts& texts);
+
+}  // namespace zelmora::cli

@@ -1,0 +1,30 @@
+// What the student sheet and the answer key print: for every exercise its number, the radicand
+// in digit pairs as the worksheet writes it, and the program's whole worksheet of it, all in
+// the number format in force with the root's decimal places of the options.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exercises/ExerciseGenerator.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::exercises {
+
+struct SheetEntry {
+    int number = 0;
+    std::string radicand;        // digit pairs, e.g. "03.96.01,00.00" (cp1252)
+    i18n::Lines worksheet;       // the answer, line by line
+};
+
+struct ExerciseSheet {
+    std::string title;           // the teacher's title line (cp1252)
+    std::uint64_t seed = 0;
+    int rootPlaces = 0;          // the places the roots are extracted to
+    std::vector<SheetEntry> entries;
+};
+
+ExerciseSheet BuildExerciseSheet(const ExerciseOptions& options, const std::vector<Exercise>& exercises);
+
+}  // namespace zelmora::exercises

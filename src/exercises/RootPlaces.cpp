@@ -1,0 +1,25 @@
+#include "exercises/RootPlaces.h"
+
+#include "engine/ConfigLines.h"
+#include "engine/NumberFormat.h"
+
+namespace zelmora::exercises {
+
+ScopedRootPlaces::ScopedRootPlaces(int rootPlaces) {
+    if (rootPlaces < 1 || rootPlaces > 7) return;
+    i18n::Lines& lines = engine::ConfigLines();
+    if (lines.empty()) lines.emplace_back(engine::DefaultNumberFormatCode);
+    savedLine_ = lines.front();
+    std::string code = savedLine_;
+    // A code too short to decode stands for the default format; give it its full six characters.
+    if (code.size() < 6) code = std::string(engine::DefaultNumberFormatCode);
+    code[1] = static_cast<char>('0' + rootPlaces);
+    lines.front() = code;
+    changed_ = true;
+}
+
+ScopedRootPlaces::~ScopedRootPlaces() {
+    if (changed_ && !engine::ConfigLines().empty()) engine::ConfigLines().front() = savedLine_;
+}
+
+}  // namespace zelmora::exercises

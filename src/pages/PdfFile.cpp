@@ -1,0 +1,71 @@
+#include "pages/PdfFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cctype>
+
+#include "document/CalculationDocument.h"
+#include "i18n/TextLines.h"
+#include "pages/PageText.h"
+
+namespace zelmora::pages {
+namespace {
+
+constexpr qreal MarginMillimetres = 15;
+constexpr int PdfResolution = 600;
+
+// The date every PDF written with PdfDate::Fixed records: D:20000101000000.
+constexpr char FixedDateDigits[] = "20000101000000";
+
+// Qt writes the date once, as "/CreationDate (D:YYYYMMDDHHmmSS...)"; digits of the same count
+// keep every offset of the file valid.
+void fixCreationDate(QByteArray& pdf) {
+    const QByteArray marker = "/CreationDate (D:";
+    const qsizetype at = pdf.indexOf(marker);
+    if (at < 0) return;
+    const qsizetype start = at + marker.size();
+    for (qsizetype i = 0; i < 14 && start + i < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[start + i])); ++i)
+        pdf[start + i] = FixedDateDigits[i];
+}
+
+[[noreturn]] void fail(const std::string& path, const QString& reason) {
+    throw i18n::FileError(path + ": " + reason.toStdString());
+}
+
+}  // namespace
+
+QPageSize::PageSizeId PaperOf(const QLocale& locale) {
+    return locale.measurementSystem() == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter;
+}
+
+void PreparePages(QPagedPaintDevice& device) {
+    device.setPageSize(QPageSize(PaperOf(QLocale::system())));
+    const QMarginsF margins(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres);
+    device.setPageMargins(margins, QPageLayout::Millimeter);
+}
+
+void WritePdf(const std::string& path, const std::string& documentTitle,
+              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(PdfResolution);
+        writer.setCreator(PageString(document::DocumentDialogTitle));
+        writer.setTitle(PageString(documentTitle));
+        PreparePages(writer);
+        paint(writer);
+    }
+    QByteArray bytes = pdf.buffer();
+    if (date == PdfDate::Fixed) fixCreationDate(bytes);
+    if (file.write(bytes) != bytes.size() || !file.commit()) fail(path, file.errorString());
+}
+
+}  // namespace zelmora::pages

@@ -1,0 +1,20 @@
+#include "pages/WorksheetSteps.h"
+
+namespace zelmora::pages {
+
+bool IsStepSeparator(std::string_view line) {
+    const auto bar = line.find('|');
+    if (bar == 0 || bar == std::string_view::npos || bar + 1 == line.size()) return false;
+    return line.find_first_not_of('-') == bar && line.find_first_not_of('-', bar + 1) == std::string_view::npos;
+}
+
+std::vector<i18n::Lines> StepGroups(const i18n::Lines& lines) {
+    std::vector<i18n::Lines> groups;
+    for (const std::string& line : lines) {
+        if (groups.empty() || IsStepSeparator(line)) groups.emplace_back();
+        groups.back().push_back(line);
+    }
+    return groups;
+}
+
+}  // namespace zelmora::pages

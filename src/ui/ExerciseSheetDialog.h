@@ -1,0 +1,54 @@
+// The exercise-sheet dialog of the Calculation menu: the teacher's choices for a sheet of
+// exercises (how many, how large, perfect squares or not, the root's places, a title line and
+// the seed that makes the same sheet again). It writes the student sheet and its answer key as
+// two PDF files, or closes asking the main window to open the exercises as a document.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+#include "exercises/ExerciseGenerator.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace zelmora::ui {
+
+class ExerciseSheetDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The result of exec() when the exercises are to be opened as a document.
+    static constexpr int OpenAsDocument = 2;
+
+    // Texts in the language in force; a new seed each time.
+    explicit ExerciseSheetDialog(QWidget* parent = nullptr);
+
+    // The choices as they stand, reduced to valid ranges.
+    exercises::ExerciseOptions Options() const;
+
+    // The answer key beside the sheet: "class7.pdf" -> "class7-key.pdf" (suffix of the language).
+    static std::string KeyPathFor(const std::string& sheetPath, const std::string& keySuffix);
+
+private:
+    void createControls();
+    void Button_GravarPDFClick();
+    void Button_AbrirDocumentoClick();
+
+    QSpinBox* SpinBox_Quantidade = nullptr;
+    QSpinBox* SpinBox_ParesDe = nullptr;
+    QSpinBox* SpinBox_ParesAte = nullptr;
+    QSpinBox* SpinBox_CasasRadicando = nullptr;
+    QComboBox* ComboBox_Quadrados = nullptr;
+    QComboBox* ComboBox_CasasRaiz = nullptr;
+    QLineEdit* Edit_Titulo = nullptr;
+    QLineEdit* Edit_Semente = nullptr;
+    QPushButton* Button_GravarPDF = nullptr;
+    QPushButton* Button_AbrirDocumento = nullptr;
+    QPushButton* Button_Fechar = nullptr;
+};
+
+}  // namespace zelmora::ui

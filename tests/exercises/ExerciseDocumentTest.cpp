@@ -1,0 +1,49 @@
+#include "exercises/ExerciseDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ConfigLines.h"
+#include "engine/RaizQuadrada.h"
+#include "DocumentTestSupport.h"
+
+namespace zelmora::exercises::test {
+namespace {
+
+class ExerciseDocumentTest : public document::test::DocumentTest {};
+
+TEST_F(ExerciseDocumentTest, EveryExerciseBecomesOneNumberedCalculation) {
+    ExerciseOptions o;
+    o.count = 5;
+    o.minPairs = 2;
+    o.maxPairs = 3;
+    o.radicandPlaces = 3;
+    o.rootPlaces = 3;
+    o.seed = 314;
+    const std::vector<Exercise> exercises = GenerateExercises(o);
+    document::CalculationDocument doc;
+    LoadExercises(doc, exercises, o.rootPlaces);
+
+    EXPECT_EQ(doc.CalculationList().size(), exercises.size() + 1);  // with the placeholder
+    engine::ConfigLines() = {",3N.10"};
+    for (const Exercise& e : exercises) {
+        const std::string number = std::to_string(e.number);
+        const std::string block = "N\xBA[" + number + "] Extraction of square root\r\n\r\n" +
+                                  engine::RaizQuadrada(e.value);
+        EXPECT_NE(doc.ResultText().find(block), std::string::npos) << e.digits;
+    }
+    engine::ConfigLines() = {",2N.10"};
+    EXPECT_EQ(engine::FormatInForce().DecimalPlaces, 2);
+}
+
+TEST_F(ExerciseDocumentTest, TypedRadicandUsesTheDecimalSymbolInForce) {
+    Exercise e;
+    e.digits = "1234.567";
+    EXPECT_EQ(TypedRadicand(e), "1234,567");
+    engine::ConfigLines() = {".2N,10"};
+    EXPECT_EQ(TypedRadicand(e), "1234.567");
+    e.digits = "81";
+    EXPECT_EQ(TypedRadicand(e), "81");
+}
+
+}  // namespace
+}  // namespace zelmora::exercises::test

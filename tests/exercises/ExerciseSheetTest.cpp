@@ -1,0 +1,62 @@
+#include "exercises/ExerciseSheet.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ConfigLines.h"
+#include "engine/RaizQuadrada.h"
+#include "DocumentTestSupport.h"
+
+namespace zelmora::exercises::test {
+namespace {
+
+class ExerciseSheetTest : public document::test::DocumentTest {};
+
+ExerciseOptions someOptions(int rootPlaces) {
+    ExerciseOptions o;
+    o.count = 8;
+    o.minPairs = 1;
+    o.maxPairs = 4;
+    o.radicandPlaces = 3;
+    o.perfect = PerfectSquares::Some;
+    o.rootPlaces = rootPlaces;
+    o.title = "Class 7b, 15 December";
+    o.seed = 99;
+    return o;
+}
+
+TEST_F(ExerciseSheetTest, EntriesCarryTheWorksheetOfTheirRadicandInTheRootPlacesAsked) {
+    engine::ConfigLines() = {".3S,20"};
+    const ExerciseOptions o = someOptions(5);
+    const std::vector<Exercise> exercises = GenerateExercises(o);
+    const ExerciseSheet sheet = BuildExerciseSheet(o, exercises);
+    EXPECT_EQ(sheet.title, o.title);
+    EXPECT_EQ(sheet.seed, 99u);
+    EXPECT_EQ(sheet.rootPlaces, 5);
+    ASSERT_EQ(sheet.entries.size(), exercises.size());
+
+    engine::ConfigLines() = {".5S,20"};
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const SheetEntry& entry = sheet.entries[i];
+        EXPECT_EQ(entry.number, exercises[i].number);
+        EXPECT_EQ(entry.radicand, engine::PFormatNumRadicando(exercises[i].value));
+        EXPECT_EQ(i18n::JoinLines(entry.worksheet), engine::RaizQuadrada(exercises[i].value));
+        // The worksheet's first line opens with the radicand in its digit pairs.
+        EXPECT_EQ(entry.worksheet.front().substr(1, entry.radicand.size()), entry.radicand);
+    }
+}
+
+TEST_F(ExerciseSheetTest, FormatInForceIsRestoredAfterwards) {
+    engine::ConfigLines() = {".3S,20", "second line"};
+    BuildExerciseSheet(someOptions(7), GenerateExercises(someOptions(7)));
+    EXPECT_EQ(engine::ConfigLines(), (i18n::Lines{".3S,20", "second line"}));
+}
+
+TEST_F(ExerciseSheetTest, RootPlacesZeroKeepTheNumberFormats) {
+    engine::ConfigLines() = {",4N.10"};
+    const ExerciseSheet sheet = BuildExerciseSheet(someOptions(0), GenerateExercises(someOptions(0)));
+    EXPECT_EQ(sheet.rootPlaces, 4);
+    EXPECT_EQ(engine::ConfigLines(), (i18n::Lines{",4N.10"}));
+}
+
+}  // namespace
+}  // namespace zelmora::exercises::test

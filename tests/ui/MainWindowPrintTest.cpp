@@ -1,0 +1,198 @@
+// Printing, PDF export and exercise sheets from the main window, through the real dialogs:
+// the print preview, the PDF save dialog with its question before replacing a file, and the
+// exercise-sheet dialog writing its two PDF files or opening the exercises as a document.
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSpinBox>
+
+#include <cstdio>
+
+#include "engine/RaizQuadrada.h"
+#include "exercises/ExerciseSheet.h"
+#include "i18n/Cp1252.h"
+#include "i18n/TextLines.h"
+#include "MainWindowTestSupport.h"
+
+namespace zelmora::ui {
+namespace {
+
+using testing_support::ButtonWithText;
+using testing_support::MainWindowTest;
+using testing_support::OnNextModal;
+
+std::string pdfText(const std::string& path) {
+    std::string text;
+    FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
+    if (pipe == nullptr) return text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
+void PressButton(QWidget* modal, const char* button) {
+    QAbstractButton* chosen = ButtonWithText(modal, QtFromCp1252(button));
+    ASSERT_NE(chosen, nullptr) << button;
+    QTest::mouseClick(chosen, Qt::LeftButton);
+}
+
+// Types the name into the save dialog and confirms; `next` answers what opens after it.
+void SaveAs(QWidget* modal, const QString& path, QString* objectName, std::function<void(QWidget*)> next) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+    *objectName = dialog->objectName();
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("pdf"));
+    if (next) OnNextModal(std::move(next));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+class MainWindowPrint : public MainWindowTest {
+protected:
+    void Calculate(const char* radicand) {
+        TypeInto(Find<QLineEdit>("Edit_Valor01"), QtFromCp1252(radicand));
+        QTest::keyClick(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
+    }
+};
+
+TEST_F(MainWindowPrint, ExportAsPdfWritesTheResultAndAsksBeforeReplacing) {
+    Calculate("2");
+    Click("Button_Calculo_Novo");
+    Calculate("39601");
+    QString dialogName;
+    std::string messages;
+    const auto okay = [&](QWidget* box) {
+        messages += box->objectName().toStdString() + ";";
+        PressButton(box, "OK");
+    };
+    OnNextModal([&](QWidget* modal) { SaveAs(modal, QtFromCp1252(Path("result")), &dialogName, okay); });
+    Find<QAction>("MI_ExportarPDF")->trigger();
+    EXPECT_EQ(dialogName, QStringLiteral("SaveDialog_PDF"));
+    EXPECT_EQ(messages, "MessageBox;");
+    const std::string text = pdfText(Path("result.pdf"));
+    EXPECT_NE(text.find("N\u00BA[1] Extraction of square root"), std::string::npos);
+    EXPECT_NE(text.find("N\u00BA[2] Extraction of square root"), std::string::npos);
+    EXPECT_NE(text.find("03.96.01,00.00 | 199,00"), std::string::npos);
+
+    // Declining the question leaves the file as it was.
+    i18n::WriteFileAtomically(Path("result.pdf"), "earlier");
+    std::string question;
+    OnNextModal([&](QWidget* modal) {
+        SaveAs(modal, QtFromCp1252(Path("result.pdf")), &dialogName, [&](QWidget* box) {
+            question = box->objectName().toStdString();
+            PressButton(box, "No");
+        });
+    });
+    Find<QAction>("MI_ExportarPDF")->trigger();
+    EXPECT_EQ(question, "ReplaceFileBox");
+    EXPECT_EQ(i18n::ReadFileBytes(Path("result.pdf")), std::optional<std::string>("earlier"));
+}
+
+TEST_F(MainWindowPrint, PrintPreviewShowsThePagesOfTheResult) {
+    Calculate("98765432109876");
+    int pages = 0;
+    OnNextModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(widget, nullptr);
+        pages = widget->pageCount();
+        preview->reject();
+    });
+    Find<QAction>("MI_VisualizarImpressao")->trigger();
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(Find<QAction>("MI_Imprimir")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+struct DialogChoices {
+    int count, minPairs, maxPairs, places, perfect, rootPlaces;
+    const char* seed;
+};
+
+void Choose(QWidget* dialog, const DialogChoices& c) {
+    dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_Quantidade"))->setValue(c.count);
+    dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_ParesDe"))->setValue(c.minPairs);
+    dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_ParesAte"))->setValue(c.maxPairs);
+    dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasRadicando"))->setValue(c.places);
+    dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_Quadrados"))->setCurrentIndex(c.perfect);
+    dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_CasasRaiz"))->setCurrentIndex(c.rootPlaces);
+    auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Titulo"));
+    title->setText(QStringLiteral("Class 7b, 15 December"));
+    auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Semente"));
+    seed->selectAll();
+    QTest::keyClicks(seed, QString::fromLatin1(c.seed));
+}
+
+exercises::ExerciseOptions optionsOf(const DialogChoices& c) {
+    exercises::ExerciseOptions o;
+    o.count = c.count;
+    o.minPairs = c.minPairs;
+    o.maxPairs = c.maxPairs;
+    o.radicandPlaces = c.places;
+    o.perfect = static_cast<exercises::PerfectSquares>(c.perfect);
+    o.rootPlaces = c.rootPlaces;
+    o.title = "Class 7b, 15 December";
+    o.seed = std::stoull(c.seed);
+    return o;
+}
+
+TEST_F(MainWindowPrint, ExerciseSheetDialogWritesTheSheetAndItsKey) {
+    const DialogChoices choices{6, 1, 3, 2, 1, 3, "4242"};
+    QString dialogName;
+    bool seedWasFilled = false;
+    OnNextModal([&](QWidget* dialog) {
+        seedWasFilled = !dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Semente"))->text().isEmpty();
+        Choose(dialog, choices);
+        OnNextModal([&](QWidget* modal) {
+            SaveAs(modal, QtFromCp1252(Path("class7b")), &dialogName, [](QWidget* box) { PressButton(box, "OK"); });
+        });
+        PressButton(dialog, "Write sheet and key...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    EXPECT_TRUE(seedWasFilled);
+    EXPECT_EQ(dialogName, QStringLiteral("SaveDialog_Exercicios"));
+
+    const exercises::ExerciseOptions o = optionsOf(choices);
+    const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, exercises::GenerateExercises(o));
+    const std::string sheetText = pdfText(Path("class7b.pdf"));
+    const std::string keyText = pdfText(Path("class7b-key.pdf"));
+    for (const exercises::SheetEntry& entry : sheet.entries) {
+        EXPECT_NE(sheetText.find(entry.radicand), std::string::npos) << entry.radicand;
+        EXPECT_NE(keyText.find(i18n::Utf8FromCp1252(entry.worksheet.front())), std::string::npos);
+    }
+    EXPECT_NE(sheetText.find("Class 7b, 15 December"), std::string::npos);
+}
+
+TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {
+    const DialogChoices choices{4, 2, 2, 0, 0, 0, "77"};
+    OnNextModal([&](QWidget* dialog) {
+        Choose(dialog, choices);
+        PressButton(dialog, "Open as document");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    const std::string text = EditorText();
+    for (const exercises::Exercise& e : exercises::GenerateExercises(optionsOf(choices))) {
+        const std::string header = "N\xBA[" + std::to_string(e.number) + "] Extraction of square root";
+        EXPECT_NE(text.find(header + "\r\n\r\n" + engine::RaizQuadrada(e.value)), std::string::npos) << e.digits;
+    }
+    EXPECT_EQ(Find<QComboBox>("ComboBox_Calculo")->count(), 5);  // four and the placeholder
+}
+
+TEST_F(MainWindowPrint, NewItemsFollowTheLanguage) {
+    window->PTraduzir("ES");
+    EXPECT_EQ(Find<QAction>("MI_Imprimir")->text(), QStringLiteral("Imprimir..."));
+    EXPECT_EQ(Find<QAction>("MI_FolhaExercicios")->text(), QStringLiteral("Hoja de ejercicios..."));
+    window->PTraduzir("PT");
+    EXPECT_EQ(Find<QAction>("MI_VisualizarImpressao")->text(), QStringLiteral("Visualizar impressão"));
+    EXPECT_EQ(Find<QAction>("MI_ExportarPDF")->text(), QStringLiteral("Exportar como PDF..."));
+}
+
+}  // namespace
+}  // namespace zelmora::ui
