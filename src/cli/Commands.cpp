@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/LocaleLanguage.h"
+
 #include "document/CalculationDocument.h"
 #include "document/Explanation.h"
 #include "document/Export.h"
@@ -36,6 +38,12 @@ public:
         return savePath;
     }
 };
+
+// LC.INI decides when there is one, as in the window; else the user's locale.
+std::string defaultLanguage() {
+    const auto lcIni = i18n::ReadLinesFile(i18n::LcIniFile());
+    return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(folders::ProcessEnvironment());
+}
 
 std::string worksheets(const Options& options) {
     std::string text = options.explanation ? document::ExplanationBlockInForce() : std::string();
@@ -90,7 +98,7 @@ void ApplySettings(const Options& options) {
         engine::ConfigLines() = {programText(*options.format, options.encoding)};
     else
         engine::LoadConfigLines();
-    i18n::PTraduzir(options.language ? *options.language : i18n::ReadLanguageByRuleA());
+    i18n::PTraduzir(options.language ? *options.language : defaultLanguage());
 }
 
 std::string RunCommand(const Options& options) {
