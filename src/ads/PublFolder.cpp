@@ -78,6 +78,10 @@ bool PublFolder::WriteInsidePubl(std::string_view relativePath, std::string_view
     if (!relative || *relative->begin() != fs::path(kPublFolderName)) return false;
     const fs::path target = root_ / *relative;
     if (!liesInsidePubl(target)) return false;
+    // Over a shipped folder, the written one holds only what was updated: its subfolders
+    // appear with their first file.
+    std::error_code ec;
+    if (shipped_ != root_) fs::create_directories(target.parent_path(), ec);
     return writeFile(target, bytes);
 }
 

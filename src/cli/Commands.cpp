@@ -2,6 +2,7 @@
 
 #include "cli/LocaleLanguage.h"
 
+#include "document/AnsweredDocumentUi.h"
 #include "document/CalculationDocument.h"
 #include "document/Explanation.h"
 #include "document/Export.h"
@@ -22,22 +23,6 @@ const std::string WindowTitle(document::DocumentDialogTitle);
 std::string programText(const std::string& argument, Encoding encoding) {
     return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
 }
-
-// The document's dialogs, answered from the command line. A fresh document never asks
-// before opening, so the question is not reached.
-class CommandLineDocumentUi : public document::DocumentUi {
-public:
-    std::optional<std::string> openPath, savePath;
-
-    document::Answer AskYesNoCancel(const std::string&, const std::string&) override { return document::Answer::No; }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&, const std::string&) override {
-        return openPath;
-    }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&,
-                                              const std::string&) override {
-        return savePath;
-    }
-};
 
 // LC.INI decides when there is one, as in the window; else the user's locale.
 std::string defaultLanguage() {
@@ -78,7 +63,7 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
 }
 
 std::string documentResult(const Options& options) {
-    CommandLineDocumentUi ui;
+    document::AnsweredDocumentUi ui;
     ui.openPath = options.openPath;
     ui.savePath = options.savePath;
     document::CalculationDocument doc;

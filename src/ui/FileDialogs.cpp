@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/DialogFolder.h"
 #include "ui/QtText.h"
 
 namespace zelmora::ui {
@@ -21,8 +22,10 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     QString suffix = QtFromCp1252(request.defaultExt);
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(DialogStartFolder());
     if (!request.initialPath.empty()) dialog.selectFile(QFile::decodeName(request.initialPath.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    RememberDialogFolderOf(dialog.selectedFiles().constFirst());
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
