@@ -21,7 +21,7 @@ grep -qx 'MimeType=application/x-zelmora-sqrt;' "$desktop" || fail "MimeType lin
 grep -qx 'Categories=Education;Math;' "$desktop" || fail "Categories line"
 for key in Name GenericName Comment; do
   for lang in "" "[es]" "[pt]"; do
-    grep -q "^$key$lang=" "$desktop" || fail "$key$lang missing"
+    cut -d= -f1 "$desktop" | grep -qxF "$key$lang" || fail "$key$lang missing"
   done
 done
 
@@ -29,7 +29,7 @@ metainfo=("$root"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[@]}" >/dev/null || fail "appstreamcli: $(appstreamcli validate --no-net "${metainfo[@]}")"
 grep -q '<launchable type="desktop-id">zelmora-sqrt.desktop</launchable>' "${metainfo[@]}" || fail "launchable"
 
-update-mime-database "$root/share/mime"
+update-mime-database "$root/share/mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -qx 'application/x-zelmora-sqrt:\*.zlr_sqr' "$root/share/mime/globs" || fail "document glob"
 for lang in es pt; do
   grep -q "<comment xml:lang=\"$lang\">" "$root/share/mime/packages/zelmora-sqrt.xml" || fail "MIME comment $lang"
@@ -43,7 +43,7 @@ svg="$root/share/icons/hicolor/scalable/apps/zelmora-sqrt.svg"
 
 [[ "$("$root/bin/zelmora-sqrt" --version)" == "zelmora-sqrt (Zelmora - Square Root) $version" ]] || fail "program --version"
 [[ "$("$root/bin/zelmora-sqrt-cli" --version)" == "zelmora-sqrt-cli (Zelmora - Square Root) $version" ]] || fail "tool --version"
-grep -q -- '--stdin' "$root/share/man/man1/zelmora-sqrt-cli.1" || fail "man page"
+grep -qF -- '\-\-stdin' "$root/share/man/man1/zelmora-sqrt-cli.1" || fail "man page"
 completion="$root/share/bash-completion/completions/zelmora-sqrt-cli"
 offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli --li); COMP_CWORD=1; _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
 [[ "$offered" == "--line-ends" ]] || fail "completion offered '$offered'"
