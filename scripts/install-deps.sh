@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs (and, with --tests, those the tests need).
+# Installs the Debian 12 packages the program's build needs (and, with --tests, those the tests
+# and benchmarks need).
 # Only what is missing is installed; nothing is asked.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgl-dev
-          qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev
-          libcpp-httplib-dev libgtest-dev libbenchmark-dev libcli11-dev)
+          qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev libcli11-dev help2man)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libreoffice-writer-nogui poppler-utils)
+  packages+=(libcpp-httplib-dev libgtest-dev libbenchmark-dev libreoffice-writer-nogui poppler-utils)
+  # The installed program is checked as the desktop and Debian tools see it.
+  packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file)
 fi
 
 missing=()
@@ -17,6 +19,9 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # A desktop user builds in their own name; only the package manager needs root.
+  as_root=()
+  ((EUID == 0)) || as_root=(sudo DEBIAN_FRONTEND=noninteractive)
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

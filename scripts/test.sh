@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
-bash scripts/build.sh
+bash scripts/build.sh -DZELMORA_BUILD_TESTS=ON -DZELMORA_BUILD_BENCHMARKS=ON
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

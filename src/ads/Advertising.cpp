@@ -102,10 +102,12 @@ void Advertising::fallBackToOffline() {
 
 void Advertising::HTML_Publ_Off_Line_Indice() {
     offlineCount_ = 0;
-    lcIniLines_ = i18n::ReadLinesFile((folder_.Root() / "LC.INI").string());
+    lcIniLines_ = i18n::ReadLinesFile(folder_.SettingsFile("LC.INI").string());
     const auto language = offlineLanguageOf(lcIniLines_);
     if (!language) return;
-    const auto index = i18n::ReadLinesFile((folder_.Root() / "Publ" / ("Index" + *language + ".INI")).string());
+    const auto indexFile = folder_.ExistingFile("Publ/Index" + *language + ".INI");
+    if (!indexFile) return;
+    const auto index = i18n::ReadLinesFile(indexFile->string());
     if (!index) return;
     offlineIndex_ = *index;
     const auto count = OfflinePageCount(offlineIndex_);

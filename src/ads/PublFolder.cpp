@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::string_view kPublFolderName = "Publ";
 
+fs::path orWorkingFolder(const fs::path& folder) { return folder.empty() ? fs::path(".") : folder; }
+
+bool isRegularFile(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
 bool startsWithSeparator(std::string_view text) { return text.front() == '/' || text.front() == '\\'; }
 
 bool hasForbiddenByte(std::string_view text) {
@@ -43,15 +50,21 @@ std::optional<fs::path> SafeRelativePath(std::string_view text) {
     return path;
 }
 
-PublFolder::PublFolder(fs::path root) : root_(std::move(root)) {}
+PublFolder::PublFolder() : PublFolder(folders::FoldersInForce()) {}
+
+PublFolder::PublFolder(fs::path root) : root_(root), shipped_(root), settings_(std::move(root)) {}
+
+PublFolder::PublFolder(const folders::ProgramFolders& folders)
+    : root_(orWorkingFolder(folders.written)),
+      shipped_(orWorkingFolder(folders.shipped)),
+      settings_(orWorkingFolder(folders.settings)) {}
 
 std::optional<fs::path> PublFolder::ExistingFile(std::string_view relativePath) const {
     const auto relative = SafeRelativePath(relativePath);
     if (!relative) return std::nullopt;
-    const fs::path file = root_ / *relative;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    return file;
+    for (const fs::path& folder : {root_, shipped_})
+        if (const fs::path file = folder / *relative; isRegularFile(file)) return file;
+    return std::nullopt;
 }
 
 bool PublFolder::WriteTemporary(std::string_view relativePath, std::string_view bytes) const {
@@ -65,6 +78,10 @@ bool PublFolder::WriteInsidePubl(std::string_view relativePath, std::string_view
     if (!relative || *relative->begin() != fs::path(kPublFolderName)) return false;
     const fs::path target = root_ / *relative;
     if (!liesInsidePubl(target)) return false;
+    // Over a shipped folder, the written one holds only what was updated: its subfolders
+    // appear with their first file.
+    std::error_code ec;
+    if (shipped_ != root_) fs::create_directories(target.parent_path(), ec);
     return writeFile(target, bytes);
 }
 

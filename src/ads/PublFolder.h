@@ -1,12 +1,16 @@
 // Every file the advertising panel reads or writes lies below the program's folder (the
-// working directory in normal use). Paths come from indexes and from the server, so each one
-// is checked before use: relative, without "..", written with "\" or "/".
+// working directory in a build's runtime folder). An installed program reads the shipped pages
+// from the installation and writes below its written folder, which is read first, so written
+// files overlay the shipped ones. Paths come from indexes and from the server, so each one is
+// checked before use: relative, without "..", written with "\" or "/".
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "folders/ProgramFolders.h"
 
 namespace zelmora::ads {
 
@@ -16,10 +20,19 @@ std::optional<std::filesystem::path> SafeRelativePath(std::string_view text);
 
 class PublFolder {
 public:
-    // root is the program's folder; "." means the working directory.
-    explicit PublFolder(std::filesystem::path root = ".");
+    // The folders of the running program.
+    PublFolder();
 
+    // root is the program's folder, read and written alike; "." means the working directory.
+    explicit PublFolder(std::filesystem::path root);
+
+    explicit PublFolder(const folders::ProgramFolders& folders);
+
+    // Where files are written.
     const std::filesystem::path& Root() const { return root_; }
+
+    // A settings file (LC.INI) of the program.
+    std::filesystem::path SettingsFile(std::string_view name) const { return settings_ / name; }
 
     // The file named by a checked relative path, when it is a regular file.
     std::optional<std::filesystem::path> ExistingFile(std::string_view relativePath) const;
@@ -36,6 +49,8 @@ private:
     bool liesInsidePubl(const std::filesystem::path& target) const;
 
     std::filesystem::path root_;
+    std::filesystem::path shipped_;
+    std::filesystem::path settings_;
 };
 
 }  // namespace zelmora::ads

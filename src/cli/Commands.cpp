@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 
+#include "cli/LocaleLanguage.h"
 #include "cli/PdfCommand.h"
+#include "document/AnsweredDocumentUi.h"
 #include "document/CalculationDocument.h"
 #include "document/Explanation.h"
 #include "document/Export.h"
@@ -22,21 +24,11 @@ std::string programText(const std::string& argument, Encoding encoding) {
     return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
 }
 
-// The document's dialogs, answered from the command line. A fresh document never asks
-// before opening, so the question is not reached.
-class CommandLineDocumentUi : public document::DocumentUi {
-public:
-    std::optional<std::string> openPath, savePath;
-
-    document::Answer AskYesNoCancel(const std::string&, const std::string&) override { return document::Answer::No; }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&, const std::string&) override {
-        return openPath;
-    }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&,
-                                              const std::string&) override {
-        return savePath;
-    }
-};
+// LC.INI decides when there is one, as in the window; else the user's locale.
+std::string defaultLanguage() {
+    const auto lcIni = i18n::ReadLinesFile(i18n::LcIniFile());
+    return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(folders::ProcessEnvironment());
+}
 
 std::string worksheets(const Options& options) {
     std::string text = options.explanation ? document::ExplanationBlockInForce() : std::string();
@@ -72,7 +64,7 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
 }
 
 std::string documentResult(const Options& options) {
-    CommandLineDocumentUi ui;
+    document::AnsweredDocumentUi ui;
     ui.openPath = options.openPath;
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
@@ -92,7 +84,7 @@ void ApplySettings(const Options& options) {
         engine::ConfigLines() = {programText(*options.format, options.encoding)};
     else
         engine::LoadConfigLines();
-    i18n::PTraduzir(options.language ? *options.language : i18n::ReadLanguageByRuleA());
+    i18n::PTraduzir(options.language ? *options.language : defaultLanguage());
 }
 
 std::string RunCommand(const Options& options) {

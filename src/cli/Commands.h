@@ -9,7 +9,8 @@
 
 namespace zelmora::cli {
 
-// Applies the number format and the language the options ask for (else CONFIG.INI and LC.INI).
+// Applies the number format and the language the options ask for (else CONFIG.INI, and LC.INI
+// or the locale).
 void ApplySettings(const Options& options);
 
 // The text to print, as cp1252 bytes. File problems throw i18n::FileError.

@@ -10,10 +10,14 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/PdfCommand.h"
-#include "i18n/Cp1252.h"
+#include "cli/PrintedText.h"
+#include "cli/RadicandInput.h"
+#include "folders/ProgramFolders.h"
 #include "i18n/ProgramVersion.h"
 
 namespace {
+
+using namespace zelmora;
 
 constexpr int UsageErrorStatus = 2;
 
@@ -22,13 +26,22 @@ int usageError(const std::string& problem) {
     return UsageErrorStatus;
 }
 
+// Standard input and the radicands can only be judged once the number format is known.
+std::string radicandProblem(cli::Options& options) {
+    options.radicands = cli::WithStandardInput(options.radicands, std::cin);
+    if (options.radicands.empty() && !options.openPath && !options.exercises.count) return "no radicand given";
+    if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
+        return "radicand \"" + *wrong + "\" is not a number";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace zelmora;
+    folders::UseFolders(folders::FoldersOfThisProgram());
     const cli::ParseResult parsed = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return usageError(parsed.error);
-    const cli::Options& options = parsed.options;
+    cli::Options options = parsed.options;
     if (options.help) {
         std::cout << cli::UsageText();
         return 0;
@@ -44,12 +57,12 @@ int main(int argc, char** argv) {
     std::string output;
     try {
         cli::ApplySettings(options);
-        output = cli::RunCommand(options);
+        if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
+        output = cli::PrintedText(cli::RunCommand(options), options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;
     }
-    if (options.encoding == cli::Encoding::Utf8) output = i18n::Utf8FromCp1252(output);
     std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
     std::cout.flush();
     if (std::cout) return 0;

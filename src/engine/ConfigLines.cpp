@@ -1,5 +1,7 @@
 #include "engine/ConfigLines.h"
 
+#include "folders/ProgramFolders.h"
+
 namespace zelmora::engine {
 namespace {
 
@@ -8,6 +10,8 @@ std::string lastRadicandDecimalSymbol = std::string(1, NumberFormat{}.DecimalSym
 std::string symbol(char c) { return std::string(1, c); }
 
 }  // namespace
+
+std::string ConfigFile() { return folders::FoldersInForce().SettingsFile(ConfigFileName); }
 
 i18n::Lines& ConfigLines() {
     static i18n::Lines lines{std::string(DefaultNumberFormatCode)};

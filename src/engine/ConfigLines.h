@@ -12,12 +12,15 @@ namespace zelmora::engine {
 
 inline constexpr const char* ConfigFileName = "CONFIG.INI";
 
+// CONFIG.INI in the settings folder of the program's folders in force.
+std::string ConfigFile();
+
 // The lines in force; line 1 is the NumberFormatCode. Holds ",2N.10" until loaded.
 i18n::Lines& ConfigLines();
 
 // Fills ConfigLines from the file; a missing or empty file gives the single line ",2N.10".
 // The file is never created or changed here.
-void LoadConfigLines(const std::string& path = ConfigFileName);
+void LoadConfigLines(const std::string& path = ConfigFile());
 
 NumberFormat FormatInForce();
 

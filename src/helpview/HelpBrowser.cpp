@@ -1,5 +1,6 @@
 #include "helpview/HelpBrowser.h"
 
+#include "folders/ProgramFolders.h"
 #include "i18n/LanguageSetting.h"
 #include "helpview/HelpSearch.h"
 #include "helpview/ProgramFolderFile.h"
@@ -113,7 +114,7 @@ int HelpBrowser::markCurrentPage(std::string_view searchText, std::optional<Help
     const MarkedPage marked = MarkOccurrences(pageText, searchText);
     i18n::Lines lines = i18n::SplitLines(marked.Text);
     try {
-        i18n::WriteLinesFile(FindType2FileName, lines);
+        i18n::WriteLinesFile(folders::FoldersInForce().WrittenFile(FindType2FileName), lines);
         page = Abrir_HTML_Coneteudo(FindType2FileName);
     } catch (const i18n::FileError&) {
         page.reset();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "folders/ProgramFolders.h"
+
 namespace zelmora::helpview {
 namespace {
 
@@ -43,9 +45,7 @@ std::optional<std::string> ProgramFolderFile(std::string_view reference) {
     if (hasForbiddenCharacter(reference)) return std::nullopt;
     auto relative = relativeWithoutClimbing(reference);
     if (!relative) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*relative, ec)) return std::nullopt;
-    return relative;
+    return folders::FoldersInForce().FindFile(*relative);
 }
 
 }  // namespace zelmora::helpview

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "folders/ProgramFolders.h"
+
 namespace zelmora::helpview {
 namespace {
 
@@ -45,7 +47,7 @@ std::optional<std::vector<TopicEntry>> ParseTopicFile(const i18n::Lines& lines) 
 }
 
 std::optional<std::vector<TopicEntry>> LoadTopicFile(const std::string& path) {
-    const auto lines = i18n::ReadLinesFile(path);
+    const auto lines = i18n::ReadLinesFile(folders::FoldersInForce().FindFile(path).value_or(path));
     if (!lines) return std::nullopt;
     return ParseTopicFile(*lines);
 }

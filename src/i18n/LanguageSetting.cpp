@@ -1,5 +1,6 @@
 #include "i18n/LanguageSetting.h"
 
+#include "folders/ProgramFolders.h"
 #include "i18n/CountryTable.h"
 #include "i18n/Language.h"
 
@@ -29,6 +30,8 @@ std::string LanguageByRuleA(const std::optional<Lines>& lines) {
     if (language && LanguageFromCode(*language)) return std::string(*language);
     return "EN";
 }
+
+std::string LcIniFile() { return folders::FoldersInForce().SettingsFile(LcIniPath); }
 
 std::string ReadLanguageByRuleA(const std::string& path) { return LanguageByRuleA(ReadLinesFile(path)); }
 

@@ -15,13 +15,16 @@ namespace zelmora::i18n {
 // Found in the working directory by its bare name.
 inline constexpr const char* LcIniPath = "LC.INI";
 
+// LC.INI in the settings folder of the program's folders in force.
+std::string LcIniFile();
+
 // What a line says: the text after its first "=" when it has one, otherwise the whole line.
 std::string_view SettingValue(std::string_view line);
 
 // Rule A: the language of line 1 when it is exactly "EN", "ES" or "PT", otherwise "EN".
 // No file (nullopt) and an empty file count as "EN".
 std::string LanguageByRuleA(const std::optional<Lines>& lines);
-std::string ReadLanguageByRuleA(const std::string& path = LcIniPath);
+std::string ReadLanguageByRuleA(const std::string& path = LcIniFile());
 
 struct LanguageAndCountry {
     std::string language;  // "EN", "ES" or "PT"
@@ -43,10 +46,10 @@ struct MainWindowLanguage {
 };
 
 MainWindowLanguage MainWindowLanguageFrom(const std::optional<Lines>& lines);
-MainWindowLanguage ReadMainWindowLanguage(const std::string& path = LcIniPath);
+MainWindowLanguage ReadMainWindowLanguage(const std::string& path = LcIniFile());
 
 // Rewrites LC.INI whole as the two codes, each followed by CR LF. A failed write throws
 // FileError and leaves any previous file untouched.
-void WriteLanguageSetting(const LanguageAndCountry& setting, const std::string& path = LcIniPath);
+void WriteLanguageSetting(const LanguageAndCountry& setting, const std::string& path = LcIniFile());
 
 }  // namespace zelmora::i18n

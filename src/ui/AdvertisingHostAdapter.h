@@ -33,7 +33,7 @@ class AdvertisingHostAdapter : public ads::AdvertisingHost {
 public:
     // Also makes the panel take its pictures from the advertising core.
     AdvertisingHostAdapter(AdvertisingWindowParts parts, ads::HttpClient& http,
-                           ads::PublFolder folder = ads::PublFolder{});
+                           ads::PublFolder folder = ads::PublFolder());
     AdvertisingHostAdapter(const AdvertisingHostAdapter&) = delete;
     AdvertisingHostAdapter& operator=(const AdvertisingHostAdapter&) = delete;
 

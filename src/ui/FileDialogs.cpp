@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "ui/DialogFolder.h"
 #include "ui/QtText.h"
 
 namespace zelmora::ui {
@@ -45,12 +46,14 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     QString suffix = QtFromCp1252(request.defaultExt);
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(DialogStartFolder());
     if (startsInFolder) {
         dialog.setDirectory(initial);
     } else if (!initial.isEmpty()) {
         dialog.selectFile(initial);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    RememberDialogFolderOf(dialog.selectedFiles().constFirst());
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "document/AnsweredDocumentUi.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
@@ -285,9 +286,17 @@ void TForm1::MI_NovoClick() {
     runDocumentCommand([this] { document_.New(dialogs_); });
 }
 
-void TForm1::MI_AbrirClick() {
+void TForm1::MI_AbrirClick() { openDocument(dialogs_); }
+
+void TForm1::OpenDocumentAtStart(const std::string& path) {
+    document::AnsweredDocumentUi named;
+    named.openPath = path;
+    openDocument(named);
+}
+
+void TForm1::openDocument(document::DocumentUi& ui) {
     std::optional<document::TextRange> selection;
-    runDocumentCommand([this, &selection] { selection = document_.Open(dialogs_).Selection; });
+    runDocumentCommand([this, &ui, &selection] { selection = document_.Open(ui).Selection; });
     if (selection) showRange(*selection);
 }
 

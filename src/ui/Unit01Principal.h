@@ -60,6 +60,9 @@ public:
     // Reads LC.INI (language and country must both be valid) and applies its language.
     void PTraduz_LC_INI();
 
+    // Opens a document named on the command line, as Open does without its dialog.
+    void OpenDocumentAtStart(const std::string& path);
+
     const document::CalculationDocument& Document() const { return document_; }
     bool LanguageSetupPending() const { return LanguageSetupPending_; }
     const std::string& AdLocaleTag() const { return AdLocaleTag_; }
@@ -107,6 +110,7 @@ private:
     // Files and exports.
     void MI_NovoClick();
     void MI_AbrirClick();
+    void openDocument(document::DocumentUi& ui);
     void MI_SalvarClick();
     void MI_SalvarComoClick();
     void MenuItem_ConverterHTMLClick();

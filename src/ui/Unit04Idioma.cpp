@@ -97,7 +97,7 @@ void TForm4::createControls() {
 }
 
 void TForm4::FormCreate() {
-    const i18n::LanguageDialogStart start = i18n::LanguageDialogStartFrom(i18n::ReadLinesFile(i18n::LcIniPath));
+    const i18n::LanguageDialogStart start = i18n::LanguageDialogStartFrom(i18n::ReadLinesFile(i18n::LcIniFile()));
     PTraduzir(std::string(i18n::CodeOf(start.language)));
     ComboBox_Idioma->setCurrentIndex(ComboBox_Idioma->findText(QtFromCp1252(start.languageBoxText)));
     if (!start.countryText.empty()) {

@@ -168,7 +168,7 @@ void TForm6::connectHandlers() {
 void TForm6::FormCreate() {
     PTraduzir(i18n::ReadLanguageByRuleA());
     const i18n::SettingsDialogFields fields =
-        i18n::SettingsFieldsFromConfig(i18n::ReadLinesFile(engine::ConfigFileName));
+        i18n::SettingsFieldsFromConfig(i18n::ReadLinesFile(engine::ConfigFile()));
     showSymbol(ComboBox6_SimboloD, fields.decimalSymbol);
     ComboBox6_SimboloDExit();
     SpinEdit6_CasasD->setValue(fields.decimalPlaces);
@@ -232,7 +232,7 @@ void TForm6::Button6_SalvarClick() {
         return;
     }
     RunGuarded(this, [&] {
-        i18n::WriteNumberFormatLine(engine::ConfigFileName, std::get<std::string>(decision));
+        i18n::WriteNumberFormatLine(engine::ConfigFile(), std::get<std::string>(decision));
         SettingsDialogOutcome_ = 1;
     });
 }

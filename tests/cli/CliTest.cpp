@@ -124,8 +124,14 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    Run Cli(const std::string& arguments) {
-        const std::string command = "cd '" + dir_.string() + "' && '" ZELMORA_CLI "' " + arguments + " >out.txt 2>err.txt";
+    // The locale is cleared unless environment sets it, so the language is the tool's default.
+    Run Cli(const std::string& arguments, const std::string& environment = "") {
+        return Run_(std::string("'") + ZELMORA_CLI + "' " + arguments, environment);
+    }
+
+    Run Run_(const std::string& commandLine, const std::string& environment) {
+        const std::string command = "cd '" + dir_.string() + "' && env -u LC_ALL -u LC_MESSAGES -u LANG " +
+                                    environment + " " + commandLine + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out.txt"), ReadFile(dir_ / "err.txt")};
     }
@@ -142,7 +148,31 @@ TEST_F(CliRunTest, PrintsTheWorksheetByteForByte) {
     const Run cp1252 = Cli("--worksheet --encoding cp1252 39601");
     EXPECT_EQ(cp1252.status, 0);
     EXPECT_EQ(cp1252.out, Golden39601);
-    EXPECT_EQ(Cli("--worksheet 39601").out, i18n::Utf8FromCp1252(Golden39601));
+    EXPECT_EQ(Cli("--worksheet 39601 --line-ends crlf").out, i18n::Utf8FromCp1252(Golden39601));
+}
+
+std::string withLf(std::string text) {
+    std::string::size_type at = 0;
+    while ((at = text.find("\r\n", at)) != std::string::npos) text.erase(at, 1);
+    return text;
+}
+
+TEST_F(CliRunTest, LineEndsFollowTheEncodingUnlessToldOtherwise) {
+    EXPECT_EQ(Cli("--worksheet 39601").out, withLf(i18n::Utf8FromCp1252(Golden39601)));
+    EXPECT_EQ(Cli("--worksheet --encoding cp1252 --line-ends lf 39601").out, withLf(Golden39601));
+    EXPECT_EQ(Cli("--worksheet --encoding=cp1252 --line-ends=crlf 39601").out, Golden39601);
+}
+
+TEST_F(CliRunTest, SavedFilesKeepTheirOwnBytesWhateverThePrintedLineEnds) {
+    const Run run = Cli("--lang EN 2 39601 --save doc.zlr_sqr --rtf doc.rtf --html doc.html");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir_ / "doc.zlr_sqr"), "2\r\n1\r\n2\r\n2\r\n39601\r\n");
+    for (const char* exported : {"doc.rtf", "doc.html"}) {
+        const std::string bytes = ReadFile(dir_ / exported);
+        EXPECT_NE(bytes.find("\r\n"), std::string::npos) << exported;
+        EXPECT_EQ(withLf(bytes).find('\r'), std::string::npos) << exported;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+    }
 }
 
 TEST_F(CliRunTest, ReadsFormatAndLanguageFromTheWorkingDirectory) {
@@ -150,7 +180,7 @@ TEST_F(CliRunTest, ReadsFormatAndLanguageFromTheWorkingDirectory) {
     WriteFile("LC.INI", "ES\r\nXX\r\n");
     const Run run = Cli("--worksheet 1,234.5");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.substr(0, run.out.find('\r')), " 12,34.50,00 | 35.13");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), " 12,34.50,00 | 35.13");
     EXPECT_NE(run.out.find("Obtener el número de posición 1 (Entero)"), std::string::npos);
     EXPECT_NE(Cli("--worksheet --lang EN --format ,2N.10 2").out.find(" 02,00.00 | 1,41"), std::string::npos);
 }
@@ -158,7 +188,7 @@ TEST_F(CliRunTest, ReadsFormatAndLanguageFromTheWorkingDirectory) {
 TEST_F(CliRunTest, SeveralRadicandsAndANegativeOne) {
     const Run run = Cli("--worksheet --lang PT 4 -4");
     EXPECT_EQ(run.status, 0);
-    const std::string ending = "\r\n\r\nO radicando não pode ser negativo.\r\n";
+    const std::string ending = "\n\nO radicando não pode ser negativo.\n";
     ASSERT_GT(run.out.size(), ending.size());
     EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
     EXPECT_EQ(run.out.rfind(" 04,00.00 | 2,00", 0), 0u);
@@ -210,6 +240,93 @@ TEST_F(CliRunTest, OpenExtendAndSaveADocument) {
     EXPECT_EQ(run.out, block(1, 39601) + block(2, 0) + block(3, 2.5) + "\r\n");
 }
 
+// The bare worksheet the tool prints for one radicand (cp1252, CR LF).
+std::string worksheetOf(const std::string& format, const char* language, double radicand) {
+    engine::ConfigLines() = {format};
+    i18n::PTraduzir(language);
+    std::string text = engine::RaizQuadrada(radicand);
+    return text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0 ? text : text + "\r\n";
+}
+
+TEST_F(CliRunTest, RadicandsFromStandardInputAtTheirPlace) {
+    WriteFile("in.txt", "39601\r\n\n   \n2,25\n");
+    const Run run = Cli("--worksheet --encoding cp1252 --lang EN --format ,2N.10 4 - 9 <in.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto ws = [](double radicand) { return worksheetOf(",2N.10", "EN", radicand); };
+    EXPECT_EQ(run.out, ws(4) + "\r\n" + ws(39601) + "\r\n" + ws(2.25) + "\r\n" + ws(9));
+
+    const Run document = Cli("--encoding cp1252 --lang EN --format ,2N.10 --stdin <in.txt");
+    ASSERT_EQ(document.status, 0) << document.err;
+    EXPECT_EQ(document.out, block(1, 39601) + block(2, 2.25) + "\r\n");
+}
+
+struct UsageErrorCase {
+    const char* name;
+    std::string arguments;
+    std::string problem;
+};
+
+std::ostream& operator<<(std::ostream& os, const UsageErrorCase& c) { return os << c.name; }
+
+class CliUsageErrorTest : public CliRunTest, public ::testing::WithParamInterface<UsageErrorCase> {};
+
+TEST_P(CliUsageErrorTest, OneLineAndAPointerToHelpAndNothingWritten) {
+    WriteFile("in.txt", "4\nfour\n");
+    const Run run = Cli(GetParam().arguments + " --save out.zlr_sqr");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zelmora-sqrt-cli: " + GetParam().problem + "\nTry --help for more information.\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out.zlr_sqr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsageErrorTest,
+    ::testing::Values(UsageErrorCase{"Word", "2 abc", "radicand \"abc\" is not a number"},
+                      UsageErrorCase{"TwoDecimalSymbols", "1,2,3", "radicand \"1,2,3\" is not a number"},
+                      UsageErrorCase{"SymbolsOfAnotherFormat", "--format .2N,10 1.234.5",
+                                     "radicand \"1.234.5\" is not a number"},
+                      UsageErrorCase{"FromStandardInput", "- <in.txt", "radicand \"four\" is not a number"},
+                      UsageErrorCase{"EmptyStandardInput", "- </dev/null", "no radicand given"},
+                      UsageErrorCase{"Format", "--format ,2N 4",
+                                     "invalid number format \",2N\" (six characters, e.g. \",2N.10\")"},
+                      UsageErrorCase{"Option", "--radix 4", "unknown option --radix"}));
+
+TEST_F(CliRunTest, NumbersInTheFormatInForceAreAccepted) {
+    const Run run = Cli("--worksheet --format .2N,10 -- 1,234.5 -0.5 ' 7 ' .25");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST_F(CliRunTest, LanguageFollowsTheLocaleWithoutLcIni) {
+    const auto firstLine = [](const Run& run) { return run.out.substr(0, run.out.find('\n')); };
+    const std::string caption = "Nº[1] ";
+    EXPECT_EQ(firstLine(Cli("4", "LANG=es_ES.UTF-8")), caption + "Extracción de raíz cuadrada");
+    EXPECT_EQ(firstLine(Cli("4", "LANG=es_ES.UTF-8 LC_MESSAGES=pt_BR.UTF-8")), caption + "Extração da raiz quadrada");
+    EXPECT_EQ(firstLine(Cli("4", "LANG=pt_PT LC_MESSAGES=es_AR LC_ALL=C")), caption + "Extraction of square root");
+    WriteFile("LC.INI", "EN\r\nBR\r\n");
+    EXPECT_EQ(firstLine(Cli("4", "LANG=pt_BR.UTF-8")), caption + "Extraction of square root");
+    EXPECT_EQ(firstLine(Cli("--lang ES 4", "LANG=pt_BR.UTF-8")), caption + "Extracción de raíz cuadrada");
+}
+
+// Installed, the tool lies in bin beside share/zelmora-sqrt and reads the settings the
+// installed program keeps in $XDG_CONFIG_HOME/zelmora-sqrt, not those of the working folder.
+TEST_F(CliRunTest, InstalledToolReadsTheProgramsSettings) {
+    fs::create_directories(dir_ / "usr/bin");
+    fs::create_directories(dir_ / "usr/share/zelmora-sqrt/help");
+    fs::create_directories(dir_ / "config/zelmora-sqrt");
+    fs::copy_file(ZELMORA_CLI, dir_ / "usr/bin/zelmora-sqrt-cli");
+    WriteFile("config/zelmora-sqrt/CONFIG.INI", ".2N,10\r\n");
+    WriteFile("config/zelmora-sqrt/LC.INI", "PT\r\nBR\r\n");
+    WriteFile("CONFIG.INI", ";3S 31\r\n");
+    WriteFile("LC.INI", "ES\r\nAR\r\n");
+    const std::string environment = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "'";
+    const Run run = Run_("usr/bin/zelmora-sqrt-cli --worksheet 1,234.5", environment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), " 12,34.50,00 | 35.13");
+    EXPECT_NE(run.out.find("Obtendo o algarismo da posição 1 (Inteiro)"), std::string::npos) << run.out;
+    const Run runtime = Cli("--worksheet 2", environment);
+    EXPECT_EQ(runtime.out.substr(0, runtime.out.find('\n')), " 02;00 00 | 1;410");
+}
+
 TEST_F(CliRunTest, ExportsInsteadOfPrinting) {
     const Run run = Cli("--encoding cp1252 --lang ES 2 --html page.html --rtf doc.rtf");
     EXPECT_EQ(run.status, 0) << run.err;
@@ -222,17 +339,17 @@ TEST_F(CliRunTest, ExportsInsteadOfPrinting) {
 }
 
 TEST_F(CliRunTest, ExplanationAtTheHeadInEveryLanguage) {
-    const std::string rule = std::string(29, '=') + "\r\n";
+    const std::string rule = std::string(29, '=') + "\n";
     const std::pair<const char*, const char*> captions[] = {
         {"EN", "Brief explanation"}, {"ES", "Breve explicación"}, {"PT", "Breve explicação"}};
     for (const auto& [language, caption] : captions) {
         SCOPED_TRACE(language);
         const Run run = Cli(std::string("--explanation --lang ") + language + " 2");
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out.rfind(rule + caption + "\r\n" + rule, 0), 0u);
+        EXPECT_EQ(run.out.rfind(rule + caption + "\n" + rule, 0), 0u);
         EXPECT_NE(run.out.find("Nº[1]"), std::string::npos);
     }
-    EXPECT_EQ(Cli("--worksheet --explanation 2").out.rfind(rule + "Brief explanation\r\n", 0), 0u);
+    EXPECT_EQ(Cli("--worksheet --explanation 2").out.rfind(rule + "Brief explanation\n", 0), 0u);
 }
 
 TEST_F(CliRunTest, FileProblemsExitWithOneAndLeaveNothingBehind) {

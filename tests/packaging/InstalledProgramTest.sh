@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks it with the tools of the desktop and of
+# Debian: desktop-file-validate, appstreamcli, update-mime-database, the installed programs
+# themselves, and a Debian package built by cpack.
+# Usage: InstalledProgramTest.sh BUILD_DIR VERSION
+set -euo pipefail
+build="$1"
+version="$2"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+root="$scratch/usr"
+
+desktop="$root/share/applications/zelmora-sqrt.desktop"
+report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
+[[ -z "$report" ]] || fail "desktop-file-validate has remarks: $report"
+grep -qx 'Exec=zelmora-sqrt %f' "$desktop" || fail "Exec line"
+grep -qx 'MimeType=application/x-zelmora-sqrt;' "$desktop" || fail "MimeType line"
+grep -qx 'Categories=Education;Math;' "$desktop" || fail "Categories line"
+for key in Name GenericName Comment; do
+  for lang in "" "[es]" "[pt]"; do
+    cut -d= -f1 "$desktop" | grep -qxF "$key$lang" || fail "$key$lang missing"
+  done
+done
+
+metainfo=("$root"/share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net "${metainfo[@]}" >/dev/null || fail "appstreamcli: $(appstreamcli validate --no-net "${metainfo[@]}")"
+grep -q '<launchable type="desktop-id">zelmora-sqrt.desktop</launchable>' "${metainfo[@]}" || fail "launchable"
+
+update-mime-database "$root/share/mime" >/dev/null 2>&1 || fail "update-mime-database"
+grep -qx 'application/x-zelmora-sqrt:\*.zlr_sqr' "$root/share/mime/globs" || fail "document glob"
+for lang in es pt; do
+  grep -q "<comment xml:lang=\"$lang\">" "$root/share/mime/packages/zelmora-sqrt.xml" || fail "MIME comment $lang"
+done
+
+for size in 16 22 32 48 64 128 256; do
+  file "$root/share/icons/hicolor/${size}x${size}/apps/zelmora-sqrt.png" | grep -q "$size x $size" || fail "icon $size"
+done
+svg="$root/share/icons/hicolor/scalable/apps/zelmora-sqrt.svg"
+[[ -s "$svg" ]] && ! grep -q '<text' "$svg" || fail "scalable icon with text elements"
+
+[[ "$("$root/bin/zelmora-sqrt" --version)" == "zelmora-sqrt (Zelmora - Square Root) $version" ]] || fail "program --version"
+[[ "$("$root/bin/zelmora-sqrt-cli" --version)" == "zelmora-sqrt-cli (Zelmora - Square Root) $version" ]] || fail "tool --version"
+grep -qF -- '\-\-stdin' "$root/share/man/man1/zelmora-sqrt-cli.1" || fail "man page"
+completion="$root/share/bash-completion/completions/zelmora-sqrt-cli"
+offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli --li); COMP_CWORD=1; _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
+[[ "$offered" == "--line-ends" ]] || fail "completion offered '$offered'"
+
+# The installed tool and program use the user's XDG folders, not the working folder.
+mkdir -p "$scratch/config/zelmora-sqrt" "$scratch/work"
+printf 'ES\r\nAR\r\n' >"$scratch/config/zelmora-sqrt/LC.INI"
+printf 'PT\r\nBR\r\n' >"$scratch/work/LC.INI"
+first="$(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" "$root/bin/zelmora-sqrt-cli" 4 | head -n 1)"
+[[ "$first" == "Nº[1] Extracción de raíz cuadrada" ]] || fail "installed tool read '$first'"
+(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" QT_QPA_PLATFORM=offscreen \
+  timeout 3 "$root/bin/zelmora-sqrt" >/dev/null 2>&1) || true
+[[ -d "$scratch/cache/zelmora-sqrt/Publ/TMP" && -d "$scratch/cache/zelmora-sqrt/help" ]] || fail "cache folder"
+[[ ! -e "$scratch/work/Publ" && ! -e "$scratch/work/help" ]] || fail "the program wrote into the working folder"
+
+(cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null) || fail "cpack"
+deb=("$scratch"/deb/*.deb)
+contents="$(dpkg-deb -c "${deb[0]}")"
+for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications/zelmora-sqrt.desktop \
+            usr/share/mime/packages/zelmora-sqrt.xml usr/share/metainfo/example.zelmora.sqrt.metainfo.xml \
+            usr/share/zelmora-sqrt/help/Topics.INI usr/share/man/man1/zelmora-sqrt-cli.1; do
+  grep -q " \./$file\$" <<<"$contents" || fail "$file not in the package"
+done
+depends="$(dpkg-deb -f "${deb[0]}" Depends)"
+for library in libc6 libqt6widgets6 libcurl4; do
+  grep -q "$library" <<<"$depends" || fail "$library not among the dependencies: $depends"
+done
+echo "installed files, programs and Debian package checked"
