@@ -1,5 +1,7 @@
 #include "teaching/PracticeSession.h"
 
+#include <random>
+
 #include "engine/RaizQuadrada.h"
 #include "teaching/DigitText.h"
 #include "teaching/TeachingTexts.h"
@@ -20,6 +22,11 @@ std::string fittingTrialHint(const ExplainedStep& step) {
 }
 
 }  // namespace
+
+double RandomPracticeRadicand(unsigned seed) {
+    std::mt19937 generator(seed);
+    return static_cast<double>(std::uniform_int_distribution<int>(2, 9999)(generator));
+}
 
 PracticeSession::PracticeSession(double radicand)
     : x_(ExplainRadicand(radicand)), worksheet_(engine::RaizQuadrada(radicand)) {}

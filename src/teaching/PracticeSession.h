@@ -12,6 +12,9 @@
 
 namespace zelmora::teaching {
 
+// A radicand of a few pairs of digits (2 to 9999) for a practice, picked by the seed.
+double RandomPracticeRadicand(unsigned seed);
+
 enum class Verdict { Right, Wrong, StepShown, NotANumber };
 
 struct Feedback {

@@ -184,11 +184,11 @@ std::string PracticeOf(std::string_view radicand) {
 
 std::string PracticeNegative() { return i18n::CatalogueInForce().Txt_NegativeRadicand; }
 
-std::string CaptionView() { return inForce()("&View", "&Ver", "&Exibir"); }
-std::string CaptionStepByStep() { return inForce()("&Step by step", "&Paso a paso", "&Passo a passo"); }
-std::string CaptionPresenter() { return inForce()("P&resenter mode", "Modo &presentador", "Modo a&presentador"); }
-std::string CaptionShowTrials() { return inForce()("Show the &trials", "Mostrar los &intentos", "Mostrar as &tentativas"); }
-std::string CaptionPractice() { return inForce()("&Practice", "&Práctica", "&Prática"); }
+std::string CaptionView() { return inForce()("View", "Ver", "Exibir"); }
+std::string CaptionStepByStep() { return inForce()("Step by step", "Paso a paso", "Passo a passo"); }
+std::string CaptionPresenter() { return inForce()("Presenter mode", "Modo presentador", "Modo apresentador"); }
+std::string CaptionShowTrials() { return inForce()("Show the trials", "Mostrar los intentos", "Mostrar as tentativas"); }
+std::string CaptionPractice() { return inForce()("Practice", "Práctica", "Prática"); }
 std::string CaptionAnswer() { return inForce()("Your answer:", "Tu respuesta:", "Sua resposta:"); }
 std::string CaptionNewPractice() { return inForce()("New radicand", "Nuevo radicando", "Novo radicando"); }
 

@@ -32,6 +32,7 @@ namespace zelmora::ui {
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
 class ResultEditor;
+class StepByStepWindow;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -131,6 +132,17 @@ private:
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
 
+    // Teaching: the View menu, the trials option, practice, the editor's zoom
+    // (Unit01PrincipalTeaching.cpp).
+    void createTeachingCommands();
+    void applyTeachingCaptions();
+    void MI_PassoAPassoClick();
+    void MI_ApresentadorClick();
+    void MI_MostrarTentativasClick(bool checked);
+    void MI_PraticaClick();
+    StepByStepWindow* openStepByStep();
+    double radicandInField();
+
     // Showing the document.
     void readInput();
     void showInput();
@@ -202,6 +214,12 @@ private:
     QAction* MI_Calculo = nullptr;
     QAction* MI_ConverterRTF = nullptr;
     QAction* MI_ConverterHTML = nullptr;
+    QAction* MI_MostrarTentativas = nullptr;
+    QAction* MI_Pratica = nullptr;
+    QMenu* MM_Exibir = nullptr;
+    QAction* MI_PassoAPasso = nullptr;
+    QAction* MI_Apresentador = nullptr;
+    QPointer<StepByStepWindow> stepByStepWindow_;
     QMenu* MM_Opcao = nullptr;
     QAction* MI_Idioma = nullptr;
     QAction* MI_Config = nullptr;

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
+
+#include "ui/UserSettings.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // The window remembers preferences; every run starts from none and never touches the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    zelmora::ui::OpenUserSettings()->clear();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
