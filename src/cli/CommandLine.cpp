@@ -75,6 +75,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.worksheet = true;
             continue;
         }
+        if (argument == "--trials") {
+            options.trials = true;
+            continue;
+        }
+        if (argument == "--practice") {
+            options.practice = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (const auto equals = argument.find('='); equals != std::string::npos) {
             value = argument.substr(equals + 1);
@@ -99,7 +107,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
     if (options.help) return result;
-    if (options.worksheet && documentFiles)
+    if (options.practice && (options.worksheet || documentFiles))
+        result.error = "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf";
+    else if (options.practice && options.radicands.size() > 1)
+        result.error = "--practice takes at most one radicand";
+    else if (options.practice)
+        return result;
+    else if (options.worksheet && documentFiles)
         result.error = "--worksheet cannot be combined with --open, --save, --html or --rtf";
     else if (options.radicands.empty() && !options.openPath)
         result.error = "no radicand given";
@@ -109,6 +123,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
            "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
+           "       zelmora-sqrt-cli [OPTIONS] --practice [RADICAND]\n"
            "Works out the long-hand square root of every RADICAND as numbered calculations of one\n"
            "document, as the program's window does, and prints its result text.\n"
            "\n"
@@ -120,6 +135,10 @@ std::string UsageText() {
            "                       (with --html or --rtf the result text is not printed)\n"
            "  --explanation        put the brief explanation of the method at the head\n"
            "  --worksheet          print bare worksheets, one after another, instead of a document\n"
+           "  --trials             write the trials under each step's multiplication\n"
+           "  --practice [RADICAND]\n"
+           "                       practise the extraction step by step: questions on stdout,\n"
+           "                       one answer per line on stdin (a radicand is picked if none given)\n"
            "  --format CODE        number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)\n"
            "  --lang EN|ES|PT      language of the texts (default: line 1 of LC.INI, else EN)\n"
            "  --encoding utf-8|cp1252\n"

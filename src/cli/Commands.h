@@ -12,6 +12,9 @@ namespace zelmora::cli {
 // Applies the number format and the language the options ask for (else CONFIG.INI and LC.INI).
 void ApplySettings(const Options& options);
 
+// An argument as the program's cp1252 bytes.
+std::string ProgramText(const std::string& argument, Encoding encoding);
+
 // The text to print, as cp1252 bytes. File problems throw i18n::FileError.
 std::string RunCommand(const Options& options);
 

@@ -7,6 +7,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/PracticeCommand.h"
 #include "i18n/Cp1252.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     std::string output;
     try {
         cli::ApplySettings(options);
+        if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
         output = cli::RunCommand(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";

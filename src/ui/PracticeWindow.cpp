@@ -99,7 +99,8 @@ void PracticeWindow::answer() {
     SetTextColour(Label_Retorno, right ? rightColour : wrongColour);
     Label_Retorno->setText(QtFromCp1252(feedback.message));
     if (feedback.verdict != teaching::Verdict::NotANumber) {
-        Memo_Historico->appendPlainText(QtFromCp1252(question + " " + typed + "  " + (right ? "[ok]" : "[x]")));
+        const QString mark = right ? QStringLiteral(u"  \u2714") : QStringLiteral(u"  \u2718");
+        Memo_Historico->appendPlainText(QtFromCp1252(question + " " + typed) + mark);
         if (!right) Memo_Historico->appendPlainText(QtFromCp1252("    " + feedback.message));
     }
     if (session_->Finished()) {

@@ -156,7 +156,7 @@ void StepByStepWindow::fitPresenterZoom() {
         zoom = candidate;
     }
     editor_->SetZoomLevel(zoom);
-    ruleFont.setPointSizeF(std::max(ruleFont.pointSizeF(), editor_->ZoomedFont().pointSizeF() * 0.6));
+    ruleFont.setPointSizeF(editor_->ZoomedFont().pointSizeF());
     Label_Regra->setFont(ruleFont);
     Label_Etapa->setFont(ruleFont);
     editor_->PlaceCaret(reveal_.stages[static_cast<std::size_t>(stage_)].worksheet.size());

@@ -43,6 +43,17 @@ protected:
     static std::string Rule(StepByStepWindow* view) {
         return Cp1252FromQt(view->findChild<QLabel*>(QStringLiteral("Label_Regra"))->text());
     }
+    static int WidestLinePixels(ResultEditor* editor) {
+        long widest = 0;
+        const long lines = editor->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        for (long line = 0; line < lines; ++line) {
+            const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+            const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+            widest = std::max(widest, editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, end) -
+                                          editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, start));
+        }
+        return static_cast<int>(widest);
+    }
     void Save(QWidget* widget, const char* name) {
         QApplication::processEvents();
         EXPECT_TRUE(widget->grab().save(QStringLiteral(ZELMORA_SCREENSHOT_DIR "/") + QString::fromUtf8(name)));
@@ -74,10 +85,8 @@ TEST_P(StepByStepCounts, KeysWalkThroughEveryStageToTheWholeWorksheet) {
     EXPECT_EQ(view->Stage(), stages - 2);
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(view->Stage(), 0);
-    QTest::keyClick(view, Qt::Key_F8);
-    QTest::keyClick(view, Qt::Key_F8);
-    QTest::keyClick(view, Qt::Key_F8);
-    QTest::keyClick(view, Qt::Key_F8);
+    // The pairs, the first digit, its subtraction, then the first step after it.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_F8);
     EXPECT_TRUE(contains(Rule(view), "Bring down the next pair")) << Rule(view);
     QTest::keyClick(view, Qt::Key_F8);
     EXPECT_TRUE(contains(Rule(view), "Double the root")) << Rule(view);
@@ -100,8 +109,15 @@ TEST_F(TeachingWindows, PresenterModeFillsTheScreenInLargeTypeAndEscapeLeavesIt)
     QApplication::processEvents();
     EXPECT_TRUE(view->Presenting());
     EXPECT_TRUE(view->isFullScreen());
-    EXPECT_GT(view->Editor()->ZoomLevel(), normalZoom + 4);
+    EXPECT_GT(view->Editor()->ZoomLevel(), normalZoom);
     EXPECT_GT(view->Editor()->GutterWidth(), normalGutter);
+    // The widest line of the whole calculation fills most of the screen's width, and fits.
+    QTest::keyClick(view, Qt::Key_End);
+    const int widest = WidestLinePixels(view->Editor());
+    EXPECT_LE(widest, view->Editor()->viewport()->width());
+    EXPECT_GT(widest, view->Editor()->viewport()->width() * 7 / 10);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < 7; ++i) QTest::keyClick(view, Qt::Key_F8);
     EXPECT_EQ(view->Editor()->paper(), QColor(Qt::black));
     Save(view, "PresenterDark.png");
     QTest::keyClick(view, Qt::Key_T);
@@ -144,6 +160,7 @@ TEST_F(TeachingWindows, ShowTheTrialsWritesThemAndIsRemembered) {
 
     Find<QAction>("MI_MostrarTentativas")->trigger();
     window->show();
+    Reactivate();
     TypeInto(Find<QLineEdit>("Edit_Valor01"), QStringLiteral("2"));
     Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
     EXPECT_EQ(EditorText(), plain);
@@ -215,7 +232,7 @@ TEST_F(PracticeWindowTest, WrongAnswerGetsItsHintAndTheEndShowsWorksheetAndScore
     Answer(practice, "5");
     EXPECT_TRUE(Text(practice, "Label_Retorno").contains(QString::fromUtf8("Estimate: 10 ÷ 2 gives 5")));
     EXPECT_TRUE(practice.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Historico"))->toPlainText().contains(
-        QStringLiteral("[x]")));
+        QStringLiteral(u"5  \u2718")));
     Save(&practice, "Practice.png");
     for (const char* typed : {"4", "96", "4", "1", "281", "119"}) Answer(practice, typed);
     EXPECT_TRUE(practice.Session().Finished());
