@@ -2,6 +2,7 @@
 
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
+#include "teaching/DigitText.h"
 
 namespace zelmora::teaching {
 namespace {
@@ -33,9 +34,10 @@ std::string EstimateLine(const ExplainedStep& step) {
     const auto t = inForce();
     if (step.doubledRoot == "0") return t("Estimate: at most 9", "Estimación: como máximo 9", "Estimativa: no máximo 9");
     const std::string dividend = step.broughtDown.size() > 1 ? step.broughtDown.substr(0, step.broughtDown.size() - 1) : "0";
+    const bool quotientAboveNine = CompareDigitTexts(step.doubledRoot + "0", dividend) <= 0;
     return t("Estimate: ", "Estimación: ", "Estimativa: ") + dividend + t(" ÷ ", " ÷ ", " ÷ ") + step.doubledRoot +
            t(" gives ", " da ", " dá ") + num(step.estimate) +
-           (step.estimate == 9 ? t(" (at most 9)", " (como máximo 9)", " (no máximo 9)") : std::string());
+           (quotientAboveNine ? t(" (at most 9)", " (como máximo 9)", " (no máximo 9)") : std::string());
 }
 
 std::string RuleWritePairs() {
