@@ -46,8 +46,8 @@ int EstimateDigit(std::string_view dividend, std::string_view divisor);
 
 ExplainedStep ExplainStep(const engine::ExtractionStep& step);
 ExplainedExtraction ExplainExtraction(std::string_view pairText, std::string_view decimalSymbol);
-// A radicand in the number format in force; a negative one, NaN or an infinity is read as the
-// worksheet reads it (its magnitude is never extracted for a negative: callers refuse those).
+// A radicand in the number format in force. NaN reads as 0 and an infinity as the largest
+// double, as the worksheet reads them; a negative radicand has no steps and reads as 0.
 ExplainedExtraction ExplainRadicand(double radicand);
 
 }  // namespace zelmora::teaching

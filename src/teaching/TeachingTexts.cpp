@@ -1,6 +1,7 @@
 #include "teaching/TeachingTexts.h"
 
 #include "i18n/Catalogue.h"
+#include "i18n/Cp1252.h"
 #include "i18n/Language.h"
 #include "teaching/DigitText.h"
 
@@ -11,7 +12,11 @@ i18n::InLanguage inForce() {
     return i18n::InLanguage(i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English));
 }
 
+constexpr char DividedBy = '\xF7';
+
 std::string str(std::string_view text) { return std::string(text); }
+std::string times() { return std::string(" ") + i18n::Times + " "; }
+std::string squared(int digit) { return std::to_string(digit) + i18n::Squared + " = " + std::to_string(digit * digit); }
 std::string num(int value) { return std::to_string(value); }
 
 // The comparison sign between a trial product and the number brought down.
@@ -24,7 +29,7 @@ std::string comparison(const Trial& trial, std::string_view broughtDown) {
 
 std::string TrialLine(const Trial& trial, std::string_view broughtDown) {
     const auto t = inForce();
-    const std::string multiplication = trial.divisor + t(" × ", " × ", " × ") + num(trial.digit) + " = " + trial.product +
+    const std::string multiplication = trial.divisor + times() + num(trial.digit) + " = " + trial.product +
                                        comparison(trial, broughtDown) + str(broughtDown);
     if (trial.fits) return multiplication + t(", fits", ", cabe", ", cabe");
     return multiplication + t(", too big", ", demasiado grande", ", grande demais");
@@ -35,7 +40,7 @@ std::string EstimateLine(const ExplainedStep& step) {
     if (step.doubledRoot == "0") return t("Estimate: at most 9", "Estimación: como máximo 9", "Estimativa: no máximo 9");
     const std::string dividend = step.broughtDown.size() > 1 ? step.broughtDown.substr(0, step.broughtDown.size() - 1) : "0";
     const bool quotientAboveNine = CompareDigitTexts(step.doubledRoot + "0", dividend) <= 0;
-    return t("Estimate: ", "Estimación: ", "Estimativa: ") + dividend + t(" ÷ ", " ÷ ", " ÷ ") + step.doubledRoot +
+    return t("Estimate: ", "Estimación: ", "Estimativa: ") + dividend + std::string(" ") + DividedBy + " " + step.doubledRoot +
            t(" gives ", " da ", " dá ") + num(step.estimate) +
            (quotientAboveNine ? t(" (at most 9)", " (como máximo 9)", " (no máximo 9)") : std::string());
 }
@@ -50,7 +55,7 @@ std::string RuleFirstDigit(std::string_view pair, int digit) {
     const auto t = inForce();
     return t("The largest digit whose square fits in ", "La mayor cifra cuyo cuadrado cabe en ",
              "O maior algarismo cujo quadrado cabe em ") +
-           str(pair) + ": " + num(digit) + t("² = ", "² = ", "² = ") + num(digit * digit) + ".";
+           str(pair) + ": " + squared(digit) + ".";
 }
 
 std::string RuleSubtractSquare(int digit, int remainder) {
@@ -67,7 +72,7 @@ std::string RuleBringDown(const ExplainedStep& step) {
 
 std::string RuleDoubleRoot(const ExplainedStep& step) {
     const auto t = inForce();
-    return t("Double the root: ", "Duplica la raíz: ", "Dobre a raiz: ") + step.rootBefore + t(" × ", " × ", " × ") +
+    return t("Double the root: ", "Duplica la raíz: ", "Dobre a raiz: ") + step.rootBefore + times() +
            "2 = " + step.doubledRoot + ". " + EstimateLine(step) + ".";
 }
 
@@ -116,12 +121,12 @@ std::string QuestionDigit(int step, int steps, const ExplainedStep& explained) {
 
 std::string QuestionSquare(int digit) {
     const auto t = inForce();
-    return t("Product ", "Producto ", "Produto ") + num(digit) + t("² = ?", "² = ?", "² = ?");
+    return t("Product ", "Producto ", "Produto ") + num(digit) + i18n::Squared + " = ?";
 }
 
 std::string QuestionProduct(const ExplainedStep& explained) {
     const auto t = inForce();
-    return t("Product ", "Producto ", "Produto ") + explained.doubledRoot + num(explained.digit) + t(" × ", " × ", " × ") +
+    return t("Product ", "Producto ", "Produto ") + explained.doubledRoot + num(explained.digit) + times() +
            num(explained.digit) + " = ?";
 }
 
@@ -148,9 +153,9 @@ std::string HintFirstDigit(std::string_view pair) {
 
 std::string HintFirstFits(std::string_view pair, int digit) {
     const auto t = inForce();
-    std::string hint = t("Hint: ", "Pista: ", "Dica: ") + num(digit) + "² = " + num(digit * digit) + t(" fits in ", " cabe en ", " cabe em ") + str(pair);
+    std::string hint = t("Hint: ", "Pista: ", "Dica: ") + squared(digit) + t(" fits in ", " cabe en ", " cabe em ") + str(pair);
     if (digit < 9) {
-        hint += t(", but ", ", pero ", ", mas ") + num(digit + 1) + "² = " + num((digit + 1) * (digit + 1)) +
+        hint += t(", but ", ", pero ", ", mas ") + squared(digit + 1) +
                 t(" is too big", " es demasiado grande", " é grande demais");
     }
     return hint + ".";

@@ -48,6 +48,14 @@ TEST_F(PracticeSessionTest, HintsGoEstimateThenFittingTrialThenTheStepIsShown) {
     EXPECT_EQ(session.CurrentStep(), 3);
 }
 
+TEST_F(PracticeSessionTest, FirstPairHintsTheLargestSquareThatFits) {
+    PracticeSession session(2);
+    EXPECT_EQ(session.Answer("2").message, "Not quite. Hint: the largest digit whose square is not above 02.");
+    EXPECT_EQ(session.Answer("2").message, i18n::Cp1252FromUtf8("Not quite. Hint: 1² = 1 fits in 02, but 2² = 4 is too big."));
+    EXPECT_EQ(session.Answer("1").verdict, Verdict::Right);
+    EXPECT_EQ(session.Question(), i18n::Cp1252FromUtf8("Product 1² = ?"));
+}
+
 TEST_F(PracticeSessionTest, NotANumberCostsNothing) {
     PracticeSession session(39601);
     for (const char* typed : {"", "abc", "-1", "1,5"}) EXPECT_EQ(session.Answer(typed).verdict, Verdict::NotANumber);
