@@ -48,6 +48,8 @@ public:
 
     // Zoom in points added to the font size (Ctrl++ / Ctrl+= / Ctrl+- / Ctrl+0, Ctrl+wheel);
     // the line-number gutter grows and shrinks with the text.
+    static constexpr int MinimumZoom = -10;
+    static constexpr int MaximumZoom = 60;
     int ZoomLevel() const;
     void SetZoomLevel(int points);
     // The editor's font at the current zoom, as the text and the gutter are drawn.

@@ -10,7 +10,10 @@ namespace zelmora::ui {
 
 int ResultEditor::ZoomLevel() const { return static_cast<int>(SendScintilla(SCI_GETZOOM)); }
 
-void ResultEditor::SetZoomLevel(int points) { zoomTo(points); }
+// Beyond the 20 points of zoomTo, so that presenter mode can fill a large screen.
+void ResultEditor::SetZoomLevel(int points) {
+    SendScintilla(SCI_SETZOOM, static_cast<long>(std::clamp(points, MinimumZoom, MaximumZoom)));
+}
 
 QFont ResultEditor::ZoomedFont() const {
     QFont zoomed = font();

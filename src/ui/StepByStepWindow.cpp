@@ -16,8 +16,6 @@
 namespace zelmora::ui {
 namespace {
 
-constexpr int largestZoom = 60;
-
 struct Theme {
     QColor paper, ink, accent;
 };
@@ -147,7 +145,7 @@ void StepByStepWindow::fitPresenterZoom() {
     const int columns = widestLine(reveal_.stages.back().worksheet) + 2;
     const int available = editor_->viewport()->width() + editor_->GutterWidth();
     int zoom = 0;
-    for (int candidate = 1; candidate <= largestZoom; ++candidate) {
+    for (int candidate = 1; candidate <= ResultEditor::MaximumZoom; ++candidate) {
         QFont font = editor_->font();
         font.setPointSizeF(editor_->font().pointSizeF() + candidate);
         const QFontMetricsF metrics(font);
