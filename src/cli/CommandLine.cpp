@@ -1,152 +1,222 @@
 #include "cli/CommandLine.h"
 
-#include <functional>
-#include <map>
+#include <CLI/CLI.hpp>
 
+#include <functional>
+
+#include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
+#include "i18n/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
 
-using ValueHandler = std::function<std::string(Options&, const std::string&)>;
+using ValueSetter = std::function<void(const std::string&)>;
 
-std::string setEncoding(Options& options, const std::string& value) {
-    if (value == "utf-8" || value == "utf8" || value == "UTF-8") {
+// Thrown from an option's callback: the text is the whole message shown to the user.
+CLI::ValidationError refused(const std::string& message) { return CLI::ValidationError(message); }
+
+void addValueOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                    const std::string& description, ValueSetter set) {
+    app.add_option_function<std::string>(name, std::move(set), description)->type_name(valueName);
+}
+
+void setEncoding(Options& options, const std::string& value) {
+    if (value == "utf-8" || value == "utf8" || value == "UTF-8")
         options.encoding = Encoding::Utf8;
-    } else if (value == "cp1252" || value == "windows-1252") {
+    else if (value == "cp1252" || value == "windows-1252")
         options.encoding = Encoding::Cp1252;
-    } else {
-        return "unknown encoding \"" + value + "\" (use utf-8 or cp1252)";
-    }
-    return {};
+    else
+        throw refused("unknown encoding \"" + value + "\" (use utf-8 or cp1252)");
 }
 
-std::string setLanguage(Options& options, const std::string& value) {
-    if (!i18n::IsLanguageCode(value)) return "unknown language \"" + value + "\" (use EN, ES or PT)";
+void setLineEnds(Options& options, const std::string& value) {
+    if (value == "crlf")
+        options.lineEnds = LineEnds::CrLf;
+    else if (value == "lf")
+        options.lineEnds = LineEnds::Lf;
+    else
+        throw refused("unknown line ends \"" + value + "\" (use crlf or lf)");
+}
+
+void setLanguage(Options& options, const std::string& value) {
+    if (!i18n::IsLanguageCode(value)) throw refused("unknown language \"" + value + "\" (use EN, ES or PT)");
     options.language = value;
+}
+
+// Every option of the tool, in the order the usage text lists them. The radicands are not
+// among them: they are sorted out before CLI11 sees the arguments (see splitArguments).
+void defineOptions(CLI::App& app, Options& o) {
+    app.set_help_flag();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    addValueOption(app, "--open", "FILE", "start from a document file (.zlr_sqr); radicands are added after it",
+                   [&o](const std::string& v) { o.openPath = v; });
+    addValueOption(app, "--save", "FILE", "write the document file", [&o](const std::string& v) { o.savePath = v; });
+    addValueOption(app, "--html", "FILE", "export the result text as a web page, its logo beside it as .bmp",
+                   [&o](const std::string& v) { o.htmlPath = v; });
+    addValueOption(app, "--rtf", "FILE",
+                   "export the result text as an RTF document\n(with --html or --rtf the result text is not printed)",
+                   [&o](const std::string& v) { o.rtfPath = v; });
+    app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
+    app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
+    app.add_flag("--trials", o.trials, "write under each step's multiplication the trials from the estimate\ndown: the rejected ones and why, then the one that fits");
+    app.add_flag("--practice", o.practice,
+                 "practise the extraction step by step: the questions on standard output,\none answer per line "
+                 "from standard input (a radicand is picked when none\nis given)");
+    addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
+                   [&o](const std::string& v) { o.format = v; });
+    addValueOption(app, "--lang", "EN|ES|PT",
+                   "language of the texts (default: line 1 of LC.INI, else the\nlanguage of LC_ALL, LC_MESSAGES or LANG)",
+                   [&o](const std::string& v) { setLanguage(o, v); });
+    addValueOption(app, "--encoding", "utf-8|cp1252", "encoding of the output and of the arguments (default: utf-8)",
+                   [&o](const std::string& v) { setEncoding(o, v); });
+    addValueOption(app, "--line-ends", "crlf|lf",
+                   "line ends of the printed text (default: lf with utf-8, crlf with cp1252)",
+                   [&o](const std::string& v) { setLineEnds(o, v); });
+    app.add_flag_callback("--stdin", [&o] { o.radicands.push_back(StandardInputRadicand); },
+                          "read radicands from standard input, one per line (as the radicand -)");
+    app.add_flag("-h,--help", o.help, "show this text");
+    app.add_flag("--version", o.version, "show the name and version of the program");
+}
+
+// "-4" and "-,5" are negative radicands, not options; "-" alone stands for standard input.
+bool isRadicand(const std::string& argument) {
+    if (argument.size() < 2 || argument[0] != '-') return true;
+    const char second = argument[1];
+    return (second >= '0' && second <= '9') || second == ',' || second == '.';
+}
+
+struct SortedArguments {
+    std::vector<std::string> optionTokens;  // one token per option, a value joined with "="
+    std::vector<std::string> radicands;
+    std::string error;
+};
+
+std::string optionName(const std::string& token) { return token.substr(0, token.find('=')); }
+
+// Sorts the arguments into options and radicands by the options CLI11 knows, so that a radicand
+// that begins with "-" never reaches CLI11 as an option and the radicands keep their order.
+SortedArguments splitArguments(const CLI::App& app, const std::vector<std::string>& arguments) {
+    SortedArguments sorted;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") {
+            sorted.radicands.insert(sorted.radicands.end(), arguments.begin() + static_cast<long>(i) + 1,
+                                    arguments.end());
+            break;
+        }
+        if (isRadicand(argument)) {
+            sorted.radicands.push_back(argument);
+            continue;
+        }
+        const std::string name = optionName(argument);
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (!option) {
+            sorted.error = "unknown option " + name;
+            return sorted;
+        }
+        const bool takesValue = option->get_items_expected_min() > 0;
+        if (!takesValue || name.size() < argument.size()) {
+            sorted.optionTokens.push_back(argument);
+        } else if (i + 1 < arguments.size()) {
+            sorted.optionTokens.push_back(name + "=" + arguments[++i]);
+        } else {
+            sorted.error = "option " + name + " needs a value";
+            return sorted;
+        }
+    }
+    return sorted;
+}
+
+// CLI11 takes the arguments last one first.
+void parseOptions(CLI::App& app, const std::vector<std::string>& tokens) {
+    std::vector<std::string> reversed(tokens.rbegin(), tokens.rend());
+    app.parse(reversed);
+}
+
+std::string programText(const std::string& argument, Encoding encoding) {
+    return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
+}
+
+std::string practiceProblem(const Options& options, bool documentFiles) {
+    if (options.worksheet || documentFiles)
+        return "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf";
+    if (options.radicands.size() > 1) return "--practice takes at most one radicand";
+    if (!options.radicands.empty() && options.radicands.front() == StandardInputRadicand)
+        return "--practice reads its answers from standard input, not a radicand";
     return {};
 }
 
-// Options that take a value; each returns an error text, empty when the value is accepted.
-const std::map<std::string, ValueHandler>& valueOptions() {
-    static const std::map<std::string, ValueHandler> handlers = {
-        {"--format", [](Options& o, const std::string& v) { o.format = v; return std::string(); }},
-        {"--lang", setLanguage},
-        {"--encoding", setEncoding},
-        {"--open", [](Options& o, const std::string& v) { o.openPath = v; return std::string(); }},
-        {"--save", [](Options& o, const std::string& v) { o.savePath = v; return std::string(); }},
-        {"--html", [](Options& o, const std::string& v) { o.htmlPath = v; return std::string(); }},
-        {"--rtf", [](Options& o, const std::string& v) { o.rtfPath = v; return std::string(); }},
-    };
-    return handlers;
+std::string combinationProblem(const Options& options) {
+    const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
+    if (options.practice) return practiceProblem(options, documentFiles);
+    if (options.worksheet && documentFiles)
+        return "--worksheet cannot be combined with --open, --save, --html or --rtf";
+    if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))
+        return "invalid number format \"" + *options.format + "\" (six characters, e.g. \",2N.10\")";
+    if (options.radicands.empty() && !options.openPath) return "no radicand given";
+    return {};
 }
 
-// "-4" and "-,5" are negative radicands, not options.
-bool looksLikeNumber(const std::string& argument) {
-    return argument.size() > 1 && argument[0] == '-' &&
-           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == ',' || argument[1] == '.');
+std::string valueHint(const CLI::Option& option) {
+    return option.get_items_expected_min() > 0 ? " " + option.get_type_name() : std::string();
+}
+
+// "  --name VALUE" padded to the description column; a long one puts the description below.
+std::string optionLines(const CLI::Option& option) {
+    constexpr std::size_t DescriptionColumn = 23;
+    std::string names = option.get_name(false, true);
+    if (const auto comma = names.find(','); comma != std::string::npos) names.insert(comma + 1, " ");
+    std::string head = "  " + names + valueHint(option);
+    head = head.size() < DescriptionColumn ? head + std::string(DescriptionColumn - head.size(), ' ')
+                                           : head + "\n" + std::string(DescriptionColumn, ' ');
+    std::string text = head;
+    for (const char c : option.get_description()) {
+        text += c;
+        if (c == '\n') text += std::string(DescriptionColumn, ' ');
+    }
+    return text + "\n";
 }
 
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
-    Options& options = result.options;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (optionsEnded || argument.empty() || argument[0] != '-' || looksLikeNumber(argument)) {
-            options.radicands.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (argument == "--explanation") {
-            options.explanation = true;
-            continue;
-        }
-        if (argument == "--worksheet") {
-            options.worksheet = true;
-            continue;
-        }
-        if (argument == "--trials") {
-            options.trials = true;
-            continue;
-        }
-        if (argument == "--practice") {
-            options.practice = true;
-            continue;
-        }
-        std::optional<std::string> value;
-        if (const auto equals = argument.find('='); equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-            argument.resize(equals);
-        }
-        const auto handler = valueOptions().find(argument);
-        if (handler == valueOptions().end()) {
-            result.error = "unknown option " + argument;
-            return result;
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size()) {
-                result.error = "option " + argument + " needs a value";
-                return result;
-            }
-            value = arguments[++i];
-        }
-        if (std::string error = handler->second(options, *value); !error.empty()) {
-            result.error = error;
-            return result;
-        }
-    }
-    const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
-    if (options.help) return result;
-    if (options.practice && (options.worksheet || documentFiles))
-        result.error = "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf";
-    else if (options.practice && options.radicands.size() > 1)
-        result.error = "--practice takes at most one radicand";
-    else if (options.practice)
+    CLI::App app;
+    defineOptions(app, result.options);
+    SortedArguments sorted = splitArguments(app, arguments);
+    if (!sorted.error.empty()) {
+        result.error = sorted.error;
         return result;
-    else if (options.worksheet && documentFiles)
-        result.error = "--worksheet cannot be combined with --open, --save, --html or --rtf";
-    else if (options.radicands.empty() && !options.openPath)
-        result.error = "no radicand given";
+    }
+    try {
+        parseOptions(app, sorted.optionTokens);
+    } catch (const CLI::ParseError& error) {
+        result.error = error.what();
+        return result;
+    }
+    Options& options = result.options;
+    options.radicands.insert(options.radicands.begin(), sorted.radicands.begin(), sorted.radicands.end());
+    if (!options.help && !options.version) result.error = combinationProblem(options);
     return result;
 }
 
 std::string UsageText() {
-    return "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
-           "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
-           "       zelmora-sqrt-cli [OPTIONS] --practice [RADICAND]\n"
-           "Works out the long-hand square root of every RADICAND as numbered calculations of one\n"
-           "document, as the program's window does, and prints its result text.\n"
-           "\n"
-           "Options:\n"
-           "  --open FILE          start from a document file (.zlr_sqr); radicands are added after it\n"
-           "  --save FILE          write the document file\n"
-           "  --html FILE          export the result text as a web page, its logo beside it as .bmp\n"
-           "  --rtf FILE           export the result text as an RTF document\n"
-           "                       (with --html or --rtf the result text is not printed)\n"
-           "  --explanation        put the brief explanation of the method at the head\n"
-           "  --worksheet          print bare worksheets, one after another, instead of a document\n"
-           "  --trials             write the trials under each step's multiplication\n"
-           "  --practice [RADICAND]\n"
-           "                       practise the extraction step by step: questions on stdout,\n"
-           "                       one answer per line on stdin (a radicand is picked if none given)\n"
-           "  --format CODE        number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)\n"
-           "  --lang EN|ES|PT      language of the texts (default: line 1 of LC.INI, else EN)\n"
-           "  --encoding utf-8|cp1252\n"
-           "                       encoding of the output and of the arguments (default: utf-8)\n"
-           "  --help               show this text\n"
-           "\n"
-           "Radicands are typed in the number format in force; use -- before radicands that\n"
-           "begin with \"-\" and are not numbers.\n";
+    Options unused;
+    CLI::App app;
+    defineOptions(app, unused);
+    std::string text = "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
+                       "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
+                       "       zelmora-sqrt-cli [OPTIONS] --practice [RADICAND]\n"
+                       "Works out the long-hand square root of every RADICAND as numbered calculations of one\n"
+                       "document, as the program's window does, and prints its result text.\n"
+                       "\n"
+                       "Options:\n";
+    for (const CLI::Option* option : app.get_options()) text += optionLines(*option);
+    return text + "\n"
+                  "Radicands are typed in the number format in force; a radicand - reads radicands from\n"
+                  "standard input, one per line (blank lines are skipped). Use -- before radicands that\n"
+                  "begin with \"-\" and are not numbers.\n";
 }
 
 }  // namespace zelmora::cli

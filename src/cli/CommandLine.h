@@ -8,12 +8,18 @@
 namespace zelmora::cli {
 
 enum class Encoding { Utf8, Cp1252 };
+enum class LineEnds { CrLf, Lf };
+
+// A radicand written as this reads radicands from standard input, one per line, at its place.
+inline constexpr const char* StandardInputRadicand = "-";
 
 struct Options {
     std::optional<std::string> format;    // NumberFormatCode; CONFIG.INI's line 1 when absent
     std::optional<std::string> language;  // "EN", "ES" or "PT"; LC.INI's language when absent
     Encoding encoding = Encoding::Utf8;
+    std::optional<LineEnds> lineEnds;     // of the printed text; LF for UTF-8, CR LF for cp1252 when absent
     bool help = false;
+    bool version = false;
     bool explanation = false;             // the brief explanation at the head of the output
     bool worksheet = false;               // bare worksheets instead of the document's result text
     bool trials = false;                  // the trials under each step's multiplication

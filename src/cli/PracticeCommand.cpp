@@ -14,6 +14,13 @@
 namespace zelmora::cli {
 namespace {
 
+// CR LF as the worksheets write them, unless LF is asked for.
+std::string inLineEnds(std::string text, const Options& options) {
+    if (options.lineEnds != LineEnds::Lf) return text;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
+}
+
 double practiceRadicand(const Options& options) {
     if (options.radicands.empty()) return teaching::RandomPracticeRadicand(std::random_device{}());
     return engine::PCFormatNum(ProgramText(options.radicands.front(), options.encoding));
@@ -23,7 +30,8 @@ double practiceRadicand(const Options& options) {
 
 int RunPractice(const Options& options, std::istream& in, std::ostream& out) {
     const auto say = [&](const std::string& cp1252) {
-        out << (options.encoding == Encoding::Utf8 ? i18n::Utf8FromCp1252(cp1252) : cp1252);
+        const std::string text = inLineEnds(cp1252, options);
+        out << (options.encoding == Encoding::Utf8 ? i18n::Utf8FromCp1252(text) : text);
     };
     const auto sayLine = [&](const std::string& cp1252) {
         say(cp1252 + "\r\n");

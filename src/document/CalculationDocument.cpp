@@ -19,6 +19,7 @@ void CalculationDocument::Initialise() {
     result_.Clear();
     inputText_ = "0,00";
     currentFileName_.clear();
+    savedRadicandList_ = radicandList_;
     setCaptionFor(displayedNumber_);
 }
 

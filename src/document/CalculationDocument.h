@@ -77,6 +77,9 @@ public:
     bool ExplanationInserted() const { return explanationInserted_; }
     const std::string& LastInputField() const { return lastInputField_; }
     const std::string& CurrentFileName() const { return currentFileName_; }
+    // The radicand list differs from the one last saved or opened (for a document never saved:
+    // from a fresh document's).
+    bool HasUnsavedWork() const { return radicandList_ != savedRadicandList_; }
 
     // --- What the user changes in the window ---
     // Picking an item of the calculation list (-1 clears the selection); false, and no change,
@@ -116,9 +119,14 @@ public:
     OpenOutcome Open(DocumentUi& ui);
     bool Save(DocumentUi& ui);        // true when written
     bool SaveAs(DocumentUi& ui);      // true when written
+    // Before the window closes: asks about unsaved work. Yes saves (a cancelled save, false, or
+    // a failed one, thrown, keeps the window open), No closes, Cancel keeps it open.
+    bool MayClose(DocumentUi& ui);
 
 private:
     bool askBeforeReplacing(DocumentUi& ui);
+    bool saveAsStartingAt(DocumentUi& ui, const std::string& initialPath);
+    void markSaved();
     void resetInput();
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);
@@ -135,6 +143,7 @@ private:
     bool explanationInserted_ = false;
     std::string lastInputField_;
     std::string currentFileName_;
+    i18n::Lines savedRadicandList_;
     engine::WorksheetOptions worksheetOptions_;
 };
 

@@ -5,6 +5,7 @@
 #include "document/CalculationDocument.h"
 #include "document/RadicandText.h"
 #include "engine/ConfigLines.h"
+#include "document/UnsavedWork.h"
 #include "i18n/Catalogue.h"
 
 namespace zelmora::document {
@@ -38,6 +39,13 @@ DocumentFile readDocumentFile(const std::string& path) {
     return DocumentFile{std::move(*lines), count};
 }
 
+// The folder of a path with its final "/", which the save dialog takes as "start here with an
+// empty name"; empty when the path names no folder.
+std::string folderWithSeparator(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
@@ -65,7 +73,13 @@ bool CalculationDocument::New(DocumentUi& ui) {
     // Cleared with the text it belongs to, so a failed save below cannot leave an empty text
     // that counts as holding the explanation.
     explanationInserted_ = false;
-    SaveAs(ui);
+    // The new document has no file yet: its dialog starts empty in the previous document's
+    // folder, and should it be cancelled a later Save asks for a name rather than replacing
+    // the previous document with this one.
+    const std::string previousFolder = folderWithSeparator(currentFileName_);
+    currentFileName_.clear();
+    markSaved();
+    saveAsStartingAt(ui, previousFolder);
     return true;
 }
 
@@ -77,22 +91,42 @@ OpenOutcome CalculationDocument::Open(DocumentUi& ui) {
     rebuildFrom(std::move(file.lines), file.count, *path);
     SetDisplayedNumber("1");
     setCaptionFor("1");
+    markSaved();
     return OpenOutcome{true, GoTo()};
 }
 
 bool CalculationDocument::Save(DocumentUi& ui) {
     if (currentFileName_.empty()) return SaveAs(ui);
     i18n::WriteLinesFile(currentFileName_, radicandList_);
+    markSaved();
     return true;
 }
 
-bool CalculationDocument::SaveAs(DocumentUi& ui) {
-    const auto path = ui.ChooseSaveFile(Title, Filter, DefaultExtension, currentFileName_);
+bool CalculationDocument::SaveAs(DocumentUi& ui) { return saveAsStartingAt(ui, currentFileName_); }
+
+bool CalculationDocument::saveAsStartingAt(DocumentUi& ui, const std::string& initialPath) {
+    const auto path = ui.ChooseSaveFile(Title, Filter, DefaultExtension, initialPath);
     if (!path) return false;
     currentFileName_ = *path;
     i18n::WriteLinesFile(currentFileName_, radicandList_);
+    markSaved();
     return true;
 }
+
+bool CalculationDocument::MayClose(DocumentUi& ui) {
+    if (!HasUnsavedWork()) return true;
+    switch (ui.AskYesNoCancel(i18n::CatalogueInForce().Txt_InfoCaption, UnsavedWorkQuestion())) {
+        case Answer::Yes:
+            return Save(ui);
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void CalculationDocument::markSaved() { savedRadicandList_ = radicandList_; }
 
 void CalculationDocument::rebuildFrom(i18n::Lines lines, std::size_t count, const std::string& path) {
     radicandList_ = std::move(lines);

@@ -22,7 +22,9 @@ public:
     virtual std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& filter,
                                                       const std::string& defaultExt) = 0;
 
-    // The save dialog, starting at initialPath (may be empty); never asks before replacing a file.
+    // The save dialog, starting with the file initialPath, or empty in the folder initialPath
+    // when it ends with "/", or wherever the dialog starts when it is empty. An existing file
+    // other than initialPath is replaced only once the user confirmed it in the dialog.
     virtual std::optional<std::string> ChooseSaveFile(const std::string& title, const std::string& filter,
                                                       const std::string& defaultExt,
                                                       const std::string& initialPath) = 0;

@@ -4,11 +4,7 @@
 
 namespace zelmora::document {
 
-i18n::Lines ExportLinesOf(std::string_view resultText) {
-    i18n::Lines lines = i18n::SplitLines(resultText);
-    if (!resultText.empty() && (resultText.back() == '\n' || resultText.back() == '\r')) lines.emplace_back();
-    return lines;
-}
+i18n::Lines ExportLinesOf(std::string_view resultText) { return i18n::SplitLines(resultText); }
 
 bool IsExportHeaderLine(std::string_view line) {
     static constexpr char Header[] = {'N', i18n::Ordinal, '['};

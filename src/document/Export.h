@@ -8,8 +8,9 @@
 
 namespace zelmora::document {
 
-// The lines of a result text as its editor shows them: a text that ends with a line break
-// has an empty last line after it; an empty text has no line at all.
+// The lines of a result text, read as a document file is read: a final line break adds no
+// empty line (so the "\r\n\r\n" after the last block gives one empty line), and an empty
+// text has no line at all.
 i18n::Lines ExportLinesOf(std::string_view resultText);
 
 // A calculation header starts with "Nº[".

@@ -50,7 +50,11 @@ std::string resultLine(const std::string& line) {
 }  // namespace
 
 std::string HtmlLogoPath(const std::string& pagePath) {
-    return pagePath.substr(0, startOfLastCharacters(pagePath, ReplacedCharacters)) + ".bmp";
+    const std::size_t nameStart = pagePath.rfind('/') == std::string::npos ? 0 : pagePath.rfind('/') + 1;
+    const std::size_t cut = startOfLastCharacters(pagePath, ReplacedCharacters);
+    // Cutting into the folder, or the whole name away, would put the logo on some other file.
+    if (cut <= nameStart) return pagePath + ".bmp";
+    return pagePath.substr(0, cut) + ".bmp";
 }
 
 std::string HtmlEscapeText(std::string_view text) { return escape(text, false); }
@@ -72,9 +76,9 @@ i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& t
         R"(<tr><td width="140px"><a href=")" + HtmlEscapeAttribute(texts.makerSiteUrl) + R"("><img src=")" +
             HtmlEscapeAttribute(i18n::Cp1252FromUtf8(logoPath)) +
             R"(" style="border-style:none;border-width:0px;margin:1px 1px 1px 1px;"></a></td>)",
-        R"(<td width="660px"><span style="font-family:Arial;font-size:16pt;font-weight:bold;text-align:center;">)" +
+        R"(<td width="660px"><span style="font-family:Arial,sans-serif;font-size:16pt;font-weight:bold;text-align:center;">)" +
             titleText + "</span></td></tr>",
-        R"(<tr><td colspan="2"><pre><div style="font-family:Lucida Console;font-size:10pt;text-align:left;">)",
+        R"(<tr><td colspan="2"><pre><div style="font-family:Lucida Console,monospace;font-size:10pt;text-align:left;">)",
     };
     for (const std::string& line : resultLines) page.push_back(resultLine(line));
     page.emplace_back("</div></pre></td></tr></table></html>");

@@ -18,7 +18,8 @@ struct HtmlPageTexts {
 
 // The page path with its last five characters replaced by ".bmp", whatever its extension:
 // "root.html" -> "root.bmp", "root.htm" -> "roo.bmp". Characters, not bytes, are counted, as
-// paths are the file system's UTF-8; a path of five characters or fewer becomes ".bmp".
+// paths are the file system's UTF-8. A file name of five characters or fewer keeps its name and
+// gets ".bmp" appended ("ab.h" -> "ab.h.bmp"), so the logo always lands beside the page.
 std::string HtmlLogoPath(const std::string& pagePath);
 
 // "&", "<" and ">" as entities, so that a result line cannot turn into markup.

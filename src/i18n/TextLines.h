@@ -28,8 +28,11 @@ std::string JoinLines(const Lines& lines);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<Lines> ReadLinesFile(const std::string& path);
 
-// Writes to a temporary file in the same folder and puts it in place only when complete,
-// so a failed write leaves any previous file untouched. Throws FileError.
+// Replaces the file whole, never half-written: the bytes go to a temporary beside it and take its
+// place only once on disk. A link stays a link and its target gets the bytes; the file keeps its
+// permissions; a device or pipe, and a file whose folder takes no temporary, is written in place.
+// A failed write leaves the old bytes and no temporary; throws FileError
+// (FileWriter.cpp).
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 void WriteLinesFile(const std::string& path, const Lines& lines);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "ui/QtText.h"
@@ -10,18 +11,45 @@ namespace zelmora::ui {
 
 namespace {
 
+// Qt's file dialog, whose standard confirmation before replacing a file stays silent for one
+// file: the document being saved again under its own name.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const QString& title, QString replacedSilently)
+        : QFileDialog(parent, title), replacedSilently_(std::move(replacedSilently)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        const bool ownFile = !replacedSilently_.isEmpty() && !files.isEmpty() &&
+                             QFileInfo(files.constFirst()) == QFileInfo(replacedSilently_);
+        const bool silent = testOption(QFileDialog::DontConfirmOverwrite);
+        setOption(QFileDialog::DontConfirmOverwrite, silent || ownFile);
+        QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, silent);
+    }
+
+private:
+    QString replacedSilently_;
+};
+
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                          QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, QtFromCp1252(request.title));
+    const QString initial = QFile::decodeName(request.initialPath.c_str());
+    const bool startsInFolder = initial.endsWith(QLatin1Char('/'));
+    FileDialog dialog(parent, QtFromCp1252(request.title), startsInFolder ? QString() : initial);
     dialog.setObjectName(QtFromCp1252(request.objectName));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
     dialog.setNameFilter(QtNameFilter(request.filter));
     QString suffix = QtFromCp1252(request.defaultExt);
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
-    if (!request.initialPath.empty()) dialog.selectFile(QFile::decodeName(request.initialPath.c_str()));
+    if (startsInFolder) {
+        dialog.setDirectory(initial);
+    } else if (!initial.isEmpty()) {
+        dialog.selectFile(initial);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
@@ -67,7 +95,7 @@ std::optional<std::string> DialogDocumentUi::ChooseOpenFile(const std::string& t
 std::optional<std::string> DialogDocumentUi::ChooseSaveFile(const std::string& title, const std::string& filter,
                                                             const std::string& defaultExt,
                                                             const std::string& initialPath) {
-    return ChooseFileToSave(parent_, {"SaveDialog_Arquivo", title, filter, defaultExt, initialPath});
+    return ChooseFileToSave(parent_, {"SaveDialog_Arquivo", title, filter, defaultExt, initialPath, true});
 }
 
 }  // namespace zelmora::ui

@@ -18,11 +18,12 @@ struct FileDialogRequest {
     std::string title;          // cp1252
     std::string filter;         // one entry, display text "|" pattern, cp1252
     std::string defaultExt;     // ".zlr_sqr": appended to a name typed without extension
-    std::string initialPath;    // where the dialog starts; may be empty
+    std::string initialPath;    // the file it starts with, or a folder ending in "/"; may be empty
+    // The save dialog asks before replacing an existing file other than initialPath.
+    bool askBeforeReplacing = false;
 };
 
 // Shows a modal open or save dialog; the chosen path, or nothing when cancelled.
-// The save dialog never asks before replacing a file.
 std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileDialogRequest& request);
 std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileDialogRequest& request);
 

@@ -5,17 +5,21 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSessionManager>
 #include <QTimer>
 #include <QUrl>
 
 #include "document/Export.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
+#include "document/UnsavedWork.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
 #include "i18n/LanguageSetting.h"
@@ -61,6 +65,7 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     setTabOrderChain();
     connectHandlers();
     applyCaptions();
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
     move(windowPosition);
     resize(sizeHint().expandedTo(minimumSizeHint()));
 }
@@ -133,8 +138,35 @@ void TForm1::PTraduz_LC_INI() {
 void TForm1::MM_fecharClick() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+// Unsaved work is asked about before the window goes; a save that is cancelled or fails keeps
+// the window open.
+bool TForm1::FormCloseQuery() {
+    if (closeAgreedFor_ && *closeAgreedFor_ == document_.RadicandList()) return true;
+    bool mayClose = false;
+    RunGuarded(this, [this, &mayClose] { mayClose = document_.MayClose(dialogs_); });
+    showTitle();
+    return mayClose;
+}
+
+// The desktop ends the session: the same question, when the desktop lets the program ask;
+// Cancel, or a save that did not happen, stops the log-out.
+void TForm1::SessionCommitData(QSessionManager& manager) {
+    if (!document_.HasUnsavedWork() || !manager.allowsInteraction()) return;
+    const bool mayClose = FormCloseQuery();
+    manager.release();
+    if (mayClose) {
+        closeAgreedFor_ = document_.RadicandList();
+    } else {
+        manager.cancel();
+    }
 }
 
 void TForm1::FormClose() {
@@ -295,7 +327,8 @@ void TForm1::MenuItem_ConverterRTFClick() {
 }
 
 void TForm1::showConvertedOk() {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), QtFromCp1252(i18n::CatalogueInForce().Txt_ConvertedOk),
+    QMessageBox box(QMessageBox::NoIcon, QtFromCp1252(document::DocumentDialogTitle),
+                    QtFromCp1252(i18n::CatalogueInForce().Txt_ConvertedOk),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ConvertedOkBox"));
     box.exec();
@@ -339,6 +372,7 @@ void TForm1::showCalculationList() {
     ComboBox_Calculo->setCurrentIndex(document_.SelectedIndex());
     ComboBox_Calculo->setEditText(QtFromCp1252(document_.DisplayedNumber()));
     showingState_ = false;
+    showTitle();
 }
 
 void TForm1::showWholeDocument() {
@@ -348,9 +382,12 @@ void TForm1::showWholeDocument() {
     showInput();
 }
 
+void TForm1::showTitle() { setWindowTitle(QFile::decodeName(document::MainWindowTitle(document_).c_str())); }
+
 void TForm1::showEdit(const document::ResultEdit& edit) {
     SynEdit_Resultado->ReplaceRange(edit.Start, edit.Removed, edit.Inserted);
     SynEdit_Resultado->PlaceCaret(edit.Caret);
+    showTitle();
 }
 
 void TForm1::showRange(const document::TextRange& range) {

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 class QTimer;
 
 namespace zelmora::ui {
@@ -84,10 +85,12 @@ private:
 
     // Life cycle and layout.
     void FormShow();
+    bool FormCloseQuery();
     void FormClose();
     void FormResize();
     void Dimensoes_Iniciais();
     void MM_fecharClick();
+    void SessionCommitData(QSessionManager& manager);
 
     // Calculation commands.
     void Button_CalcularClick();
@@ -149,6 +152,7 @@ private:
     void showCaption();
     void showCalculationList();
     void showWholeDocument();
+    void showTitle();
     void showEdit(const document::ResultEdit& edit);
     void showRange(const document::TextRange& range);
     template <typename Command>
@@ -160,6 +164,9 @@ private:
     DialogDocumentUi dialogs_{this};
     bool firstShowDone_ = false;
     bool showingState_ = false;
+    // The radicands the user agreed to close on when the desktop's log-out asked, so that the
+    // close that follows does not ask again about the same work.
+    std::optional<i18n::Lines> closeAgreedFor_;
 
     // Window-level state shared with the secondary windows and the advertising panel. Whether
     // a splash counts as showing for the advertising start-up is the advertising core's

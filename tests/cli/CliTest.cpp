@@ -47,9 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"WorksheetWithFiles", {"--worksheet", "--save", "a.zlr_sqr", "2"},
                                      "--worksheet cannot be combined with --open, --save, --html or --rtf"},
                       BadCommandLine{"OpenNeedsAFile", {"--open"}, "option --open needs a value"},
+                      BadCommandLine{"ShortFormat", {"--format", ",2N.1", "2"},
+                                     "invalid number format \",2N.1\" (six characters, e.g. \",2N.10\")"},
+                      BadCommandLine{"EqualSymbols", {"--format=,2N,10", "2"},
+                                     "invalid number format \",2N,10\" (six characters, e.g. \",2N.10\")"},
+                      BadCommandLine{"PlacesOutOfRange", {"--format", ",8N.10", "2"},
+                                     "invalid number format \",8N.10\" (six characters, e.g. \",2N.10\")"},
+                      BadCommandLine{"BadLineEnds", {"--line-ends", "cr", "2"},
+                                     "unknown line ends \"cr\" (use crlf or lf)"},
+                      BadCommandLine{"UnknownShortOption", {"-x", "2"}, "unknown option -x"},
+                      BadCommandLine{"UnknownWithValue", {"--colour=red", "2"}, "unknown option --colour"},
                       BadCommandLine{"PracticeOfTwo", {"--practice", "2", "3"}, "--practice takes at most one radicand"},
                       BadCommandLine{"PracticeWithWorksheet", {"--practice", "--worksheet", "2"},
-                                     "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf"}));
+                                     "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf"},
+                      BadCommandLine{"PracticeOfStandardInput", {"--practice", "-"},
+                                     "--practice reads its answers from standard input, not a radicand"}));
 
 TEST(CommandLineTest, PracticeNeedsNoRadicandAndTrialsIsAFlag) {
     const ParseResult practice = ParseCommandLine({"--practice"});
@@ -71,6 +83,37 @@ TEST(CommandLineTest, ReadsOptionsInBothFormsAndNegativeRadicands) {
     EXPECT_EQ(r.options.radicands, (std::vector<std::string>{"-4", "--x", "2"}));
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_EQ(ParseCommandLine({"--help"}).error, "");
+}
+
+TEST(CommandLineTest, KeepsRadicandOrderAroundOptionsAndValuesThatLookLikeOptions) {
+    const ParseResult r = ParseCommandLine({"-,5", "--open", "-doc.zlr_sqr", "-", "--line-ends", "crlf", "-.25",
+                                            "--format", ".2S,31", "7", "--lang=ES", "--lang", "EN"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.radicands, (std::vector<std::string>{"-,5", "-", "-.25", "7"}));
+    EXPECT_EQ(r.options.openPath, "-doc.zlr_sqr");
+    EXPECT_EQ(r.options.lineEnds, LineEnds::CrLf);
+    EXPECT_EQ(r.options.format, ".2S,31");
+    EXPECT_EQ(r.options.language, "EN");
+}
+
+TEST(CommandLineTest, StandardInputVersionAndHelpNeedNoRadicand) {
+    const ParseResult fromStdin = ParseCommandLine({"4", "--stdin", "--line-ends=lf"});
+    ASSERT_EQ(fromStdin.error, "");
+    EXPECT_EQ(fromStdin.options.radicands, (std::vector<std::string>{"4", StandardInputRadicand}));
+    EXPECT_EQ(fromStdin.options.lineEnds, LineEnds::Lf);
+    EXPECT_EQ(ParseCommandLine({"-"}).options.radicands, (std::vector<std::string>{StandardInputRadicand}));
+    EXPECT_FALSE(ParseCommandLine({"2"}).options.lineEnds.has_value());
+    EXPECT_EQ(ParseCommandLine({"--version"}).error, "");
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).options.help);
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* option : {"--open FILE", "--save FILE", "--html FILE", "--rtf FILE", "--explanation",
+                               "--worksheet", "--format CODE", "--lang EN|ES|PT", "--encoding utf-8|cp1252",
+                               "--line-ends crlf|lf", "--stdin", "-h, --help", "--version"})
+        EXPECT_NE(usage.find("\n  " + std::string(option)), std::string::npos) << option;
 }
 
 // Runs the real tool in a working directory of its own.
@@ -140,12 +183,20 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwo) {
     const Run run = Cli("--lang pt 4");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "zelmora-sqrt-cli: unknown language \"pt\" (use EN, ES or PT)");
-    EXPECT_NE(run.err.find("Usage: zelmora-sqrt-cli"), std::string::npos);
+    EXPECT_EQ(run.err, "zelmora-sqrt-cli: unknown language \"pt\" (use EN, ES or PT)\n"
+                       "Try --help for more information.\n");
     EXPECT_EQ(Cli("").status, 2);
     const Run help = Cli("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: zelmora-sqrt-cli", 0), 0u);
+    EXPECT_EQ(help.err, "");
+}
+
+TEST_F(CliRunTest, VersionNamesTheProgramAndItsRelease) {
+    const Run run = Cli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "zelmora-sqrt-cli (Zelmora - Square Root) " ZELMORA_VERSION "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // The calculation block the window shows for one radicand, laid out here from the engine's
@@ -248,6 +299,9 @@ TEST_F(CliRunTest, EndOfInputStopsThePracticeWithTheScoreSoFar) {
     ASSERT_GT(run.out.size(), ending.size());
     EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
     EXPECT_EQ(run.out.find("|"), std::string::npos);  // no worksheet before the end
+    const Run lf = Cli("--practice --line-ends lf --lang PT 2 <answers.txt");
+    EXPECT_EQ(lf.out.find('\r'), std::string::npos);
+    EXPECT_NE(lf.out.find("Produto 24 × 4 = ?\n\nPontuação: 1 de 3"), std::string::npos);
 }
 
 TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
@@ -258,6 +312,35 @@ TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
     const Run negative = Cli("--practice --lang EN -- -4 </dev/null");
     EXPECT_EQ(negative.status, 1);
     EXPECT_EQ(negative.out, i18n::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
+
+TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {
+    const std::string command = "cd '" + dir_.string() + "' && '" ZELMORA_CLI "' --worksheet 2 >/dev/full 2>err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(ReadFile(dir_ / "err.txt"), "zelmora-sqrt-cli: Cannot write standard output: No space left on device\n");
+}
+
+TEST_F(CliRunTest, DevicesAndLinksAreWrittenThroughAndStayWhatTheyAre) {
+    const Run toNull = Cli("2 --rtf /dev/null");
+    EXPECT_EQ(toNull.status, 0) << toNull.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const Run toStdout = Cli("2 --rtf /dev/stdout");
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out.rfind("{\\rtf1\\ansi", 0), 0u) << "the export went to standard output";
+
+    const Run toFull = Cli("2 --save /dev/full");
+    EXPECT_EQ(toFull.status, 1);
+    EXPECT_EQ(std::count(toFull.err.begin(), toFull.err.end(), '\n'), 1) << toFull.err;
+
+    WriteFile("private.zlr_sqr", "1\r\n1\r\n4\r\n");
+    fs::permissions(dir_ / "private.zlr_sqr", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("private.zlr_sqr", dir_ / "link.zlr_sqr");
+    EXPECT_EQ(Cli("9 --save link.zlr_sqr").status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.zlr_sqr"));
+    EXPECT_EQ(ReadFile(dir_ / "private.zlr_sqr"), "1\r\n1\r\n9\r\n");
+    EXPECT_EQ(fs::status(dir_ / "private.zlr_sqr").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

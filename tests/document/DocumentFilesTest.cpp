@@ -185,14 +185,14 @@ TEST_F(DocumentFilesTest, CancelOnTheQuestionChangesNothing) {
     EXPECT_EQ(ui.askTexts[1], "Want to save the current file, before creating a new one?");
 }
 
-TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndKeepsTheNameWhenSaveAsIsCancelled) {
+TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndForgetsTheNameWhenSaveAsIsCancelled) {
     CalculationDocument doc;
     ScriptedUi ui;
+    CalculateAt(doc, 1, "49");
+    doc.AddNew();
     ui.saveChoices = {PathOf("old.zlr_sqr"), std::nullopt};
     ui.answers = {Answer::No};
     doc.SaveAs(ui);
-    CalculateAt(doc, 1, "49");
-    doc.AddNew();
     doc.BriefExplanation();
     EXPECT_TRUE(doc.New(ui));
     EXPECT_EQ(doc.ResultText(), "");
@@ -201,9 +201,17 @@ TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndKeepsTheNameWhenSaveA
     EXPECT_EQ(doc.SelectedIndex(), 1);
     EXPECT_EQ(doc.InputText(), "0,00");
     EXPECT_FALSE(doc.ExplanationInserted());
-    EXPECT_EQ(doc.CurrentFileName(), PathOf("old.zlr_sqr"));
-    EXPECT_EQ(ui.saveInitialPaths.back(), PathOf("old.zlr_sqr"));
-    EXPECT_EQ(BytesOf(PathOf("old.zlr_sqr")), "1\r\n1\r\n\r\n");
+    EXPECT_EQ(doc.CurrentFileName(), "");
+    EXPECT_EQ(ui.saveInitialPaths.back(), PathOf("")) << "an empty name in the previous document's folder";
+    EXPECT_EQ(BytesOf(PathOf("old.zlr_sqr")), "2\r\n1\r\n49\r\n2\r\n\r\n");
+
+    // Work done after that goes nowhere without a name.
+    CalculateAt(doc, 1, "16");
+    ui.saveChoices = {std::nullopt};
+    EXPECT_FALSE(doc.Save(ui));
+    EXPECT_EQ(ui.calls.back(), "save");
+    EXPECT_EQ(ui.saveInitialPaths.back(), "");
+    EXPECT_EQ(BytesOf(PathOf("old.zlr_sqr")), "2\r\n1\r\n49\r\n2\r\n\r\n");
 }
 
 TEST_F(DocumentFilesTest, YesWithACancelledSaveStillShowsTheOpenDialog) {

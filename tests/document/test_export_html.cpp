@@ -45,8 +45,11 @@ TEST(HtmlPage, HeadCarriesTitleLanguageLinkAndLogo) {
     EXPECT_EQ(page[5], R"(<meta name=Originator content="Zelmora - Square Root">)");
     EXPECT_EQ(page[8], R"(<tr><td width="140px"><a href="http://www.zelmora.example"><img src="C:\work\root.bmp" )"
                        R"(style="border-style:none;border-width:0px;margin:1px 1px 1px 1px;"></a></td>)");
-    EXPECT_EQ(page[9], R"(<td width="660px"><span style="font-family:Arial;font-size:16pt;font-weight:bold;)"
+    EXPECT_EQ(page[9], R"(<td width="660px"><span style="font-family:Arial,sans-serif;font-size:16pt;font-weight:bold;)"
                        R"(text-align:center;">Zelmora - Square Root</span></td></tr>)");
+    EXPECT_EQ(page[10], R"(<tr><td colspan="2"><pre><div style="font-family:Lucida Console,monospace;font-size:10pt;)"
+                        R"(text-align:left;">)")
+        << "a browser without Lucida Console still draws the worksheet in a fixed-pitch font";
 }
 
 TEST(HtmlPage, SpanishPageDeclaresItsLanguage) {
@@ -61,6 +64,7 @@ TEST(HtmlPage, OnlyCalculationHeadersAreBold) {
     const i18n::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
     ASSERT_EQ(body.size(), result.size());
     EXPECT_EQ(body.back(), "") << "the empty line after the last block is exported too";
+    EXPECT_EQ(body[body.size() - 2], std::string(41, '=')) << "and only one";
     int bold = 0;
     for (std::size_t i = 0; i < body.size(); ++i) {
         if (IsExportHeaderLine(result[i])) {
@@ -104,7 +108,7 @@ struct LogoPathRow {
 
 class HtmlLogoPathRule : public ::testing::TestWithParam<LogoPathRow> {};
 
-TEST_P(HtmlLogoPathRule, ReplacesTheLastFiveCharacters) { EXPECT_EQ(HtmlLogoPath(GetParam().page), GetParam().logo); }
+TEST_P(HtmlLogoPathRule, ReplacesTheLastFiveCharactersOfTheNameOnly) { EXPECT_EQ(HtmlLogoPath(GetParam().page), GetParam().logo); }
 
 INSTANTIATE_TEST_SUITE_P(
     Export, HtmlLogoPathRule,
@@ -114,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         {"UpperCaseExtension", "/home/ana/Report.HTML", "/home/ana/Report.bmp"},
         {"AccentedNameCountsCharacters", "/tmp/ra\xC3\xADz.html", "/tmp/ra\xC3\xADz.bmp"},
         {"AccentInsideTheLastFive", "/tmp/\xC3\xB1\xC3\xBA.htm", "/tmp/\xC3\xB1.bmp"},
-        {"ShortPath", "a.ht", ".bmp"},
+        {"RootHtml", "/home/ana/root.html", "/home/ana/root.bmp"},
+        {"RootHtm", "/home/ana/root.htm", "/home/ana/roo.bmp"},
+        {"ShortNameGetsBmpAppended", "/home/ana/ab.h", "/home/ana/ab.h.bmp"},
+        {"FiveCharacterNameIsNotCutAway", "/home/ana/a.htm", "/home/ana/a.htm.bmp"},
+        {"SixCharacterNameKeepsOneCharacter", "/home/ana/x.html", "/home/ana/x.bmp"},
+        {"TopOfTheFileSystem", "/x.html", "/x.bmp"},
+        {"ShortNameAtTheTop", "/ab.h", "/ab.h.bmp"},
+        {"RelativeShortName", "a.ht", "a.ht.bmp"},
+        {"RelativeName", "x.html", "x.bmp"},
         {"EmptyPath", "", ".bmp"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -159,11 +171,11 @@ TEST(HtmlExport, FailedPageKeepsTheBitmapAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries, 2);
 }
 
-TEST(ExportLines, FollowTheEditorsView) {
+TEST(ExportLines, AFinalLineBreakAddsNoEmptyLine) {
     EXPECT_EQ(ExportLinesOf(""), i18n::Lines{});
     EXPECT_EQ(ExportLinesOf("a"), i18n::Lines{"a"});
-    EXPECT_EQ(ExportLinesOf("a\r\n"), (i18n::Lines{"a", ""}));
-    EXPECT_EQ(ExportLinesOf("a\r\n\r\nb\r\n"), (i18n::Lines{"a", "", "b", ""}));
+    EXPECT_EQ(ExportLinesOf("a\r\n"), (i18n::Lines{"a"}));
+    EXPECT_EQ(ExportLinesOf("a\r\n\r\nb\r\n\r\n"), (i18n::Lines{"a", "", "b", ""}));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ inline std::string threeBlockResult() {
         text += "   1" + std::string(1, i18n::Squared) + " = 1  " + i18n::EmDash + " exact\r\n";
         text += "\r\n" + std::string(41, '=') + "\r\n";
     }
-    return text;
+    return text + "\r\n";  // the empty last line after the last block
 }
 
 }  // namespace zelmora::document::test

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <optional>
+
 #include "engine/RaizQuadrada.h"
 #include "i18n/TextLines.h"
 #include "MainWindowTestSupport.h"
@@ -158,8 +160,11 @@ TEST_F(MainWindowFiles, ExportsWriteTheirFilesAndSayConverted) {
     EXPECT_TRUE(QFile::exists(QtFromCp1252(Path("page.bmp"))));
 }
 
-TEST_F(MainWindowFiles, ClosingTheWindowAsksNothing) {
+TEST_F(MainWindowFiles, ClosingWithNothingUnsavedAsksNothing) {
     Calculate("7");
+    OnNextModal([&](QWidget* modal) { FillFileDialog(modal, QtFromCp1252(Path("seven.zlr_sqr"))); });
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(window->Document().HasUnsavedWork());
     bool asked = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -174,6 +179,224 @@ TEST_F(MainWindowFiles, ClosingTheWindowAsksNothing) {
     EXPECT_FALSE(asked);
     EXPECT_FALSE(window->isVisible());
 }
+
+bool IsFileDialog(QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }
+bool IsMessageBox(QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; }
+
+// Records every message box that comes up while it lives and answers it with `button`.
+class MessageBoxWatch {
+public:
+    explicit MessageBoxWatch(const char* button) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            texts.append(box->text());
+            Answer(box, button);
+        });
+        poll_.start(5);
+    }
+    QStringList texts;
+
+private:
+    QTimer poll_;
+};
+
+class MainWindowDocumentSafety : public MainWindowFiles {
+protected:
+    void SaveAs(const char* name) {
+        OnNextModal([&](QWidget* modal) { FillFileDialog(modal, QtFromCp1252(Path(name))); });
+        Press(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        Reactivate();
+    }
+    QString Title() const { return window->windowTitle(); }
+};
+
+TEST_F(MainWindowDocumentSafety, NewAnsweredNoThenEnterLeavesThePreviousDocumentIntact) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("docs")));
+    Calculate("16");
+    SaveAs("docs/doc1.zlr_sqr");
+    const std::string saved = i18n::ReadFileBytes(Path("docs/doc1.zlr_sqr")).value_or("<missing>");
+    ASSERT_EQ(saved, "1\r\n1\r\n16\r\n");
+    QString startName = QStringLiteral("<not shown>");
+    QString startFolder;
+    bool stillOpen = false;
+    OnNextModal([&](QWidget* question) {
+        OnNextModal(
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                startName = name->text();
+                startFolder = dialog->directory().absolutePath();
+                QTest::keyClick(name, Qt::Key_Return);
+                stillOpen = dialog->isVisible();
+                dialog->reject();
+            },
+            IsFileDialog);
+        Answer(question, "No");
+    });
+    Press(Editor(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(startName, QString());
+    EXPECT_EQ(startFolder, QDir(folder.filePath(QStringLiteral("docs"))).absolutePath());
+    EXPECT_TRUE(stillOpen) << "Enter on an empty name saves nothing";
+    EXPECT_EQ(i18n::ReadFileBytes(Path("docs/doc1.zlr_sqr")).value_or("<missing>"), saved);
+    EXPECT_EQ(window->Document().CurrentFileName(), "");
+    EXPECT_EQ(Title(), QStringLiteral("Zelmora - Square Root"));
+}
+
+TEST_F(MainWindowDocumentSafety, CtrlSAfterACancelledNewAsksForANameInsteadOfReplacingThePreviousFile) {
+    i18n::WriteFileAtomically(Path("keep.zlr_sqr"), "1\r\n1\r\n49\r\n");
+    OnNextModal([&](QWidget* modal) { FillFileDialog(modal, QtFromCp1252(Path("keep.zlr_sqr"))); });
+    Press(Editor(), Qt::Key_A, Qt::ControlModifier);
+    Reactivate();
+    ASSERT_EQ(Title(), QStringLiteral("keep.zlr_sqr - Zelmora - Square Root"));
+    Calculate("50");
+    OnNextModal([&](QWidget* question) {
+        OnNextModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); }, IsFileDialog);
+        Answer(question, "No");
+    });
+    Press(Editor(), Qt::Key_N, Qt::ControlModifier);
+    Reactivate();
+    Calculate("16");
+    QString asked;
+    OnNextModal([&](QWidget* modal) {
+        asked = modal->objectName();
+        QMetaObject::invokeMethod(modal, "reject");
+    });
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, QStringLiteral("SaveDialog_Arquivo"));
+    EXPECT_EQ(i18n::ReadFileBytes(Path("keep.zlr_sqr")).value_or("<missing>"), "1\r\n1\r\n49\r\n");
+}
+
+TEST_F(MainWindowDocumentSafety, SaveAsAsksBeforeReplacingAnotherFileButNotTheDocumentsOwn) {
+    i18n::WriteFileAtomically(Path("other.zlr_sqr"), "1\r\n1\r\n4\r\n");
+    Calculate("49");
+    const QString other = QtFromCp1252(Path("other.zlr_sqr"));
+    for (const char* answer : {"No", "Yes"}) {
+        MessageBoxWatch boxes(answer);
+        OnNextModal([&](QWidget* modal) {
+            FillFileDialog(modal, other);
+            if (modal->isVisible()) QMetaObject::invokeMethod(modal, "reject");
+        });
+        Press(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        Reactivate();
+        ASSERT_EQ(boxes.texts.size(), 1) << answer;
+        EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("already exists"))) << boxes.texts.front().toStdString();
+        EXPECT_EQ(i18n::ReadFileBytes(Path("other.zlr_sqr")).value_or("<missing>"),
+                  std::string(answer) == "No" ? "1\r\n1\r\n4\r\n" : "1\r\n1\r\n49\r\n");
+    }
+
+    Calculate("64");
+    MessageBoxWatch boxes("No");
+    QString startName;
+    OnNextModal([&](QWidget* modal) {
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        startName = name->text();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(startName, QStringLiteral("other.zlr_sqr"));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "the document's own file is replaced silently";
+    EXPECT_EQ(i18n::ReadFileBytes(Path("other.zlr_sqr")).value_or("<missing>"), "1\r\n1\r\n64\r\n");
+}
+
+TEST_F(MainWindowDocumentSafety, TitleNamesTheDocumentAndMarksUnsavedWorkWhileDialogsKeepTheProductTitle) {
+    EXPECT_EQ(Title(), QStringLiteral("Zelmora - Square Root"));
+    Calculate("49");
+    EXPECT_EQ(Title(), QStringLiteral("*Zelmora - Square Root"));
+    FileDialogSeen seen;
+    OnNextModal([&](QWidget* modal) { FillFileDialog(modal, QtFromCp1252(Path("work")), &seen); });
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier);
+    Reactivate();
+    EXPECT_EQ(seen.title, QStringLiteral("Zelmora - Square Root"));
+    EXPECT_EQ(Title(), QStringLiteral("work.zlr_sqr - Zelmora - Square Root"));
+    Click("Button_Calculo_Novo");
+    EXPECT_EQ(Title(), QStringLiteral("*work.zlr_sqr - Zelmora - Square Root"));
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Title(), QStringLiteral("work.zlr_sqr - Zelmora - Square Root"));
+
+    Calculate("50");
+    QString caption;
+    OnNextModal([&](QWidget* modal) {
+        OnNextModal([&](QWidget* box) {
+            caption = box->windowTitle();
+            Answer(box, "OK");
+        }, IsMessageBox);
+        FillFileDialog(modal, QtFromCp1252(Path("page.html")));
+    });
+    Press(Editor(), Qt::Key_F7);
+    EXPECT_EQ(caption, QStringLiteral("Zelmora - Square Root"));
+    const std::string page = i18n::ReadFileBytes(Path("page.html")).value_or("");
+    EXPECT_NE(page.find("<TITLE> Zelmora - Square Root - Mervane</TITLE>"), std::string::npos);
+    EXPECT_EQ(Title(), QStringLiteral("*work.zlr_sqr - Zelmora - Square Root"));
+}
+
+TEST_F(MainWindowDocumentSafety, YesToTheCloseQuestionWithASaveThatFailsKeepsTheWindowOpen) {
+    Calculate("7");
+    SaveAs("seven.zlr_sqr");
+    ASSERT_TRUE(QFile::remove(QtFromCp1252(Path("seven.zlr_sqr"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("seven.zlr_sqr")));  // nothing can be written there now
+    Calculate("8");
+    QString error;
+    OnNextModal([&](QWidget* question) {
+        OnNextModal(
+            [&](QWidget* box) {
+                error = qobject_cast<QMessageBox*>(box)->text();
+                Answer(box, "OK");
+            },
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ErrorBox"); });
+        Answer(question, "Yes");
+    });
+    Trigger("MM_fechar");
+    EXPECT_TRUE(error.contains(QStringLiteral("seven.zlr_sqr"))) << error.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Title(), QStringLiteral("*seven.zlr_sqr - Zelmora - Square Root"));
+}
+
+struct CloseRow {
+    const char* name;
+    const char* answer;
+    std::optional<const char*> savedAs;  // Yes: the name typed into Save As, or nothing to cancel it
+    bool closes;
+};
+
+class MainWindowClosing : public MainWindowDocumentSafety, public ::testing::WithParamInterface<CloseRow> {};
+
+TEST_P(MainWindowClosing, UnsavedWorkIsAskedAboutAndTheAnswerDecides) {
+    const CloseRow& row = GetParam();
+    Calculate("7");
+    QString caption, text;
+    OnNextModal([&](QWidget* question) {
+        caption = question->windowTitle();
+        text = qobject_cast<QMessageBox*>(question)->text();
+        if (std::string(row.answer) == "Yes") {
+            OnNextModal(
+                [&](QWidget* modal) {
+                    if (row.savedAs) {
+                        FillFileDialog(modal, QtFromCp1252(Path(*row.savedAs)));
+                    } else {
+                        QMetaObject::invokeMethod(modal, "reject");
+                    }
+                },
+                IsFileDialog);
+        }
+        Answer(question, row.answer);
+    });
+    Trigger("MM_fechar");
+    EXPECT_EQ(caption, QStringLiteral("Information System"));
+    EXPECT_EQ(text, QStringLiteral("The document has calculations that were not saved. Do you want to save them "
+                                   "before closing?"));
+    EXPECT_EQ(window->isVisible(), !row.closes);
+    if (row.savedAs) {
+        EXPECT_EQ(i18n::ReadFileBytes(Path(*row.savedAs)).value_or("<missing>"), "1\r\n1\r\n7\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowClosing,
+                         ::testing::Values(CloseRow{"YesSaves", "Yes", "seven.zlr_sqr", true},
+                                           CloseRow{"YesWithSaveAsCancelledStays", "Yes", std::nullopt, false},
+                                           CloseRow{"NoCloses", "No", std::nullopt, true},
+                                           CloseRow{"CancelStays", "Cancel", std::nullopt, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelmora::ui

@@ -28,13 +28,14 @@
 
 namespace zelmora::ui::testing_support {
 
-// Runs `answer` on the next modal window that opens (polling the event loop), once.
-inline void OnNextModal(std::function<void(QWidget*)> answer) {
+// Runs `answer` on the next modal window that opens (polling the event loop), once; with
+// `wanted`, on the next one that it accepts (a box over a dialog that is open already).
+inline void OnNextModal(std::function<void(QWidget*)> answer, std::function<bool(QWidget*)> wanted = {}) {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer), wanted = std::move(wanted)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
+        if (modal == nullptr || !modal->isVisible() || (wanted && !wanted(modal))) return;
         poll->stop();
         poll->deleteLater();
         answer(modal);
