@@ -312,6 +312,7 @@ TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
     const Run negative = Cli("--practice --lang EN -- -4 </dev/null");
     EXPECT_EQ(negative.status, 1);
     EXPECT_EQ(negative.out, i18n::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
+}
 
 TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {
     const std::string command = "cd '" + dir_.string() + "' && '" ZELMORA_CLI "' --worksheet 2 >/dev/full 2>err.txt";
