@@ -62,6 +62,10 @@ void defineOptions(CLI::App& app, Options& o) {
     DefineExerciseOptions(app, o.exercises);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
+    app.add_flag("--trials", o.trials, "write under each step's multiplication the trials from the estimate\ndown: the rejected ones and why, then the one that fits");
+    app.add_flag("--practice", o.practice,
+                 "practise the extraction step by step: the questions on standard output,\none answer per line "
+                 "from standard input (a radicand is picked when none\nis given)");
     addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
                    [&o](const std::string& v) { o.format = v; });
     addValueOption(app, "--lang", "EN|ES|PT",
@@ -137,8 +141,18 @@ std::string programText(const std::string& argument, Encoding encoding) {
     return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
 }
 
+std::string practiceProblem(const Options& options, bool documentFiles) {
+    if (options.worksheet || documentFiles)
+        return "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf";
+    if (options.radicands.size() > 1) return "--practice takes at most one radicand";
+    if (!options.radicands.empty() && options.radicands.front() == StandardInputRadicand)
+        return "--practice reads its answers from standard input, not a radicand";
+    return {};
+}
+
 std::string combinationProblem(const Options& options) {
     const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
+    if (options.practice) return practiceProblem(options, documentFiles);
     if (options.worksheet && documentFiles)
         return "--worksheet cannot be combined with --open, --save, --html or --rtf";
     if (options.worksheet && options.pdfPath) return "--worksheet cannot be combined with --pdf";
@@ -199,6 +213,7 @@ std::string UsageText() {
     defineOptions(app, unused);
     std::string text = "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
                        "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
+                       "       zelmora-sqrt-cli [OPTIONS] --practice [RADICAND]\n"
                        "Works out the long-hand square root of every RADICAND as numbered calculations of one\n"
                        "document, as the program's window does, and prints its result text.\n"
                        "\n"

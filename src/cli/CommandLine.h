@@ -24,6 +24,8 @@ struct Options {
     bool version = false;
     bool explanation = false;             // the brief explanation at the head of the output
     bool worksheet = false;               // bare worksheets instead of the document's result text
+    bool trials = false;                  // the trials under each step's multiplication
+    bool practice = false;                // practise one radicand (or a picked one) on stdin/stdout
     std::optional<std::string> openPath;  // start from this document file
     std::optional<std::string> savePath;  // write the document file here
     std::optional<std::string> htmlPath;  // export the result text as HTML here

@@ -14,6 +14,7 @@
 #include "i18n/Cp1252.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
+#include "teaching/TrialNotes.h"
 
 namespace zelmora::cli {
 namespace {
@@ -36,7 +37,8 @@ std::string worksheets(const Options& options) {
     for (const std::string& radicand : options.radicands) {
         if (!first) text += "\r\n";
         first = false;
-        text += engine::RaizQuadrada(engine::PCFormatNum(programText(radicand, options.encoding)));
+        text += engine::RaizQuadrada(engine::PCFormatNum(programText(radicand, options.encoding)),
+                                     teaching::WorksheetOptionsWithTrials(options.trials));
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
     }
     return text;
@@ -69,6 +71,7 @@ std::string documentResult(const Options& options) {
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
     doc.Initialise();
+    doc.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(options.trials));
     if (options.openPath) doc.Open(ui);
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();
@@ -78,6 +81,8 @@ std::string documentResult(const Options& options) {
 }
 
 }  // namespace
+
+std::string ProgramText(const std::string& argument, Encoding encoding) { return programText(argument, encoding); }
 
 void ApplySettings(const Options& options) {
     if (options.format)

@@ -13,6 +13,9 @@ namespace zelmora::cli {
 // or the locale).
 void ApplySettings(const Options& options);
 
+// An argument as the program's cp1252 bytes.
+std::string ProgramText(const std::string& argument, Encoding encoding);
+
 // The text to print, as cp1252 bytes. File problems throw i18n::FileError.
 std::string RunCommand(const Options& options);
 

@@ -13,6 +13,7 @@
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
 #include "folders/ProgramFolders.h"
+#include "cli/PracticeCommand.h"
 #include "i18n/ProgramVersion.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     std::string output;
     try {
         cli::ApplySettings(options);
+        if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
         if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
         output = cli::PrintedText(cli::RunCommand(options), options);
     } catch (const std::exception& error) {

@@ -46,7 +46,7 @@ std::optional<ResultEdit> CalculationDocument::Calculate() {
     const double value = engine::PCFormatNum(inputText_);
     radicandList_[static_cast<std::size_t>(slot)] = StoredRadicandText(value);
     const std::string block = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction,
-                                                   engine::RaizQuadrada(value));
+                                                   engine::RaizQuadrada(value, worksheetOptions_));
     ResultEdit edit;
     if (const auto range = result_.FindBlockRange(displayedNumber_)) {
         edit.Start = range->Start;

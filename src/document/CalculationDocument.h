@@ -23,6 +23,7 @@
 
 #include "document/DocumentUi.h"
 #include "document/IndexedResultText.h"
+#include "engine/WorksheetOptions.h"
 #include "i18n/TextLines.h"
 
 namespace zelmora::document {
@@ -87,6 +88,8 @@ public:
     // Typing into the list's edit field: the item equal to the text is selected, or none.
     void SetDisplayedNumber(std::string text);
     void SetInputText(std::string text) { inputText_ = std::move(text); }
+    // Additions to the worksheets calculated from now on; none by default.
+    void SetWorksheetOptions(engine::WorksheetOptions options) { worksheetOptions_ = std::move(options); }
 
     // --- Calculation operations ---
     // Nothing (no change) while no calculation or the placeholder is selected.
@@ -141,6 +144,7 @@ private:
     std::string lastInputField_;
     std::string currentFileName_;
     i18n::Lines savedRadicandList_;
+    engine::WorksheetOptions worksheetOptions_;
 };
 
 }  // namespace zelmora::document

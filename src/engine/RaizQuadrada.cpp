@@ -69,7 +69,14 @@ WorksheetWriter& leftColumn(WorksheetWriter& out, std::string_view number, int c
     return out.fill('.', width - column) << "| ";
 }
 
-void writeStep(WorksheetWriter& out, const ExtractionStep& step, int width, const i18n::Catalogue& t) {
+// The right-hand column of a line already started; the next note, if any, goes after "| ".
+void writeNextNote(WorksheetWriter& out, const std::vector<std::string>& notes, std::size_t& next) {
+    if (next < notes.size()) out << notes[next++];
+}
+
+void writeStep(WorksheetWriter& out, const ExtractionStep& step, int width, const i18n::Catalogue& t,
+               const std::vector<std::string>& notes) {
+    std::size_t nextNote = 0;
     const int column = 3 * step.position;
     const std::string subtraction = "-" + step.product;
 
@@ -85,9 +92,16 @@ void writeStep(WorksheetWriter& out, const ExtractionStep& step, int width, cons
     out.endLine();
     out.fill('.', column - static_cast<long>(subtraction.size())).fill(EmDash, static_cast<long>(subtraction.size()));
     out.fill('.', width - column) << "| ";
+    writeNextNote(out, notes, nextNote);
     out.endLine();
     leftColumn(out, step.remainder, column, width);
+    writeNextNote(out, notes, nextNote);
     out.endLine();
+    while (nextNote < notes.size()) {
+        out.fill('.', width) << "| ";
+        writeNextNote(out, notes, nextNote);
+        out.endLine();
+    }
 }
 
 void writeSummary(WorksheetWriter& out, const std::string& radicand, const std::string& root,
@@ -117,7 +131,9 @@ double workableRadicand(double radicand) {
 
 }  // namespace
 
-std::string RaizQuadrada(double Radicand) {
+std::string RaizQuadrada(double Radicand) { return RaizQuadrada(Radicand, WorksheetOptions{}); }
+
+std::string RaizQuadrada(double Radicand, const WorksheetOptions& options) {
     const i18n::Catalogue& t = i18n::CatalogueInForce();
     if (Radicand < 0) return t.Txt_NegativeRadicand;
     Radicand = workableRadicand(Radicand);
@@ -140,7 +156,9 @@ std::string RaizQuadrada(double Radicand) {
     out.fill(EmDash, static_cast<long>(rootShown.size()) + 1);
     out.endLine();
     writeFirstStep(out, x, width, t);
-    for (const ExtractionStep& step : x.steps) writeStep(out, step, width, t);
+    for (const ExtractionStep& step : x.steps) {
+        writeStep(out, step, width, t, options.stepNotes ? options.stepNotes(step) : std::vector<std::string>{});
+    }
     writeSummary(out, radicandShown, rootShown, squareShown, exact, t);
     return out.take();
 }

@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "engine/WorksheetOptions.h"
+
 namespace zelmora::engine {
 
 // For a negative radicand: the sentence Txt_NegativeRadicand alone, without a line break.
 std::string RaizQuadrada(double Radicand);
+
+// The same worksheet with the additions the options ask for.
+std::string RaizQuadrada(double Radicand, const WorksheetOptions& options);
 
 }  // namespace zelmora::engine

@@ -58,7 +58,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Window));
-        painter.setFont(editor_->font());
+        painter.setFont(editor_->ZoomedFont());
         painter.setPen(palette().color(QPalette::WindowText));
         const long first = editor_->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
         const long lineCount = editor_->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
@@ -81,6 +81,7 @@ ResultEditor::ResultEditor(QWidget* parent) : QsciScintilla(parent), gutter_(new
     bindKeys();
     setReadOnly(true);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { gutter_->update(); });
+    followZoom();
     updateGutter();
 }
 
@@ -185,7 +186,7 @@ void ResultEditor::SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 int ResultEditor::GutterWidth() const { return gutter_->width(); }
 
 void ResultEditor::keyPressEvent(QKeyEvent* event) {
-    if (switchSelectionMode(event)) return;
+    if (switchSelectionMode(event) || zoomByKey(event)) return;
     QsciScintilla::keyPressEvent(event);
 }
 
@@ -223,7 +224,7 @@ void ResultEditor::resizeEvent(QResizeEvent* event) {
 
 void ResultEditor::updateGutter() {
     const long lastLine = std::max(0L, SendScintilla(SCI_GETLINECOUNT) - 1);
-    const int digitsWidth = QFontMetrics(font()).horizontalAdvance(QString::number(lastLine));
+    const int digitsWidth = QFontMetrics(ZoomedFont()).horizontalAdvance(QString::number(lastLine));
     const int width = std::max(MinimumGutterWidth, digitsWidth + gutterPadding);
     setViewportMargins(width, 0, 0, 0);
     const QRect area = viewport()->geometry();

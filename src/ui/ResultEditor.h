@@ -46,6 +46,18 @@ public:
 
     int GutterWidth() const;
 
+    // Zoom in points added to the font size (Ctrl++ / Ctrl+= / Ctrl+- / Ctrl+0, Ctrl+wheel);
+    // the line-number gutter grows and shrinks with the text.
+    static constexpr int MinimumZoom = -10;
+    static constexpr int MaximumZoom = 60;
+    int ZoomLevel() const;
+    void SetZoomLevel(int points);
+    // The editor's font at the current zoom, as the text and the gutter are drawn.
+    QFont ZoomedFont() const;
+
+signals:
+    void ZoomChanged(int points);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -55,6 +67,8 @@ private:
     void applyLook();
     void bindKeys();
     bool switchSelectionMode(QKeyEvent* event);
+    bool zoomByKey(QKeyEvent* event);
+    void followZoom();
     void updateGutter();
     void showLines(long firstLine, long lastLine);
     long editorPosition(std::size_t cp1252Position) const;

@@ -59,6 +59,7 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     useCompactFont();
     createControls();
     createMainMenu();
+    createTeachingCommands();
     createEditorPopupMenu();
     createTimers();
     createAdvertising();

@@ -35,6 +35,7 @@ namespace zelmora::ui {
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
 class ResultEditor;
+class StepByStepWindow;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -140,6 +141,17 @@ private:
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
 
+    // Teaching: the View menu, the trials option, practice, the editor's zoom
+    // (Unit01PrincipalTeaching.cpp).
+    void createTeachingCommands();
+    void applyTeachingCaptions();
+    void MI_PassoAPassoClick();
+    void MI_ApresentadorClick();
+    void MI_MostrarTentativasClick(bool checked);
+    void MI_PraticaClick();
+    StepByStepWindow* openStepByStep();
+    double radicandInField();
+
     // Showing the document.
     void readInput();
     void showInput();
@@ -229,6 +241,12 @@ private:
     QAction* MI_VisualizarImpressao = nullptr;
     QAction* MI_ExportarPDF = nullptr;
     QAction* MI_FolhaExercicios = nullptr;
+    QAction* MI_MostrarTentativas = nullptr;
+    QAction* MI_Pratica = nullptr;
+    QMenu* MM_Exibir = nullptr;
+    QAction* MI_PassoAPasso = nullptr;
+    QAction* MI_Apresentador = nullptr;
+    QPointer<StepByStepWindow> stepByStepWindow_;
     QMenu* MM_Opcao = nullptr;
     QAction* MI_Idioma = nullptr;
     QAction* MI_Config = nullptr;

@@ -56,7 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"BadLineEnds", {"--line-ends", "cr", "2"},
                                      "unknown line ends \"cr\" (use crlf or lf)"},
                       BadCommandLine{"UnknownShortOption", {"-x", "2"}, "unknown option -x"},
-                      BadCommandLine{"UnknownWithValue", {"--colour=red", "2"}, "unknown option --colour"}));
+                      BadCommandLine{"UnknownWithValue", {"--colour=red", "2"}, "unknown option --colour"},
+                      BadCommandLine{"PracticeOfTwo", {"--practice", "2", "3"}, "--practice takes at most one radicand"},
+                      BadCommandLine{"PracticeWithWorksheet", {"--practice", "--worksheet", "2"},
+                                     "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf"},
+                      BadCommandLine{"PracticeOfStandardInput", {"--practice", "-"},
+                                     "--practice reads its answers from standard input, not a radicand"}));
+
+TEST(CommandLineTest, PracticeNeedsNoRadicandAndTrialsIsAFlag) {
+    const ParseResult practice = ParseCommandLine({"--practice"});
+    EXPECT_EQ(practice.error, "");
+    EXPECT_TRUE(practice.options.practice);
+    const ParseResult trials = ParseCommandLine({"--trials", "2"});
+    EXPECT_EQ(trials.error, "");
+    EXPECT_TRUE(trials.options.trials);
+    EXPECT_FALSE(ParseCommandLine({"2"}).options.trials);
+}
 
 TEST(CommandLineTest, ReadsOptionsInBothFormsAndNegativeRadicands) {
     const ParseResult r = ParseCommandLine({"--format=.2N,10", "--lang", "PT", "-4", "--encoding", "cp1252", "--",
@@ -368,6 +383,52 @@ TEST_F(CliRunTest, FileProblemsExitWithOneAndLeaveNothingBehind) {
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no/such/folder/doc.rtf"), std::string::npos);
     EXPECT_EQ(unwritable.out, "");
+}
+
+TEST_F(CliRunTest, TrialsUnderEachMultiplicationInEveryLanguage) {
+    const Run english = Cli("--worksheet --trials --lang EN 2");
+    EXPECT_EQ(english.status, 0);
+    EXPECT_NE(english.out.find("...———....| 25 × 5 = 125 > 100, too big\r\n.....4....| 24 × 4 = 96 < 100, fits\r\n"),
+              std::string::npos);
+    EXPECT_NE(Cli("--trials --lang ES 2").out.find("25 × 5 = 125 > 100, demasiado grande"), std::string::npos);
+    EXPECT_NE(Cli("--trials --lang PT 2").out.find("25 × 5 = 125 > 100, grande demais"), std::string::npos);
+    EXPECT_EQ(Cli("--worksheet --encoding cp1252 --lang EN 39601").out, Golden39601);
+}
+
+TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
+    WriteFile("answers.txt", "1\n1\n1\n5\n4\n96\n4\n1\n281\n119\n");
+    const Run run = Cli("--practice --lang EN 2 <answers.txt");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
+        << run.out;
+    EXPECT_NE(run.out.find("Not quite. Estimate: 10 ÷ 2 gives 5.\r\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(i18n::Utf8FromCp1252(engine::RaizQuadrada(2))), std::string::npos);
+    const std::string score = "\r\nScore: 2 of 3 steps right at the first try.\r\n";
+    ASSERT_GT(run.out.size(), score.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - score.size()), score);
+}
+
+TEST_F(CliRunTest, EndOfInputStopsThePracticeWithTheScoreSoFar) {
+    WriteFile("answers.txt", "1\n1\n1\n4\n");
+    const Run run = Cli("--practice --lang PT 2 <answers.txt");
+    EXPECT_EQ(run.status, 0);
+    const std::string ending = "Produto 24 × 4 = ?\r\n\r\nPontuação: 1 de 3 passos certos na primeira tentativa.\r\n";
+    ASSERT_GT(run.out.size(), ending.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
+    EXPECT_EQ(run.out.find("|"), std::string::npos);  // no worksheet before the end
+    const Run lf = Cli("--practice --line-ends lf --lang PT 2 <answers.txt");
+    EXPECT_EQ(lf.out.find('\r'), std::string::npos);
+    EXPECT_NE(lf.out.find("Produto 24 × 4 = ?\n\nPontuação: 1 de 3"), std::string::npos);
+}
+
+TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
+    const Run picked = Cli("--practice --lang EN </dev/null");
+    EXPECT_EQ(picked.status, 0);
+    EXPECT_EQ(picked.out.rfind("Practice: the square root of ", 0), 0u);
+    EXPECT_NE(picked.out.find("Score: 0 of "), std::string::npos);
+    const Run negative = Cli("--practice --lang EN -- -4 </dev/null");
+    EXPECT_EQ(negative.status, 1);
+    EXPECT_EQ(negative.out, i18n::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
 }
 
 TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {

@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowLayout, MenuBarInItsOrderWithCloseAsAnItemOfItsOwn) {
     QStringList titles;
     for (QAction* entry : window->menuBar()->actions()) titles << entry->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("File"), QStringLiteral("Calculation"), QStringLiteral("Options"),
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("File"), QStringLiteral("Calculation"), QStringLiteral("View"),
+                                   QStringLiteral("Options"),
                                    QStringLiteral("Help"), QStringLiteral("Close")}));
     EXPECT_EQ(window->menuBar()->actions().last()->menu(), nullptr);
 }

@@ -1,0 +1,54 @@
+#include "cli/PracticeCommand.h"
+
+#include <istream>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/PrintedText.h"
+#include "engine/ConfigLines.h"
+#include "teaching/PracticeSession.h"
+#include "teaching/TeachingTexts.h"
+
+namespace zelmora::cli {
+namespace {
+
+double practiceRadicand(const Options& options) {
+    if (options.radicands.empty()) return teaching::RandomPracticeRadicand(std::random_device{}());
+    return engine::PCFormatNum(ProgramText(options.radicands.front(), options.encoding));
+}
+
+}  // namespace
+
+int RunPractice(const Options& options, std::istream& in, std::ostream& out) {
+    const auto say = [&](const std::string& cp1252) {
+        out << PrintedText(cp1252, options);
+    };
+    const auto sayLine = [&](const std::string& cp1252) {
+        say(cp1252 + "\r\n");
+        out.flush();
+    };
+    const double radicand = practiceRadicand(options);
+    if (radicand < 0) {
+        sayLine(teaching::PracticeNegative());
+        return 1;
+    }
+    teaching::PracticeSession session(radicand);
+    sayLine(teaching::PracticeOf(engine::PFormatNum(radicand)));
+    std::string answer;
+    while (!session.Finished()) {
+        sayLine(session.Question());
+        if (!std::getline(in, answer)) break;
+        sayLine(session.Answer(answer).message);
+    }
+    if (session.Finished()) {
+        sayLine("");
+        say(session.Worksheet());
+    }
+    sayLine("");
+    sayLine(session.ScoreText());
+    return 0;
+}
+
+}  // namespace zelmora::cli

@@ -1,0 +1,61 @@
+// A practice of one radicand, as a question-and-answer dialogue that the practice window and
+// the terminal both drive: for every step the learner gives the root digit, the product and
+// the remainder. A right answer moves on; a wrong one gets the step's next hint (the estimate,
+// the trial that fits, how to work the asked number), and after three hints the step is shown
+// and the practice goes on. The score counts the steps answered right at the first try.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "teaching/StepTrials.h"
+
+namespace zelmora::teaching {
+
+// A radicand of a few pairs of digits (2 to 9999) for a practice, picked by the seed.
+double RandomPracticeRadicand(unsigned seed);
+
+enum class Verdict { Right, Wrong, StepShown, NotANumber };
+
+struct Feedback {
+    Verdict verdict = Verdict::NotANumber;
+    std::string message;  // cp1252, language in force
+};
+
+class PracticeSession {
+public:
+    static constexpr int MaxHints = 3;
+
+    // A non-negative radicand, in the number format in force.
+    explicit PracticeSession(double radicand);
+
+    bool Finished() const { return step_ >= StepCount(); }
+    // The question waiting for an answer; empty once finished.
+    std::string Question() const;
+    // Takes one typed answer (blanks around it do not count).
+    Feedback Answer(std::string_view typed);
+
+    int StepCount() const { return static_cast<int>(x_.steps.size()) + 1; }
+    int CurrentStep() const { return step_ + 1; }
+    int Score() const { return score_; }
+    std::string ScoreText() const;
+    // The whole worksheet of the radicand, plain.
+    const std::string& Worksheet() const { return worksheet_; }
+    const ExplainedExtraction& Extraction() const { return x_; }
+
+private:
+    enum class Asked { Digit, Product, Remainder };
+
+    std::string expected() const;
+    std::string hint() const;
+    void moveOn();
+
+    ExplainedExtraction x_;
+    std::string worksheet_;
+    int step_ = 0;
+    Asked asked_ = Asked::Digit;
+    int wrongInStep_ = 0;
+    int score_ = 0;
+};
+
+}  // namespace zelmora::teaching

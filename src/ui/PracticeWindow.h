@@ -1,0 +1,48 @@
+// Practice with feedback: the learner works a radicand step by step, typing the root digit,
+// the product and the remainder; every answer is marked, a wrong one answered with the step's
+// hint. At the end the whole worksheet and the score. Keyboard only: Enter answers, Alt+N
+// takes a new radicand, Escape closes.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+#include "teaching/PracticeSession.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zelmora::ui {
+
+class ResultEditor;
+
+class PracticeWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    PracticeWindow(double radicand, QWidget* parent = nullptr);
+
+    void Start(double radicand);
+    const teaching::PracticeSession& Session() const { return *session_; }
+
+private:
+    void createControls();
+    void answer();
+    void showQuestion();
+    void showEnd();
+
+    std::unique_ptr<teaching::PracticeSession> session_;
+    QLabel* Label_Titulo = nullptr;
+    QLabel* Label_Pergunta = nullptr;
+    QLineEdit* Edit_Resposta = nullptr;
+    QLabel* Label_Retorno = nullptr;
+    QPlainTextEdit* Memo_Historico = nullptr;
+    ResultEditor* SynEdit_Pratica = nullptr;
+    QLabel* Label_Pontos = nullptr;
+    QPushButton* Button_Novo = nullptr;
+};
+
+}  // namespace zelmora::ui
