@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgl-dev
-          qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev
+          qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev qt6-translations-l10n
           libcpp-httplib-dev libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libreoffice-writer-nogui)

@@ -111,11 +111,15 @@ public:
     // what was done before.
     bool New(DocumentUi& ui);         // false when the question was cancelled
     OpenOutcome Open(DocumentUi& ui);
+    // Open without the dialog: the same question first, then the file at path (a recent
+    // document, a file dropped onto the window).
+    OpenOutcome Open(DocumentUi& ui, const std::string& path);
     bool Save(DocumentUi& ui);        // true when written
     bool SaveAs(DocumentUi& ui);      // true when written
 
 private:
     bool askBeforeReplacing(DocumentUi& ui);
+    OpenOutcome openFile(const std::string& path);
     void resetInput();
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);

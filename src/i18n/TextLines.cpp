@@ -8,6 +8,8 @@
 #include <iterator>
 #include <random>
 
+#include "i18n/FileErrorTexts.h"
+
 namespace zelmora::i18n {
 namespace {
 
@@ -17,11 +19,21 @@ std::string temporaryNameBeside(const std::filesystem::path& target) {
     return (target.parent_path() / name).string();
 }
 
-[[noreturn]] void fail(const std::string& path, const std::string& reason) {
-    throw FileError("Cannot write \"" + path + "\": " + reason);
+[[noreturn]] void fail(const std::string& path, FileProblem::Reason reason, int systemError = 0,
+                       std::string systemText = {}) {
+    FileProblem problem{.kind = FileProblem::Kind::CannotWrite, .path = path, .reason = reason, .systemError = systemError,
+                        .systemText = std::move(systemText)};
+    throw FileError(std::move(problem));
+}
+
+[[noreturn]] void failWithErrno(const std::string& path, int systemError) {
+    fail(path, FileProblem::Reason::System, systemError, std::strerror(systemError));
 }
 
 }  // namespace
+
+FileError::FileError(FileProblem problem)
+    : std::runtime_error(FileProblemText(problem, Language::English)), problem_(std::move(problem)) {}
 
 Lines SplitLines(std::string_view text) {
     Lines lines;
@@ -70,27 +82,27 @@ std::optional<Lines> ReadLinesFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::filesystem::path target(path);
-    if (path.empty() || !target.has_filename()) fail(path, "no file name");
+    if (path.empty() || !target.has_filename()) fail(path, FileProblem::Reason::NoFileName);
     std::error_code ec;
-    if (std::filesystem::is_directory(target, ec)) fail(path, "it is a folder");
+    if (std::filesystem::is_directory(target, ec)) fail(path, FileProblem::Reason::IsAFolder);
     const std::string temporary = temporaryNameBeside(target);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) fail(path, std::strerror(errno));
+        if (!out) failWithErrno(path, errno);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
-            const std::string reason = std::strerror(errno);
+            const int reason = errno;
             out.close();
             std::filesystem::remove(temporary, ec);
-            fail(path, reason);
+            failWithErrno(path, reason);
         }
     }
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
-        const std::string reason = ec.message();
+        const std::error_code reason = ec;
         std::filesystem::remove(temporary, ec);
-        fail(path, reason);
+        fail(path, FileProblem::Reason::System, reason.value(), reason.message());
     }
 }
 

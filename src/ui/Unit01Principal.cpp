@@ -25,6 +25,7 @@
 #include "ui/CalculatorDialog.h"
 #include "ui/ErrorBox.h"
 #include "ui/QtText.h"
+#include "ui/QtTranslations.h"
 #include "ui/ResultEditor.h"
 #include "ui/Unit02Apresentacao.h"
 
@@ -59,6 +60,8 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     createAdvertising();
     setTabOrderChain();
     connectHandlers();
+    addStandardKeys();
+    createRecentMenu();
     applyCaptions();
     move(windowPosition);
     resize(sizeHint().expandedTo(minimumSizeHint()));
@@ -119,6 +122,7 @@ void TForm1::FormResize() {
 
 void TForm1::PTraduzir(const std::string& code) {
     if (!i18n::PTraduzir(code)) return;
+    UseQtTranslations(code);
     applyCaptions();
 }
 
@@ -245,6 +249,7 @@ void TForm1::runDocumentCommand(Command&& command) {
         readInput();
         command();
     });
+    rememberCurrentDocument();
     // Whether the command ended, was cancelled or failed, the window shows where it stands.
     showWholeDocument();
 }
@@ -256,6 +261,12 @@ void TForm1::MI_NovoClick() {
 void TForm1::MI_AbrirClick() {
     std::optional<document::TextRange> selection;
     runDocumentCommand([this, &selection] { selection = document_.Open(dialogs_).Selection; });
+    if (selection) showRange(*selection);
+}
+
+void TForm1::openDocumentAt(const std::string& path) {
+    std::optional<document::TextRange> selection;
+    runDocumentCommand([this, &path, &selection] { selection = document_.Open(dialogs_, path).Selection; });
     if (selection) showRange(*selection);
 }
 
@@ -322,6 +333,7 @@ void TForm1::showCaption() {
     const QRect design = anchors_->DesignBounds(Label_CalculoAtual);
     const int needed = std::max(Label_CalculoAtual->sizeHint().width(), 103);
     if (needed != design.width()) anchors_->SetWidthKeepingRight(Label_CalculoAtual, needed);
+    if (rowFit_) rowFit_->Apply();
 }
 
 void TForm1::showCalculationList() {

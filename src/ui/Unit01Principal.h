@@ -15,6 +15,7 @@
 
 #include "ads/CurlHttpClient.h"
 #include "document/CalculationDocument.h"
+#include "ui/CalculationRowFit.h"
 #include "ui/ControlAnchors.h"
 #include "ui/FileDialogs.h"
 
@@ -31,6 +32,7 @@ namespace zelmora::ui {
 
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
+class MenuBarKeys;
 class ResultEditor;
 class TForm2;
 class TForm3;
@@ -131,6 +133,18 @@ private:
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
 
+    // Standard keys, keyboard access to the menus, the added items' captions and the names
+    // screen readers give the controls (Unit01PrincipalAccess.cpp).
+    void addStandardKeys();
+    void applyAddedCaptions();
+
+    // Recent documents and documents dropped onto the window (Unit01PrincipalRecent.cpp).
+    void createRecentMenu();
+    void showRecentMenu();
+    void openRecentDocument(const std::string& path);
+    void openDocumentAt(const std::string& path);
+    void rememberCurrentDocument();
+
     // Showing the document.
     void readInput();
     void showInput();
@@ -175,6 +189,7 @@ private:
     // Controls, named as the tests and the rest of the program know them.
     QWidget* client_ = nullptr;
     std::optional<ControlAnchors> anchors_;
+    std::optional<CalculationRowFit> rowFit_;
     QLabel* Image_logo = nullptr;
     QLabel* Label_Calculo = nullptr;
     QComboBox* ComboBox_Calculo = nullptr;
@@ -209,6 +224,10 @@ private:
     QAction* MI_Topicos = nullptr;
     QAction* MI_sobre = nullptr;
     QAction* MM_fechar = nullptr;
+
+    QMenu* MM_Recentes = nullptr;
+    QAction* MI_Sair = nullptr;
+    MenuBarKeys* menuBarKeys_ = nullptr;
 
     QMenu* PopupMenu_Resultado = nullptr;
     QAction* MenuItem_Selecionar = nullptr;

@@ -258,6 +258,7 @@ void TForm1::applyCaptions() {
     Button_Explicacao->setText(caption(captions.Button_Explicacao));
     Label_Resultado->setText(caption(captions.Label_Resultado));
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
+    applyAddedCaptions();
 }
 
 }  // namespace zelmora::ui
