@@ -223,7 +223,7 @@ TEST_P(HelpWindowFirstPage, OpensAtTheTopOfTheFirstPageWithWholeTitlesAsTooltips
         EXPECT_EQ(topics_->item(row)->toolTip(), topics_->item(row)->text());
     }
     EXPECT_EQ(topics_->textElideMode(), Qt::ElideMiddle);
-    EXPECT_TRUE(window_->grab().save(QStringLiteral(ZELMORA_SCREENSHOT_DIR "/HelpWindow") +
+    EXPECT_TRUE(window_->grab().save(QStringLiteral(ZELMORA_SCREENSHOT_DIR "/HelpWindowFirstPage") +
                                      QString::fromLatin1(GetParam().language) + QStringLiteral(".png")));
 }
 

@@ -36,10 +36,15 @@ constexpr const char* documentWith49 = "2\r\n1\r\n49\r\n2\r\n\r\n";
 
 class MainWindowConveniences : public MainWindowTest {
 protected:
-    void BeforeWindow() override { OpenUserSettings()->remove(recentKey); }
+    // The preferences file lives under the test's own folder: test programs running side by
+    // side would otherwise share one and overwrite each other's recent documents.
+    void BeforeWindow() override {
+        previousHome_ = qgetenv("HOME");
+        qputenv("HOME", folder.path().toLocal8Bit());
+    }
     void TearDown() override {
         MainWindowTest::TearDown();
-        OpenUserSettings()->remove(recentKey);
+        qputenv("HOME", previousHome_);
     }
 
     void Calculate(const char* radicand) {
@@ -50,6 +55,7 @@ protected:
         i18n::WriteFileAtomically(Path(name), bytes);
         return QString::fromStdString(Path(name));
     }
+    QByteArray previousHome_;
     static QStringList Recent() { return OpenUserSettings()->value(recentKey).toStringList(); }
     static void SetRecent(const QStringList& paths) { OpenUserSettings()->setValue(recentKey, paths); }
 
