@@ -117,6 +117,9 @@ public:
     // what was done before.
     bool New(DocumentUi& ui);         // false when the question was cancelled
     OpenOutcome Open(DocumentUi& ui);
+    // Open without the dialog: the same question first, then the file at path (a recent
+    // document, a file dropped onto the window).
+    OpenOutcome Open(DocumentUi& ui, const std::string& path);
     bool Save(DocumentUi& ui);        // true when written
     bool SaveAs(DocumentUi& ui);      // true when written
     // Before the window closes: asks about unsaved work. Yes saves (a cancelled save, false, or
@@ -127,6 +130,7 @@ private:
     bool askBeforeReplacing(DocumentUi& ui);
     bool saveAsStartingAt(DocumentUi& ui, const std::string& initialPath);
     void markSaved();
+    OpenOutcome openFile(const std::string& path);
     void resetInput();
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);

@@ -24,16 +24,20 @@ struct DocumentFile {
 // the lines cannot back is refused rather than read past the end of the file.
 DocumentFile readDocumentFile(const std::string& path) {
     auto lines = i18n::ReadLinesFile(path);
-    if (!lines) throw i18n::FileError("Cannot read \"" + path + "\".");
-    if (lines->empty())
-        throw DocumentFileError("\"" + path + "\" is not a " + Title + " document: the file is empty.");
+    using Problem = i18n::FileProblem;
+    if (!lines) throw i18n::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
+    if (lines->empty()) {
+        Problem empty{.kind = Problem::Kind::EmptyDocument, .path = path, .documentTitle = Title};
+        throw DocumentFileError(std::move(empty));
+    }
     const double announced = std::trunc(engine::PCFormatNum(lines->front()));
     const std::size_t held = (lines->size() - 1) / 2;
     if (announced > static_cast<double>(held)) {
         const std::string& first = lines->front();
         const std::string shown = first.size() <= 30 ? first : first.substr(0, 30) + "...";
-        throw DocumentFileError("\"" + path + "\" is not a complete " + Title + " document: its first line announces " +
-                                shown + " calculations, but it holds " + std::to_string(held) + ".");
+        Problem incomplete{.kind = Problem::Kind::IncompleteDocument, .path = path, .documentTitle = Title,
+                           .announced = shown, .held = held};
+        throw DocumentFileError(std::move(incomplete));
     }
     const std::size_t count = announced >= 1 ? static_cast<std::size_t>(announced) : 0;
     return DocumentFile{std::move(*lines), count};
@@ -87,8 +91,17 @@ OpenOutcome CalculationDocument::Open(DocumentUi& ui) {
     if (!askBeforeReplacing(ui)) return {};
     const auto path = ui.ChooseOpenFile(Title, Filter, DefaultExtension);
     if (!path) return {};
-    DocumentFile file = readDocumentFile(*path);
-    rebuildFrom(std::move(file.lines), file.count, *path);
+    return openFile(*path);
+}
+
+OpenOutcome CalculationDocument::Open(DocumentUi& ui, const std::string& path) {
+    if (!askBeforeReplacing(ui)) return {};
+    return openFile(path);
+}
+
+OpenOutcome CalculationDocument::openFile(const std::string& path) {
+    DocumentFile file = readDocumentFile(path);
+    rebuildFrom(std::move(file.lines), file.count, path);
     SetDisplayedNumber("1");
     setCaptionFor("1");
     markSaved();

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "i18n/TextLines.h"
 
@@ -29,11 +30,17 @@ constexpr std::size_t mkstempSuffixLength = 6;
 // Earlier versions named their temporaries with up to nine random digits.
 constexpr std::size_t longestTemporarySuffix = 9;
 
-[[noreturn]] void fail(const std::string& path, const std::string& reason) {
-    throw FileError("Cannot write \"" + path + "\": " + reason);
+[[noreturn]] void fail(const std::string& path, FileProblem::Reason reason, int error = 0) {
+    FileProblem problem;
+    problem.kind = FileProblem::Kind::CannotWrite;
+    problem.path = path;
+    problem.reason = reason;
+    problem.systemError = error;
+    if (error != 0) problem.systemText = std::strerror(error);
+    throw FileError(std::move(problem));
 }
 
-[[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, std::strerror(error)); }
+[[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, FileProblem::Reason::System, error); }
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -207,9 +214,9 @@ void replaceRegular(const std::string& given, const Target& target, std::string_
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.back() == '/') fail(path, "no file name");
+    if (path.empty() || path.back() == '/') fail(path, FileProblem::Reason::NoFileName);
     const Target target = resolveTarget(path);
-    if (target.status && S_ISDIR(target.status->st_mode)) fail(path, "it is a folder");
+    if (target.status && S_ISDIR(target.status->st_mode)) fail(path, FileProblem::Reason::IsAFolder);
     if (target.status && !S_ISREG(target.status->st_mode)) return writeNonRegularInPlace(path, target, bytes);
     if (target.kernelLink) return writeRegularInPlace(path, target, bytes);
     replaceRegular(path, target, bytes);

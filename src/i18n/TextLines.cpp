@@ -4,7 +4,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "i18n/FileErrorTexts.h"
+
 namespace zelmora::i18n {
+
+FileError::FileError(FileProblem problem)
+    : std::runtime_error(FileProblemText(problem, Language::English)), problem_(std::move(problem)) {}
 
 Lines SplitLines(std::string_view text) {
     Lines lines;

@@ -12,10 +12,31 @@ namespace zelmora::i18n {
 
 using Lines = std::vector<std::string>;
 
-// A file that cannot be read or written; what() names the file and the reason.
+// What went wrong with a file, kept apart from the wording so that a window can say it in the
+// language in force (i18n/FileErrorTexts.h).
+struct FileProblem {
+    enum class Kind { CannotRead, CannotWrite, EmptyDocument, IncompleteDocument };
+    enum class Reason { None, NoFileName, IsAFolder, System };
+    Kind kind = Kind::CannotRead;
+    std::string path;             // as the file system spells it
+    Reason reason = Reason::None; // why a write failed
+    int systemError = 0;          // errno, for Reason::System
+    std::string systemText;       // the system's own English text for it
+    std::string documentTitle;    // the kind of document a refused file is not
+    std::string announced;        // first line of an incomplete document, shortened, cp1252
+    std::size_t held = 0;         // calculations an incomplete document really holds
+};
+
+// A file that cannot be read or written; what() names the file and the reason in English.
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit FileError(FileProblem problem);
+    // Empty for errors raised with a bare English text.
+    const std::optional<FileProblem>& Problem() const { return problem_; }
+
+private:
+    std::optional<FileProblem> problem_;
 };
 
 // Splits at CR LF, CR or LF. A final line break does not add an empty line.

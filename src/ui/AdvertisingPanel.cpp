@@ -10,6 +10,7 @@
 #include "ads/LinkPolicy.h"
 #include "ads/PictureLocalisation.h"
 #include "i18n/TextLines.h"
+#include "ui/PagePalette.h"
 #include "ui/QtText.h"
 
 namespace zelmora::ui {
@@ -43,6 +44,7 @@ void openWithDesktop(const QUrl& address) { QDesktopServices::openUrl(address); 
 }  // namespace
 
 AdvertisingPanel::AdvertisingPanel(QWidget* parent) : QTextBrowser(parent), openOnDesktop_(openWithDesktop) {
+    UsePagePalette(this);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setOpenLinks(false);

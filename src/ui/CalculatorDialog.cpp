@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/CalculatorKeyTips.h"
 #include "ui/QtText.h"
 
 namespace zelmora::ui {
@@ -48,6 +49,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &CalculatorDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ShowCalculatorKeyTips(this);
     refresh();
 }
 
@@ -96,7 +98,14 @@ void CalculatorDialog::accept() {
 
 void CalculatorDialog::refresh() {
     display_->setText(QtFromCp1252(state_.Display()));
-    okButton_->setEnabled(!state_.Failed());
+    const bool usable = !state_.Failed();
+    const bool regained = usable && !okButton_->isEnabled();
+    okButton_->setEnabled(usable);
+    // Disabling OK passed the focus on to Cancel, where Enter would throw the result away.
+    if (regained) {
+        okButton_->setDefault(true);
+        okButton_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -29,6 +30,7 @@ QFont resultFont() {
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
+    font = FixedPitchOr(font);
     font.setFixedPitch(true);
     font.setStretch(QFont::Unstretched);
     font.setStyleHint(QFont::Monospace);
@@ -47,6 +49,21 @@ int utf8Length(QChar c) {
 }
 
 }  // namespace
+
+// A desktop whose theme names no fixed font hands a proportional one as "fixed", which would
+// break the worksheet's columns.
+QFont FixedPitchOr(const QFont& wanted) {
+    if (QFontInfo(wanted).fixedPitch()) return wanted;
+    for (const char* family : {"DejaVu Sans Mono", "Liberation Mono"}) {
+        QFont candidate = wanted;
+        candidate.setFamilies({QString::fromLatin1(family)});
+        if (QFontInfo(candidate).fixedPitch()) return candidate;
+    }
+    QFont monospace = wanted;
+    monospace.setFamilies({QStringLiteral("Monospace")});
+    monospace.setStyleHint(QFont::Monospace);
+    return monospace;
+}
 
 // Line numbers counted from 0, which Scintilla's own number margin cannot do; drawn beside
 // the text area from the editor's first visible line.

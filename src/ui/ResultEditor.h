@@ -16,6 +16,10 @@ namespace zelmora::ui {
 
 class LineNumberGutter;
 
+// `wanted` when it really is fixed-pitch; else the same size in DejaVu Sans Mono, Liberation Mono
+// or, failing both, whatever the desktop gives for the Monospace style.
+QFont FixedPitchOr(const QFont& wanted);
+
 class ResultEditor : public QsciScintilla {
     Q_OBJECT
 

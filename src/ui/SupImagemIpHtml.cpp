@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -11,6 +12,7 @@
 
 #include "helpview/HelpLinks.h"
 #include "i18n/TextLines.h"
+#include "ui/PagePalette.h"
 #include "ui/QtText.h"
 
 namespace zelmora::ui {
@@ -63,6 +65,7 @@ void RegisterDefaultPicture() {
 }
 
 TSupImagemIpHtml::TSupImagemIpHtml(QWidget* parent) : QTextBrowser(parent) {
+    UsePagePalette(this);
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
@@ -74,6 +77,9 @@ void TSupImagemIpHtml::ShowPage(const std::string& pageBytes) {
     page->setBaseUrl(QUrl::fromLocalFile(programFolder_ + QChar(u'/')));
     setDocument(page);
     page->setHtml(QtFromCp1252(pageBytes));
+    // Filling the document leaves the cursor after its end, where the first show would scroll.
+    setTextCursor(QTextCursor(page));
+    verticalScrollBar()->setValue(0);
 }
 
 QVariant TSupImagemIpHtml::loadResource(int type, const QUrl& name) {

@@ -30,6 +30,7 @@
 #include "ui/CalculatorDialog.h"
 #include "ui/ErrorBox.h"
 #include "ui/QtText.h"
+#include "ui/QtTranslations.h"
 #include "ui/ResultEditor.h"
 #include "ui/Unit02Apresentacao.h"
 
@@ -65,6 +66,8 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     createAdvertising();
     setTabOrderChain();
     connectHandlers();
+    addStandardKeys();
+    createRecentMenu();
     applyCaptions();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
     move(windowPosition);
@@ -126,6 +129,7 @@ void TForm1::FormResize() {
 
 void TForm1::PTraduzir(const std::string& code) {
     if (!i18n::PTraduzir(code)) return;
+    UseQtTranslations(code);
     applyCaptions();
 }
 
@@ -279,6 +283,7 @@ void TForm1::runDocumentCommand(Command&& command) {
         readInput();
         command();
     });
+    rememberCurrentDocument();
     // Whether the command ended, was cancelled or failed, the window shows where it stands.
     showWholeDocument();
 }
@@ -298,6 +303,12 @@ void TForm1::OpenDocumentAtStart(const std::string& path) {
 void TForm1::openDocument(document::DocumentUi& ui) {
     std::optional<document::TextRange> selection;
     runDocumentCommand([this, &ui, &selection] { selection = document_.Open(ui).Selection; });
+    if (selection) showRange(*selection);
+}
+
+void TForm1::openDocumentAt(const std::string& path) {
+    std::optional<document::TextRange> selection;
+    runDocumentCommand([this, &path, &selection] { selection = document_.Open(dialogs_, path).Selection; });
     if (selection) showRange(*selection);
 }
 
@@ -365,6 +376,7 @@ void TForm1::showCaption() {
     const QRect design = anchors_->DesignBounds(Label_CalculoAtual);
     const int needed = std::max(Label_CalculoAtual->sizeHint().width(), 103);
     if (needed != design.width()) anchors_->SetWidthKeepingRight(Label_CalculoAtual, needed);
+    if (rowFit_) rowFit_->Apply();
 }
 
 void TForm1::showCalculationList() {

@@ -16,6 +16,7 @@
 #include "ads/CurlHttpClient.h"
 #include "document/CalculationDocument.h"
 #include "exercises/ExerciseGenerator.h"
+#include "ui/CalculationRowFit.h"
 #include "ui/ControlAnchors.h"
 #include "ui/FileDialogs.h"
 
@@ -34,6 +35,7 @@ namespace zelmora::ui {
 
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
+class MenuBarKeys;
 class ResultEditor;
 class StepByStepWindow;
 class TForm2;
@@ -151,6 +153,17 @@ private:
     void MI_PraticaClick();
     StepByStepWindow* openStepByStep();
     double radicandInField();
+    // Standard keys, keyboard access to the menus, the added items' captions and the names
+    // screen readers give the controls (Unit01PrincipalAccess.cpp).
+    void addStandardKeys();
+    void applyAddedCaptions();
+
+    // Recent documents and documents dropped onto the window (Unit01PrincipalRecent.cpp).
+    void createRecentMenu();
+    void showRecentMenu();
+    void openRecentDocument(const std::string& path);
+    void openDocumentAt(const std::string& path);
+    void rememberCurrentDocument();
 
     // Showing the document.
     void readInput();
@@ -210,6 +223,7 @@ private:
     // Controls, named as the tests and the rest of the program know them.
     QWidget* client_ = nullptr;
     std::optional<ControlAnchors> anchors_;
+    std::optional<CalculationRowFit> rowFit_;
     QLabel* Image_logo = nullptr;
     QLabel* Label_Calculo = nullptr;
     QComboBox* ComboBox_Calculo = nullptr;
@@ -254,6 +268,10 @@ private:
     QAction* MI_Topicos = nullptr;
     QAction* MI_sobre = nullptr;
     QAction* MM_fechar = nullptr;
+
+    QMenu* MM_Recentes = nullptr;
+    QAction* MI_Sair = nullptr;
+    MenuBarKeys* menuBarKeys_ = nullptr;
 
     QMenu* PopupMenu_Resultado = nullptr;
     QAction* MenuItem_Selecionar = nullptr;

@@ -261,6 +261,7 @@ void TForm1::applyCaptions() {
     Label_Resultado->setText(caption(captions.Label_Resultado));
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
     applyTeachingCaptions();
+    applyAddedCaptions();
 }
 
 }  // namespace zelmora::ui

@@ -13,6 +13,7 @@
 #include "i18n/CountryTable.h"
 #include "i18n/LanguageDialog.h"
 #include "ui/ErrorBox.h"
+#include "ui/Accessibility.h"
 #include "ui/QtText.h"
 #include "ui/WindowParts.h"
 
@@ -115,6 +116,8 @@ void TForm4::PTraduzir(const std::string& code) {
     Label_Pais->setText(QtFromCp1252(texts.Label_Pais));
     Button_Salvar->setText(QtFromCp1252(texts.Button_Salvar));
     Button_N_Salvar->setText(QtFromCp1252(texts.Button_N_Salvar));
+    NameFieldsByLabels({{Label_Idioma, ComboBox_Idioma}, {Label_Pais, ComboBox_Pais}});
+    NameFromCaptions(this);
     ComboBox_Pais->clear();
     ComboBox_Pais->addItems(qtTexts(i18n::CountryNamesAlphabetical(*language)));
     ComboBox_Pais->setCurrentIndex(-1);

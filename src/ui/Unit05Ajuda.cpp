@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "helpview/HelpSearch.h"
+#include "ui/Accessibility.h"
 #include "ui/ErrorBox.h"
 #include "ui/QtText.h"
 #include "ui/SupImagemIpHtml.h"
@@ -79,6 +80,8 @@ void TForm5::createControls() {
 
     ListBox_Topico = Named(new QListWidget(this), "ListBox_Topico");
     ListBox_Topico->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Titles wider than the list keep both ends; the whole title is in the item's tooltip.
+    ListBox_Topico->setTextElideMode(Qt::ElideMiddle);
     anchors_.Place(ListBox_Topico, QRect(5, 70, 134, 340), Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
 
     IpHtmlPanel_Conteudo = Named(new TSupImagemIpHtml(this), "IpHtmlPanel_Conteudo");
@@ -221,6 +224,11 @@ void TForm5::showTexts() {
     ComboBox_Tipo->setCurrentIndex(0);
     Button_Erro_Topics->setText(QtFromCp1252(texts.Button_Erro_Topics));
     Button_Erro_Topics2->setText(QtFromCp1252(texts.Button_Erro_Topics2));
+    NameFieldsByLabels({{Label_Pesquisar, Edit_Pesquisar},
+                        {Label_Tipo, ComboBox_Tipo},
+                        {Label_Topico, ListBox_Topico},
+                        {Label_Conteudo, IpHtmlPanel_Conteudo}});
+    NameFromCaptions(this);
 }
 
 // Item i of the titles and item i of the hidden paths belong to the same topic.
@@ -230,6 +238,7 @@ void TForm5::showTopics() {
     ListBox_Endereco->clear();
     for (const helpview::HelpTopic& topic : browser_.Topics()) {
         ListBox_Topico->addItem(QtFromCp1252(topic.Title));
+        ListBox_Topico->item(ListBox_Topico->count() - 1)->setToolTip(QtFromCp1252(topic.Title));
         ListBox_Endereco->addItem(QtFromCp1252(topic.PagePath));
     }
     programChange_ = false;

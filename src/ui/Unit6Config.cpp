@@ -16,6 +16,7 @@
 #include "engine/NumberFormat.h"
 #include "i18n/LanguageSetting.h"
 #include "ui/ErrorBox.h"
+#include "ui/Accessibility.h"
 #include "ui/QtText.h"
 #include "ui/WindowParts.h"
 
@@ -195,6 +196,14 @@ void TForm6::PTraduzir(const std::string& code) {
     Label6_Zero->setText(QtFromCp1252(texts_.Label6_Zero));
     Button6_Salvar->setText(QtFromCp1252(texts_.Button6_Salvar));
     Button6_NSalvar->setText(QtFromCp1252(texts_.Button6_NSalvar));
+    NameFieldsByLabels({{Label6_Positivo, Edit6_Positivo},
+                        {Label6_Negativo, Edit6_Negativo},
+                        {Label6_SimboloD, ComboBox6_SimboloD},
+                        {Label6_CasasD, SpinEdit6_CasasD},
+                        {Label6_SimboloA, ComboBox6_SimboloA},
+                        {Label6_Agrupamento, ComboBox6_Agrupamento},
+                        {Label6_Zero, ComboBox6_Zero}});
+    NameFromCaptions(this);
 }
 
 void TForm6::ComboBox6_SimboloDChange() {

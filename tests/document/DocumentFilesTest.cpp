@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "DocumentTestSupport.h"
 #include "document/CalculationDocument.h"
 #include "i18n/TextLines.h"
@@ -141,6 +144,59 @@ TEST_F(DocumentFilesTest, UnreadableFileIsAFileErrorAndChangesNothing) {
     ui.openChoices = {PathOf("missing.zlr_sqr")};
     EXPECT_THROW(doc.Open(ui), i18n::FileError);
     EXPECT_EQ(SnapshotOf(doc), before);
+}
+
+struct OpenAtRow {
+    const char* name;
+    bool changedBefore;
+    std::deque<Answer> answers;
+    bool opened;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpenAtRow& row) { return out << row.name; }
+
+class OpenAtAPath : public DocumentFilesTest, public ::testing::WithParamInterface<OpenAtRow> {};
+
+// Opening a given file asks the same question as Open and never shows the open dialog.
+TEST_P(OpenAtAPath, AsksOpensQuestionAndReadsTheFile) {
+    CalculationDocument doc;
+    if (GetParam().changedBefore) CalculateAt(doc, 1, "49");
+    const auto before = SnapshotOf(doc);
+    const std::string path = Write("given.zlr_sqr", "2\r\n1\r\n81\r\n2\r\n\r\n");
+    ScriptedUi ui;
+    ui.answers = GetParam().answers;
+    const OpenOutcome outcome = doc.Open(ui, path);
+    EXPECT_EQ(outcome.Opened, GetParam().opened);
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "open"), 0);
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "ask"), GetParam().changedBefore ? 1 : 0);
+    if (GetParam().opened) {
+        EXPECT_EQ(doc.CurrentFileName(), path);
+        ASSERT_GE(doc.RadicandList().size(), 3u);
+        EXPECT_EQ(doc.RadicandList()[2], "81");
+        EXPECT_TRUE(outcome.Selection);
+    } else {
+        EXPECT_EQ(SnapshotOf(doc), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OpenAtAPath,
+                         ::testing::Values(OpenAtRow{"FreshDocumentOpensWithoutAQuestion", false, {}, true},
+                                           OpenAtRow{"AnsweredNoOpens", true, {Answer::No}, true},
+                                           OpenAtRow{"CancelledKeepsTheDocument", true, {Answer::Cancel}, false}));
+
+TEST_F(DocumentFilesTest, OpeningAMissingGivenFileIsAFileErrorNamingItsPath) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    const std::string path = PathOf("missing.zlr_sqr");
+    try {
+        doc.Open(ui, path);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const i18n::FileError& error) {
+        ASSERT_TRUE(error.Problem());
+        EXPECT_EQ(error.Problem()->kind, i18n::FileProblem::Kind::CannotRead);
+        EXPECT_EQ(error.Problem()->path, path);
+        EXPECT_EQ(std::string(error.what()), "Cannot read \"" + path + "\".");
+    }
 }
 
 TEST_F(DocumentFilesTest, FirstLineNotANumberRebuildsNothing) {

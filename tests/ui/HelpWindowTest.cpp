@@ -210,6 +210,26 @@ const LanguageRow languageRows[] = {
 INSTANTIATE_TEST_SUITE_P(LcIni, HelpWindowLanguage, ::testing::ValuesIn(languageRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class HelpWindowFirstPage : public HelpWindow, public ::testing::WithParamInterface<LanguageRow> {};
+
+TEST_P(HelpWindowFirstPage, OpensAtTheTopOfTheFirstPageWithWholeTitlesAsTooltips) {
+    openShown(GetParam().lcIni);
+    QApplication::processEvents();
+    const QScrollBar* bar = panel_->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the first page is longer than the panel";
+    EXPECT_EQ(bar->value(), 0);
+    ASSERT_GT(topics_->count(), 0);
+    for (int row = 0; row < topics_->count(); ++row) {
+        EXPECT_EQ(topics_->item(row)->toolTip(), topics_->item(row)->text());
+    }
+    EXPECT_EQ(topics_->textElideMode(), Qt::ElideMiddle);
+    EXPECT_TRUE(window_->grab().save(QStringLiteral(ZELMORA_SCREENSHOT_DIR "/HelpWindowFirstPage") +
+                                     QString::fromLatin1(GetParam().language) + QStringLiteral(".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(LcIni, HelpWindowFirstPage, ::testing::ValuesIn(languageRows, languageRows + 3),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Layout ----------------------------------------------------------------------------------
 
 struct BoundsRow {

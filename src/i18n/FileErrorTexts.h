@@ -1,0 +1,26 @@
+// The wording of a FileProblem in each language. The path is kept out of the wording, since it
+// is in the file system's encoding while the wording is cp1252.
+#pragma once
+
+#include <string>
+
+#include "i18n/Language.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::i18n {
+
+// The cp1252 text around the path: Before + path + After.
+struct FileProblemWording {
+    std::string Before;
+    std::string After;
+};
+
+FileProblemWording WordingOf(const FileProblem& problem, Language language);
+
+// The whole message with the path as it stands in the problem.
+std::string FileProblemText(const FileProblem& problem, Language language);
+
+// "Unexpected error." in one language, for failures that say nothing of themselves.
+std::string UnexpectedErrorText(Language language);
+
+}  // namespace zelmora::i18n

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "i18n/Cp1252.h"
+#include "i18n/FileErrorTexts.h"
+#include "i18n/TextLines.h"
+
+namespace zelmora::i18n {
+namespace {
+
+using Kind = FileProblem::Kind;
+using Reason = FileProblem::Reason;
+
+struct WordingRow {
+    const char* name;
+    FileProblem problem;
+    const char* english;  // UTF-8, the path written P
+    const char* spanish;
+    const char* portuguese;
+};
+
+std::ostream& operator<<(std::ostream& out, const WordingRow& row) { return out << row.name; }
+
+class FileProblemWordings : public ::testing::TestWithParam<WordingRow> {};
+
+TEST_P(FileProblemWordings, ExistInEveryLanguageAroundThePath) {
+    const FileProblem& problem = GetParam().problem;
+    EXPECT_EQ(Utf8FromCp1252(FileProblemText(problem, Language::English)), GetParam().english);
+    EXPECT_EQ(Utf8FromCp1252(FileProblemText(problem, Language::Spanish)), GetParam().spanish);
+    EXPECT_EQ(Utf8FromCp1252(FileProblemText(problem, Language::Portuguese)), GetParam().portuguese);
+    // The error's own text is the English wording, as the command-line tool prints it.
+    EXPECT_EQ(Utf8FromCp1252(FileError(problem).what()), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, FileProblemWordings,
+    ::testing::Values(
+        WordingRow{"CannotRead", {.kind = Kind::CannotRead, .path = "P"}, "Cannot read \"P\".", "No se puede leer \"P\".",
+                   "Não é possível ler \"P\"."},
+        WordingRow{"Folder", {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::IsAFolder},
+                   "Cannot write \"P\": it is a folder", "No se puede escribir \"P\": es una carpeta",
+                   "Não é possível gravar \"P\": é uma pasta"},
+        WordingRow{"NoName", {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::NoFileName},
+                   "Cannot write \"P\": no file name", "No se puede escribir \"P\": falta el nombre del archivo",
+                   "Não é possível gravar \"P\": falta o nome do arquivo"},
+        WordingRow{"Permission",
+                   {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::System, .systemError = EACCES,
+                    .systemText = "Permission denied"},
+                   "Cannot write \"P\": Permission denied", "No se puede escribir \"P\": permiso denegado",
+                   "Não é possível gravar \"P\": permissão negada"},
+        WordingRow{"OtherSystemReasonKeepsTheSystemsText",
+                   {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::System, .systemError = EIO,
+                    .systemText = "Input/output error"},
+                   "Cannot write \"P\": Input/output error", "No se puede escribir \"P\": Input/output error",
+                   "Não é possível gravar \"P\": Input/output error"},
+        WordingRow{"Empty", {.kind = Kind::EmptyDocument, .path = "P", .documentTitle = "Zelmora - Square Root"},
+                   "\"P\" is not a Zelmora - Square Root document: the file is empty.",
+                   "\"P\" no es un documento de Zelmora - Square Root: el archivo está vacío.",
+                   "\"P\" não é um documento do Zelmora - Square Root: o arquivo está vazio."},
+        WordingRow{"Incomplete",
+                   {.kind = Kind::IncompleteDocument, .path = "P", .documentTitle = "Zelmora - Square Root",
+                    .announced = "3", .held = 1},
+                   "\"P\" is not a complete Zelmora - Square Root document: its first line announces 3 calculations, "
+                   "but it holds 1.",
+                   "\"P\" no es un documento completo de Zelmora - Square Root: su primera línea anuncia 3 cálculos, "
+                   "pero contiene 1.",
+                   "\"P\" não é um documento completo do Zelmora - Square Root: sua primeira linha anuncia 3 cálculos, "
+                   "mas contém 1."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileErrorOfAWrite, KeepsTheProblemBesideTheEnglishText) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    try {
+        WriteFileAtomically(folder, "x");
+        ADD_FAILURE() << "a folder was written over";
+    } catch (const FileError& error) {
+        ASSERT_TRUE(error.Problem());
+        EXPECT_EQ(error.Problem()->kind, Kind::CannotWrite);
+        EXPECT_EQ(error.Problem()->reason, Reason::IsAFolder);
+        EXPECT_EQ(error.Problem()->path, folder);
+        EXPECT_EQ(std::string(error.what()), "Cannot write \"" + folder + "\": it is a folder");
+    }
+}
+
+TEST(UnexpectedError, ExistsInEveryLanguage) {
+    EXPECT_EQ(UnexpectedErrorText(Language::English), "Unexpected error.");
+    EXPECT_EQ(UnexpectedErrorText(Language::Spanish), "Error inesperado.");
+    EXPECT_EQ(UnexpectedErrorText(Language::Portuguese), "Erro inesperado.");
+}
+
+}  // namespace
+}  // namespace zelmora::i18n
