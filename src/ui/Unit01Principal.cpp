@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "document/AnsweredDocumentUi.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
@@ -294,11 +293,7 @@ void TForm1::MI_NovoClick() {
 
 void TForm1::MI_AbrirClick() { openDocument(dialogs_); }
 
-void TForm1::OpenDocumentAtStart(const std::string& path) {
-    document::AnsweredDocumentUi named;
-    named.openPath = path;
-    openDocument(named);
-}
+void TForm1::OpenDocumentAtStart(const std::string& path) { openDocumentAt(path); }
 
 void TForm1::openDocument(document::DocumentUi& ui) {
     std::optional<document::TextRange> selection;
