@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgl-dev
           qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev
-          libcpp-httplib-dev libgtest-dev libbenchmark-dev)
+          libcpp-httplib-dev libgtest-dev libbenchmark-dev libgmp-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libreoffice-writer-nogui)
 fi
