@@ -1,5 +1,6 @@
 // Speed of the desktop program, on the offscreen platform: a whole process from its start to
-// the main window's first show (target: under 0.5 s), and opening a document of 1,000
+// the main window's first show (target: under 0.5 s, and within 1.3 times a bare Qt window
+// holding an empty QScintilla editor, timed in the same run), and opening a document of 1,000
 // calculations until the result editor holds every block (target: under 1 s).
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void BM_ProcessStartToFirstShow(benchmark::State& state) {
-    const char* probe = ZELMORA_STARTUP_PROBE;
+// Wall time of whole processes of the probe, each from its start to its exit.
+void timeProcesses(benchmark::State& state, const char* probe) {
     char* const arguments[] = {const_cast<char*>(probe), nullptr};
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -44,7 +45,12 @@ void BM_ProcessStartToFirstShow(benchmark::State& state) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the start-up probe failed");
     }
 }
+
+void BM_ProcessStartToFirstShow(benchmark::State& state) { timeProcesses(state, ZELMORA_STARTUP_PROBE); }
 BENCHMARK(BM_ProcessStartToFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BareEditorWindowStartToFirstShow(benchmark::State& state) { timeProcesses(state, ZELMORA_BARE_WINDOW_PROBE); }
+BENCHMARK(BM_BareEditorWindowStartToFirstShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Answers the question box with No and the open dialog with the document's path.
 void answerOpen(const QString& path) {
