@@ -59,14 +59,15 @@ void calculate(document::CalculationDocument& doc, const Options& options) {
     }
 }
 
+// Each export writes the result text line by line; it is not split into a list of lines.
 void exportResult(const document::CalculationDocument& doc, const Options& options) {
-    const i18n::Lines lines = document::ExportLinesOf(doc.ResultText());
+    const std::string_view text = doc.ResultText();
     if (options.htmlPath) {
-        document::ExportHtml(*options.htmlPath, lines,
+        document::ExportHtmlFromText(*options.htmlPath, text,
                              {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage,
                               i18n::MakerWebAddress(ZELMORA_MAKER_SITE)});
     }
-    if (options.rtfPath) document::ExportRtf(*options.rtfPath, lines, WindowTitle);
+    if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
 }
 
 std::string documentResult(const Options& options) {
@@ -80,7 +81,7 @@ std::string documentResult(const Options& options) {
     if (options.explanation) doc.BriefExplanation();
     if (options.savePath) doc.SaveAs(ui);
     exportResult(doc, options);
-    return options.htmlPath || options.rtfPath ? std::string() : doc.ResultText();
+    return options.htmlPath || options.rtfPath ? std::string() : doc.TakeResultText();
 }
 
 }  // namespace
@@ -95,6 +96,20 @@ void ApplySettings(const Options& options) {
 
 std::string RunCommand(const Options& options) {
     return options.worksheet ? worksheets(options) : documentResult(options);
+}
+
+void WriteOutput(std::ostream& out, std::string_view cp1252, Encoding encoding) {
+    if (encoding != Encoding::Utf8) {
+        out.write(cp1252.data(), static_cast<std::streamsize>(cp1252.size()));
+        return;
+    }
+    // Converted a piece at a time, so the output is never held twice; a cp1252 character never
+    // spans two pieces, being one byte.
+    constexpr std::size_t PieceSize = 1 << 16;
+    for (std::size_t start = 0; start < cp1252.size() && out; start += PieceSize) {
+        const std::string piece = i18n::Utf8FromCp1252(cp1252.substr(start, PieceSize));
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    }
 }
 
 }  // namespace zelmora::cli

@@ -3,7 +3,9 @@
 // added with Add new, then Calculate), saved and exported on request.
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "cli/CommandLine.h"
 
@@ -14,5 +16,8 @@ void ApplySettings(const Options& options);
 
 // The text to print, as cp1252 bytes. File problems throw i18n::FileError.
 std::string RunCommand(const Options& options);
+
+// Writes the text RunCommand gave in the encoding asked for.
+void WriteOutput(std::ostream& out, std::string_view cp1252, Encoding encoding);
 
 }  // namespace zelmora::cli

@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;
     }
-    if (options.encoding == cli::Encoding::Utf8) output = i18n::Utf8FromCp1252(output);
-    std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
+    cli::WriteOutput(std::cout, output, options.encoding);
     std::cout.flush();
     return std::cout ? 0 : 1;
 }

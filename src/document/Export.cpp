@@ -2,12 +2,32 @@
 
 #include "i18n/Cp1252.h"
 
+#include <algorithm>
+
 namespace zelmora::document {
 
 i18n::Lines ExportLinesOf(std::string_view resultText) {
-    i18n::Lines lines = i18n::SplitLines(resultText);
-    if (!resultText.empty() && (resultText.back() == '\n' || resultText.back() == '\r')) lines.emplace_back();
+    i18n::Lines lines;
+    ForEachExportLine(resultText, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+// Line breaks are CR LF, CR or LF, as SplitLines reads them.
+void ForEachExportLine(std::string_view resultText, const std::function<void(std::string_view)>& take) {
+    std::size_t start = 0;
+    while (start < resultText.size()) {
+        const std::size_t end = std::min(resultText.find_first_of("\r\n", start), resultText.size());
+        take(resultText.substr(start, end - start));
+        if (end == resultText.size()) return;
+        start = end + (resultText.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    // A text ending with a line break shows an empty last line after it.
+    if (!resultText.empty()) take({});
+}
+
+void WriteExportLine(std::ostream& out, std::string_view line) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
 }
 
 bool IsExportHeaderLine(std::string_view line) {

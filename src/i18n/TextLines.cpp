@@ -69,6 +69,12 @@ std::optional<Lines> ReadLinesFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    WriteFileAtomically(path, [bytes](std::ostream& out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    });
+}
+
+void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write) {
     const std::filesystem::path target(path);
     if (path.empty() || !target.has_filename()) fail(path, "no file name");
     std::error_code ec;
@@ -77,7 +83,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) fail(path, std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        write(out);
         out.flush();
         if (!out) {
             const std::string reason = std::strerror(errno);
