@@ -1,7 +1,9 @@
-// The digit-pair extraction worked on decimal digit texts with schoolbook arithmetic: reversed
-// copies for every sum and product, and the digits tried one by one from 1 up. The benchmark
-// measures the engine against it in the same run.
+// The digit-pair extraction on decimal digit texts with schoolbook arithmetic: reversed copies
+// for every sum and product, and the digits tried one by one from 1 up. The benchmark measures
+// the engine against it in the same run.
 #include "DigitTextExtraction.h"
+
+#include "engine/ExtractionSteps.h"
 
 namespace zelmora::bench {
 namespace {
@@ -58,46 +60,17 @@ bool lessOrEqual(const DigitNumber& a, const DigitNumber& b) {
 
 std::string toText(const DigitNumber& a) { return a.digits; }
 
-// The largest d with d*d <= v.
-int firstDigitFor(int v) {
-    int d = 9;
-    while (d * d > v) --d;
-    return d;
-}
+DigitNumber fromSmall(int value) { return addSmall(DigitNumber{}, static_cast<unsigned>(value)); }
 
-int pairValue(std::string_view pairText, int k) {
-    const auto at = static_cast<std::size_t>(3 * k - 3);
-    return (pairText[at] - '0') * 10 + (pairText[at + 1] - '0');
-}
+class DigitTextArithmetic {
+public:
+    DigitTextArithmetic(int firstDigit, int firstRemainder)
+        : root_(fromSmall(firstDigit)), remainder_(fromSmall(firstRemainder)) {}
 
-Extraction extract(std::string_view pairText, std::string_view decimalSymbol) {
-    const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    Extraction x;
-    x.firstPair = std::string(pairText.substr(0, 2));
-    x.firstDigit = firstDigitFor(pairValue(pairText, 1));
-    x.firstRemainder = pairValue(pairText, 1) - x.firstDigit * x.firstDigit;
-
-    DigitNumber root = addSmall(DigitNumber{}, static_cast<unsigned>(x.firstDigit));
-    DigitNumber remainder = addSmall(DigitNumber{}, static_cast<unsigned>(x.firstRemainder));
-    std::string rootDigits(1, static_cast<char>('0' + x.firstDigit));
-    x.rootText = rootDigits;
-    bool decimal = false;
-    x.steps.reserve(static_cast<std::size_t>(pairs > 1 ? pairs - 1 : 0));
-
-    for (int i = 2; i <= pairs; ++i) {
-        if (pairText.substr(static_cast<std::size_t>(3 * i - 4), decimalSymbol.size()) == decimalSymbol) {
-            decimal = true;
-            x.rootText += decimalSymbol;
-        }
-        ExtractionStep step;
-        step.position = i;
-        step.decimal = decimal;
-        step.stepText = toText(remainder);
-        step.stepText.append(pairText.substr(static_cast<std::size_t>(3 * i - 3), 2));
-        const DigitNumber stepValue = addSmall(multiplySmall(remainder, 100), static_cast<unsigned>(pairValue(pairText, i)));
-        const DigitNumber doubled = multiplySmall(root, 2);
+    void work(unsigned pair, ExtractionStep& step) {
+        const DigitNumber stepValue = addSmall(multiplySmall(remainder_, 100), pair);
+        const DigitNumber doubled = multiplySmall(root_, 2);
         const DigitNumber divisorBase = multiplySmall(doubled, 10);
-
         DigitNumber product{};
         for (unsigned d = 1; d <= 9; ++d) {
             DigitNumber trial = multiplySmall(addSmall(divisorBase, d), d);
@@ -105,27 +78,23 @@ Extraction extract(std::string_view pairText, std::string_view decimalSymbol) {
             step.digit = static_cast<int>(d);
             product = std::move(trial);
         }
-        remainder = subtract(stepValue, product);
-
-        step.rootDigitsBefore = rootDigits;
+        remainder_ = subtract(stepValue, product);
         step.doubledRoot = toText(doubled);
         step.trialDivisor = toText(addSmall(divisorBase, static_cast<unsigned>(step.digit)));
         step.product = toText(product);
-        step.remainder = toText(remainder);
-
-        const char digitChar = static_cast<char>('0' + step.digit);
-        rootDigits += digitChar;
-        x.rootText += digitChar;
-        root = addSmall(multiplySmall(root, 10), static_cast<unsigned>(step.digit));
-        x.steps.push_back(std::move(step));
+        step.remainder = toText(remainder_);
+        root_ = addSmall(multiplySmall(root_, 10), static_cast<unsigned>(step.digit));
     }
-    return x;
-}
+
+private:
+    DigitNumber root_;
+    DigitNumber remainder_;
+};
 
 }  // namespace
 
 Extraction ExtractOnDigitTexts(std::string_view pairText, std::string_view decimalSymbol) {
-    return extract(pairText, decimalSymbol);
+    return engine::ExtractWith<DigitTextArithmetic>(pairText, decimalSymbol);
 }
 
 }  // namespace zelmora::bench

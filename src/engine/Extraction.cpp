@@ -1,5 +1,7 @@
 #include "engine/Extraction.h"
 
+#include "engine/ExtractionSteps.h"
+
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -93,61 +95,12 @@ private:
     mpz_class root_, remainder_, value_, base_, trial_, product_;
 };
 
-// The largest d with d*d <= v.
-int firstDigitFor(int v) {
-    int d = 9;
-    while (d * d > v) --d;
-    return d;
-}
-
-int pairValue(std::string_view pairText, int k) {
-    const auto at = static_cast<std::size_t>(3 * k - 3);
-    return (pairText[at] - '0') * 10 + (pairText[at + 1] - '0');
-}
-
-template <class Arithmetic>
-Extraction extract(std::string_view pairText, std::string_view decimalSymbol) {
-    const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    Extraction x;
-    x.firstPair = std::string(pairText.substr(0, 2));
-    x.firstDigit = firstDigitFor(pairValue(pairText, 1));
-    x.firstRemainder = pairValue(pairText, 1) - x.firstDigit * x.firstDigit;
-
-    Arithmetic arithmetic(x.firstDigit, x.firstRemainder);
-    std::string rootDigits(1, static_cast<char>('0' + x.firstDigit));
-    std::string remainderText = std::to_string(x.firstRemainder);
-    x.rootText = rootDigits;
-    bool decimal = false;
-    x.steps.reserve(static_cast<std::size_t>(pairs > 1 ? pairs - 1 : 0));
-
-    for (int i = 2; i <= pairs; ++i) {
-        if (pairText.substr(static_cast<std::size_t>(3 * i - 4), decimalSymbol.size()) == decimalSymbol) {
-            decimal = true;
-            x.rootText += decimalSymbol;
-        }
-        ExtractionStep step;
-        step.position = i;
-        step.decimal = decimal;
-        step.stepText = std::move(remainderText);
-        step.stepText.append(pairText.substr(static_cast<std::size_t>(3 * i - 3), 2));
-        step.rootDigitsBefore = rootDigits;
-        arithmetic.work(static_cast<unsigned>(pairValue(pairText, i)), step);
-        remainderText = step.remainder;
-
-        const char digitChar = static_cast<char>('0' + step.digit);
-        rootDigits += digitChar;
-        x.rootText += digitChar;
-        x.steps.push_back(std::move(step));
-    }
-    return x;
-}
-
 }  // namespace
 
 Extraction ExtractSquareRoot(std::string_view pairText, std::string_view decimalSymbol) {
     const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    if (pairs <= MachinePairLimit) return extract<MachineArithmetic>(pairText, decimalSymbol);
-    return extract<BigArithmetic>(pairText, decimalSymbol);
+    if (pairs <= MachinePairLimit) return ExtractWith<MachineArithmetic>(pairText, decimalSymbol);
+    return ExtractWith<BigArithmetic>(pairText, decimalSymbol);
 }
 
 }  // namespace zelmora::engine
