@@ -1,5 +1,6 @@
 // How long opening a document takes: every stored calculation is recalculated and its block
-// appended, so the time must grow linearly with the number of calculations.
+// appended, so the time must grow linearly with the number of calculations: the time per
+// calculation stays flat from 1,000 to 100,000.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -52,10 +53,14 @@ void openDocument(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.Open(ui));
         benchmark::DoNotOptimize(doc.ResultText().size());
     }
+    // Flat from 1,000 to 100,000 calculations is the target.
+    state.counters["per_calculation"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     std::filesystem::remove(path);
 }
 
-BENCHMARK(openDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,13 @@
 // How long one worksheet takes: a small radicand, a 12-digit one at seven places and a
-// 300-digit one (beyond 64-bit integers, worked out on digit texts).
+// 300-digit one (beyond 64-bit integers). For the 300-digit one the extraction alone is also
+// timed against plain digit-text arithmetic in the same run (target: at least 3 times faster
+// than the digit texts for the whole worksheet).
 #include <benchmark/benchmark.h>
 
+#include "DigitTextExtraction.h"
 #include "engine/ConfigLines.h"
+#include "engine/Extraction.h"
+#include "engine/NumberFormat.h"
 #include "engine/RaizQuadrada.h"
 
 namespace {
@@ -17,6 +22,16 @@ void worksheet(benchmark::State& state, const char* format, double radicand) {
 BENCHMARK_CAPTURE(worksheet, small_39601, ",2N.10", 39601.0);
 BENCHMARK_CAPTURE(worksheet, twelve_digits_7_places, ",7N.10", 123456789012.0);
 BENCHMARK_CAPTURE(worksheet, three_hundred_digits, ",2N.10", 1.5e300);
+
+template <class Extract>
+void extraction(benchmark::State& state, Extract extract) {
+    ConfigLines() = {",2N.10"};
+    const std::string pairText = PFormatNumRadicando(1.5e300);
+    for (auto _ : state) benchmark::DoNotOptimize(extract(pairText, RadicandDecimalSymbol()));
+}
+
+BENCHMARK_CAPTURE(extraction, three_hundred_digits_engine, ExtractSquareRoot);
+BENCHMARK_CAPTURE(extraction, three_hundred_digits_digit_texts, zelmora::bench::ExtractOnDigitTexts);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgl-dev
           qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev libcli11-dev help2man
-          qt6-translations-l10n)
+          qt6-translations-l10n libgmp-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libcpp-httplib-dev libgtest-dev libbenchmark-dev libreoffice-writer-nogui poppler-utils)
   # The installed program is checked as the desktop and Debian tools see it.

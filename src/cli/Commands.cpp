@@ -54,15 +54,16 @@ void calculate(document::CalculationDocument& doc, const Options& options) {
     }
 }
 
+// Each export writes the result text line by line; it is not split into a list of lines.
 void exportResult(const document::CalculationDocument& doc, const Options& options) {
-    const i18n::Lines lines = document::ExportLinesOf(doc.ResultText());
+    const std::string_view text = doc.ResultText();
     if (options.htmlPath) {
-        document::ExportHtml(*options.htmlPath, lines,
+        document::ExportHtmlFromText(*options.htmlPath, text,
                              {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage,
                               i18n::MakerWebAddress(ZELMORA_MAKER_SITE)});
     }
-    if (options.rtfPath) document::ExportRtf(*options.rtfPath, lines, WindowTitle);
-    if (options.pdfPath) WriteResultPdf(*options.pdfPath, lines, WindowTitle);
+    if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
+    if (options.pdfPath) WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle);
 }
 
 std::string documentResult(const Options& options) {
@@ -77,7 +78,7 @@ std::string documentResult(const Options& options) {
     if (options.explanation) doc.BriefExplanation();
     if (options.savePath) doc.SaveAs(ui);
     exportResult(doc, options);
-    return options.htmlPath || options.rtfPath || options.pdfPath ? std::string() : doc.ResultText();
+    return options.htmlPath || options.rtfPath || options.pdfPath ? std::string() : doc.TakeResultText();
 }
 
 }  // namespace

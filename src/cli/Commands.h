@@ -3,7 +3,9 @@
 // added with Add new, then Calculate), saved and exported on request.
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "cli/CommandLine.h"
 

@@ -3,7 +3,9 @@
 // this system, the program's own CR LF for cp1252). Files the tool writes are not touched.
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "cli/CommandLine.h"
 
@@ -11,6 +13,9 @@ namespace zelmora::cli {
 
 LineEnds LineEndsOf(const Options& options);
 
-std::string PrintedText(const std::string& programText, const Options& options);
+std::string PrintedText(std::string_view programText, const Options& options);
+
+// The same, written to `out` a piece at a time.
+void WritePrintedText(std::ostream& out, std::string_view programText, const Options& options);
 
 }  // namespace zelmora::cli

@@ -60,12 +60,12 @@ int main(int argc, char** argv) {
         cli::ApplySettings(options);
         if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
         if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
-        output = cli::PrintedText(cli::RunCommand(options), options);
+        output = cli::RunCommand(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;
     }
-    std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
+    cli::WritePrintedText(std::cout, output, options);
     std::cout.flush();
     if (std::cout) return 0;
     const int error = errno;

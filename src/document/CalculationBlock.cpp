@@ -1,7 +1,5 @@
 #include "document/CalculationBlock.h"
 
-#include "i18n/TextLines.h"
-
 namespace zelmora::document {
 
 std::string BlockHeaderPattern(std::string_view number) {
@@ -11,18 +9,36 @@ std::string BlockHeaderPattern(std::string_view number) {
     return pattern;
 }
 
+namespace {
+
+// Every line break (CR LF, CR or LF) written as CR LF, as splitting into lines and joining
+// them again would give.
+void appendWithCrLf(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += "\r\n";
+    }
+}
+
+}  // namespace
+
 std::string CalculationBlockText(std::string_view number, std::string_view extractionTitle,
                                  std::string_view worksheet) {
-    std::string head = BlockHeaderPattern(number);
-    head += ' ';
-    head += extractionTitle;
-    head += "\r\n\r\n";
-    head += worksheet;
-    head += "\r\n";
-    i18n::Lines lines = i18n::SplitLines(head);
-    lines.emplace_back();
-    lines.push_back(BlockSeparator);
-    return i18n::JoinLines(lines);
+    std::string block;
+    block.reserve(BlockHeaderOpening.size() + number.size() + extractionTitle.size() + worksheet.size() +
+                  BlockSeparator.size() + 16);
+    appendWithCrLf(block, BlockHeaderPattern(number) + ' ' + std::string(extractionTitle));
+    block += "\r\n\r\n";
+    appendWithCrLf(block, worksheet);
+    block += "\r\n\r\n";
+    block += BlockSeparator;
+    block += "\r\n";
+    return block;
 }
 
 }  // namespace zelmora::document

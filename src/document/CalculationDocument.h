@@ -68,6 +68,9 @@ public:
 
     // --- State, for the window to show ---
     const std::string& ResultText() const { return result_.Text(); }
+    // The result text handed over without a copy, for a document about to be dropped: the
+    // document keeps an empty result text.
+    std::string TakeResultText() { return result_.Take(); }
     const std::vector<std::string>& CalculationList() const { return calculationList_; }
     int SelectedIndex() const { return selectedIndex_; }  // -1 nothing, 0 the placeholder
     const std::string& DisplayedNumber() const { return displayedNumber_; }

@@ -2,9 +2,32 @@
 
 #include "i18n/Cp1252.h"
 
+#include <algorithm>
+
 namespace zelmora::document {
 
-i18n::Lines ExportLinesOf(std::string_view resultText) { return i18n::SplitLines(resultText); }
+i18n::Lines ExportLinesOf(std::string_view resultText) {
+    i18n::Lines lines;
+    ForEachExportLine(resultText, [&lines](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+// Line breaks are CR LF, CR or LF, as SplitLines reads them; a final line break does not add an
+// empty line, as in the document files.
+void ForEachExportLine(std::string_view resultText, const std::function<void(std::string_view)>& take) {
+    std::size_t start = 0;
+    while (start < resultText.size()) {
+        const std::size_t end = std::min(resultText.find_first_of("\r\n", start), resultText.size());
+        take(resultText.substr(start, end - start));
+        if (end == resultText.size()) return;
+        start = end + (resultText.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
+void WriteExportLine(std::ostream& out, std::string_view line) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
+}
 
 bool IsExportHeaderLine(std::string_view line) {
     static constexpr char Header[] = {'N', i18n::Ordinal, '['};

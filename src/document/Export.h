@@ -4,6 +4,9 @@
 
 #include "i18n/TextLines.h"
 
+#include <ostream>
+
+#include <functional>
 #include <string_view>
 
 namespace zelmora::document {
@@ -12,6 +15,12 @@ namespace zelmora::document {
 // empty line (so the "\r\n\r\n" after the last block gives one empty line), and an empty
 // text has no line at all.
 i18n::Lines ExportLinesOf(std::string_view resultText);
+
+// The same lines one by one, without a copy of the text.
+void ForEachExportLine(std::string_view resultText, const std::function<void(std::string_view)>& take);
+
+// Writes every line followed by CR LF.
+void WriteExportLine(std::ostream& out, std::string_view line);
 
 // A calculation header starts with "Nº[".
 bool IsExportHeaderLine(std::string_view line);

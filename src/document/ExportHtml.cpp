@@ -42,7 +42,7 @@ std::string escape(std::string_view text, bool quotes) {
     return out;
 }
 
-std::string resultLine(const std::string& line) {
+std::string resultLine(std::string_view line) {
     const std::string text = HtmlEscapeText(line);
     return IsExportHeaderLine(line) ? "<b>" + text + "</b>" : text;
 }
@@ -61,10 +61,14 @@ std::string HtmlEscapeText(std::string_view text) { return escape(text, false); 
 
 std::string HtmlEscapeAttribute(std::string_view text) { return escape(text, true); }
 
-i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath) {
+namespace {
+
+constexpr std::string_view PageClosingLine = "</div></pre></td></tr></table></html>";
+
+i18n::Lines pageHeadLines(const HtmlPageTexts& texts, const std::string& logoPath) {
     const std::string titleText = HtmlEscapeText(texts.title);
     const std::string titleValue = HtmlEscapeAttribute(texts.title);
-    i18n::Lines page{
+    return {
         R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN" "http://www.w3.org/TR/html4/loose.dtd">)",
         "<html><head><TITLE> " + titleText + " - Mervane</TITLE>",
         R"(<meta http-equiv="Content-type" content="text/html; charset=iso-8859-1">)",
@@ -80,8 +84,14 @@ i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& t
             titleText + "</span></td></tr>",
         R"(<tr><td colspan="2"><pre><div style="font-family:Lucida Console,monospace;font-size:10pt;text-align:left;">)",
     };
+}
+
+}  // namespace
+
+i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath) {
+    i18n::Lines page = pageHeadLines(texts, logoPath);
     for (const std::string& line : resultLines) page.push_back(resultLine(line));
-    page.emplace_back("</div></pre></td></tr></table></html>");
+    page.emplace_back(PageClosingLine);
     return page;
 }
 
@@ -89,6 +99,16 @@ void ExportHtml(const std::string& pagePath, const i18n::Lines& resultLines, con
     const std::string logoPath = HtmlLogoPath(pagePath);
     i18n::WriteFileAtomically(logoPath, WindowsBitmapFile(ZelmoraLogo()));
     i18n::WriteLinesFile(pagePath, HtmlPageLines(resultLines, texts, logoPath));
+}
+
+void ExportHtmlFromText(const std::string& pagePath, std::string_view resultText, const HtmlPageTexts& texts) {
+    const std::string logoPath = HtmlLogoPath(pagePath);
+    i18n::WriteFileAtomically(logoPath, WindowsBitmapFile(ZelmoraLogo()));
+    i18n::WriteFileAtomically(pagePath, [&](std::ostream& out) {
+        for (const std::string& line : pageHeadLines(texts, logoPath)) WriteExportLine(out, line);
+        ForEachExportLine(resultText, [&out](std::string_view line) { WriteExportLine(out, resultLine(line)); });
+        WriteExportLine(out, PageClosingLine);
+    });
 }
 
 }  // namespace zelmora::document

@@ -33,5 +33,7 @@ i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& t
 // Writes the logo bitmap to HtmlLogoPath(pagePath), then the page. Each file is replaced only
 // once it is completely written. Throws i18n::FileError.
 void ExportHtml(const std::string& pagePath, const i18n::Lines& resultLines, const HtmlPageTexts& texts);
+// The same for a whole result text, its lines as ExportLinesOf gives them, written one by one.
+void ExportHtmlFromText(const std::string& pagePath, std::string_view resultText, const HtmlPageTexts& texts);
 
 }  // namespace zelmora::document

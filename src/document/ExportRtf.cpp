@@ -18,7 +18,7 @@ i18n::Lines buildLogoParagraph() {
     return paragraph;
 }
 
-std::string resultParagraph(const std::string& line) {
+std::string resultParagraph(std::string_view line) {
     const std::string text = RtfEscape(line);
     return IsExportHeaderLine(line) ? "\\b " + text + "\\b0\\par" : text + "\\par";
 }
@@ -56,7 +56,11 @@ const i18n::Lines& RtfLogoParagraph() {
     return paragraph;
 }
 
-i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& title) {
+namespace {
+
+constexpr std::string_view DocumentClosingLine = "\\pard }";
+
+i18n::Lines documentHeadLines(const std::string& title) {
     i18n::Lines document{
         R"({\rtf1\ansi\ansicpg1252\deff0\deflang1046{\fonttbl{\f1\fswiss\fprq2\fcharset0 Arial;}{\f2\fswiss\fcharset0 Courier New;}})",
         R"({\colortbl ;\red0\green0\blue255;})",
@@ -65,13 +69,28 @@ i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& 
     document.insert(document.end(), logo.begin(), logo.end());
     document.push_back("\\tab\\b\\f1\\fs32 " + RtfEscape(title) + "\\b0  \\par");
     document.emplace_back(R"(\pard\tx0\tx959\tx1918\tx2877\tx3836\tx4795\tx5754\tx6713\tx7672\tx8631\f2\fs20)");
+    return document;
+}
+
+}  // namespace
+
+i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& title) {
+    i18n::Lines document = documentHeadLines(title);
     for (const std::string& line : resultLines) document.push_back(resultParagraph(line));
-    document.emplace_back("\\pard }");
+    document.emplace_back(DocumentClosingLine);
     return document;
 }
 
 void ExportRtf(const std::string& path, const i18n::Lines& resultLines, const std::string& title) {
     i18n::WriteLinesFile(path, RtfDocumentLines(resultLines, title));
+}
+
+void ExportRtfFromText(const std::string& path, std::string_view resultText, const std::string& title) {
+    i18n::WriteFileAtomically(path, [&](std::ostream& out) {
+        for (const std::string& line : documentHeadLines(title)) WriteExportLine(out, line);
+        ForEachExportLine(resultText, [&out](std::string_view line) { WriteExportLine(out, resultParagraph(line)); });
+        WriteExportLine(out, DocumentClosingLine);
+    });
 }
 
 }  // namespace zelmora::document

@@ -31,5 +31,7 @@ i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& 
 // Writes the document; an existing file is replaced only once the new one is complete.
 // Throws i18n::FileError.
 void ExportRtf(const std::string& path, const i18n::Lines& resultLines, const std::string& title);
+// The same for a whole result text, its lines as ExportLinesOf gives them, written one by one.
+void ExportRtfFromText(const std::string& path, std::string_view resultText, const std::string& title);
 
 }  // namespace zelmora::document

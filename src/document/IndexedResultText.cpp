@@ -25,6 +25,12 @@ void IndexedResultText::Clear() {
     headersPerNumber_.clear();
 }
 
+std::string IndexedResultText::Take() {
+    std::string text = std::move(text_);
+    Clear();
+    return text;
+}
+
 void IndexedResultText::Replace(std::size_t start, std::size_t removed, std::string_view inserted) {
     start = std::min(start, text_.size());
     removed = std::min(removed, text_.size() - start);

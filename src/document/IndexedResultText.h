@@ -26,6 +26,9 @@ public:
 
     void Clear();
 
+    // Hands the text over without a copy; the index is left empty.
+    std::string Take();
+
     // Replaces the removed characters from start on by inserted.
     void Replace(std::size_t start, std::size_t removed, std::string_view inserted);
 

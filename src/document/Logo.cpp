@@ -74,7 +74,9 @@ RgbPixel toPixel(Colour c) {
     return {channel(c.red), channel(c.green), channel(c.blue)};
 }
 
-Picture drawLogo() {
+}  // namespace
+
+Picture DrawZelmoraLogo() {
     const std::vector<LogoStroke> radical = RadicalStrokes();
     const std::vector<LogoStroke> word = WordStrokes(WordLeft, WordBaseline);
     Picture picture{LogoWidth, LogoHeight, {}};
@@ -93,13 +95,6 @@ Picture drawLogo() {
         }
     }
     return picture;
-}
-
-}  // namespace
-
-const Picture& ZelmoraLogo() {
-    static const Picture logo = drawLogo();
-    return logo;
 }
 
 }  // namespace zelmora::document

@@ -1,6 +1,7 @@
 // The program's logo, a 133 x 40 picture drawn in code so that every build carries the same
 // pixels without a picture file: the main window shows it, the HTML export writes it as the
-// page's bitmap and the RTF export embeds it as a metafile.
+// page's bitmap and the RTF export embeds it as a metafile. The drawing runs once, while the
+// program is built; the program carries its pixels.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,10 @@ inline constexpr int LogoWidth = 133;
 inline constexpr int LogoHeight = 40;
 
 // The logo: a rounded band shading from deep blue to teal, an amber radical sign whose bar
-// runs over the word "Zelmora" in white. Computed once, identical on every call.
+// runs over the word "Zelmora" in white. Built from the pixels drawn at build time.
 const Picture& ZelmoraLogo();
+
+// Draws the logo pixel by pixel (some millions of distance computations).
+Picture DrawZelmoraLogo();
 
 }  // namespace zelmora::document

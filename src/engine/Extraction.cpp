@@ -1,144 +1,106 @@
 #include "engine/Extraction.h"
 
+#include "engine/ExtractionSteps.h"
+
+#include <gmpxx.h>
+
 #include <cstdint>
+#include <cstring>
 
 namespace zelmora::engine {
 namespace {
 
 // Step values stay below 200r + 100, so machine integers hold every calculation of up to
-// 17 pairs (r < 10^16); longer ones use digit texts, the pencil-and-paper arithmetic.
+// 17 pairs (r < 10^16); longer ones use GMP's natural numbers.
 constexpr int MachinePairLimit = 17;
 
-struct MachineNumber {
-    std::uint64_t value = 0;
+// The numbers of one step after the root so far and the remainder so far: the step value
+// (remainder x 100 + pair) and the largest digit d with (20r + d) x d within it.
+class MachineArithmetic {
+public:
+    MachineArithmetic(int firstDigit, int firstRemainder)
+        : root_(static_cast<std::uint64_t>(firstDigit)), remainder_(static_cast<std::uint64_t>(firstRemainder)) {}
+
+    void work(unsigned pair, ExtractionStep& step) {
+        const std::uint64_t value = remainder_ * 100 + pair;
+        const std::uint64_t base = 20 * root_;
+        unsigned d = 9;
+        while (d > 0 && (base + d) * d > value) --d;
+        const std::uint64_t product = (base + d) * d;
+        remainder_ = value - product;
+        step.digit = static_cast<int>(d);
+        step.doubledRoot = std::to_string(2 * root_);
+        step.trialDivisor = std::to_string(base + d);
+        step.product = std::to_string(product);
+        step.remainder = std::to_string(remainder_);
+        root_ = root_ * 10 + d;
+    }
+
+private:
+    std::uint64_t root_;
+    std::uint64_t remainder_;
 };
 
-MachineNumber multiplySmall(MachineNumber a, unsigned k) { return {a.value * k}; }
-MachineNumber addSmall(MachineNumber a, unsigned k) { return {a.value + k}; }
-MachineNumber subtract(MachineNumber a, MachineNumber b) { return {a.value - b.value}; }
-bool lessOrEqual(MachineNumber a, MachineNumber b) { return a.value <= b.value; }
-std::string toText(MachineNumber a) { return std::to_string(a.value); }
+// The same on GMP's numbers, worked in place so that no step allocates once the numbers have
+// grown. Every text but the product and the remainder follows from another one already written.
+class BigArithmetic {
+public:
+    BigArithmetic(int firstDigit, int firstRemainder)
+        : root_(static_cast<unsigned long>(firstDigit)), remainder_(static_cast<unsigned long>(firstRemainder)) {}
 
-// A natural number as its decimal digits, most significant first, without leading zeros.
-struct DigitNumber {
-    std::string digits = "0";
+    void work(unsigned pair, ExtractionStep& step) {
+        mpz_mul_ui(value_.get_mpz_t(), remainder_.get_mpz_t(), 100);
+        mpz_add_ui(value_.get_mpz_t(), value_.get_mpz_t(), pair);
+        mpz_mul_ui(base_.get_mpz_t(), root_.get_mpz_t(), 20);
+        const unsigned d = largestDigit();
+        mpz_add_ui(trial_.get_mpz_t(), base_.get_mpz_t(), d);
+        mpz_mul_ui(product_.get_mpz_t(), trial_.get_mpz_t(), d);
+        mpz_sub(remainder_.get_mpz_t(), value_.get_mpz_t(), product_.get_mpz_t());
+
+        step.digit = static_cast<int>(d);
+        mpz_mul_2exp(trial_.get_mpz_t(), root_.get_mpz_t(), 1);
+        writeText(trial_, step.doubledRoot);
+        // 20r + d is 2r with the digit written after it.
+        step.trialDivisor = sgn(root_) > 0 ? step.doubledRoot + static_cast<char>('0' + d) : std::to_string(d);
+        writeText(product_, step.product);
+        writeText(remainder_, step.remainder);
+        mpz_mul_ui(root_.get_mpz_t(), root_.get_mpz_t(), 10);
+        mpz_add_ui(root_.get_mpz_t(), root_.get_mpz_t(), d);
+    }
+
+private:
+    // value / 20r bounds the digit from above and nearly always is the digit, so a step or two
+    // down are tried instead of every digit from 1 up.
+    unsigned largestDigit() {
+        unsigned d = 9;
+        if (sgn(base_) > 0) {
+            mpz_tdiv_q(trial_.get_mpz_t(), value_.get_mpz_t(), base_.get_mpz_t());
+            if (mpz_cmp_ui(trial_.get_mpz_t(), 9) < 0) d = static_cast<unsigned>(mpz_get_ui(trial_.get_mpz_t()));
+        }
+        for (; d > 0; --d) {
+            mpz_add_ui(trial_.get_mpz_t(), base_.get_mpz_t(), d);
+            mpz_mul_ui(trial_.get_mpz_t(), trial_.get_mpz_t(), d);
+            if (mpz_cmp(trial_.get_mpz_t(), value_.get_mpz_t()) <= 0) break;
+        }
+        return d;
+    }
+
+    static void writeText(const mpz_class& number, std::string& text) {
+        text.resize(mpz_sizeinbase(number.get_mpz_t(), 10) + 1);
+        mpz_get_str(text.data(), 10, number.get_mpz_t());
+        // The size given for base 10 may be one more than the digits written.
+        text.resize(std::strlen(text.c_str()));
+    }
+
+    mpz_class root_, remainder_, value_, base_, trial_, product_;
 };
-
-void dropLeadingZeros(std::string& digits) {
-    const auto first = digits.find_first_not_of('0');
-    digits.erase(0, first == std::string::npos ? digits.size() - 1 : first);
-}
-
-// a * k + add, digit by digit from the right.
-DigitNumber multiplyAdd(const DigitNumber& a, unsigned k, unsigned add) {
-    std::string reversed;
-    unsigned carry = add;
-    for (auto it = a.digits.rbegin(); it != a.digits.rend(); ++it) {
-        const unsigned v = static_cast<unsigned>(*it - '0') * k + carry;
-        reversed += static_cast<char>('0' + v % 10);
-        carry = v / 10;
-    }
-    for (; carry > 0; carry /= 10) reversed += static_cast<char>('0' + carry % 10);
-    DigitNumber result{{reversed.rbegin(), reversed.rend()}};
-    dropLeadingZeros(result.digits);
-    return result;
-}
-
-DigitNumber multiplySmall(const DigitNumber& a, unsigned k) { return multiplyAdd(a, k, 0); }
-DigitNumber addSmall(const DigitNumber& a, unsigned k) { return multiplyAdd(a, 1, k); }
-
-// a - b for a >= b.
-DigitNumber subtract(const DigitNumber& a, const DigitNumber& b) {
-    std::string difference = a.digits;
-    int borrow = 0;
-    auto bt = b.digits.rbegin();
-    for (auto it = difference.rbegin(); it != difference.rend(); ++it) {
-        int v = (*it - '0') - borrow - (bt != b.digits.rend() ? *bt++ - '0' : 0);
-        borrow = v < 0;
-        *it = static_cast<char>('0' + v + 10 * borrow);
-    }
-    dropLeadingZeros(difference);
-    return DigitNumber{difference};
-}
-
-bool lessOrEqual(const DigitNumber& a, const DigitNumber& b) {
-    if (a.digits.size() != b.digits.size()) return a.digits.size() < b.digits.size();
-    return a.digits <= b.digits;
-}
-
-std::string toText(const DigitNumber& a) { return a.digits; }
-
-// The largest d with d*d <= v.
-int firstDigitFor(int v) {
-    int d = 9;
-    while (d * d > v) --d;
-    return d;
-}
-
-int pairValue(std::string_view pairText, int k) {
-    const auto at = static_cast<std::size_t>(3 * k - 3);
-    return (pairText[at] - '0') * 10 + (pairText[at + 1] - '0');
-}
-
-template <class Number>
-Extraction extract(std::string_view pairText, std::string_view decimalSymbol) {
-    const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    Extraction x;
-    x.firstPair = std::string(pairText.substr(0, 2));
-    x.firstDigit = firstDigitFor(pairValue(pairText, 1));
-    x.firstRemainder = pairValue(pairText, 1) - x.firstDigit * x.firstDigit;
-
-    Number root = addSmall(Number{}, static_cast<unsigned>(x.firstDigit));
-    Number remainder = addSmall(Number{}, static_cast<unsigned>(x.firstRemainder));
-    std::string rootDigits(1, static_cast<char>('0' + x.firstDigit));
-    x.rootText = rootDigits;
-    bool decimal = false;
-    x.steps.reserve(static_cast<std::size_t>(pairs > 1 ? pairs - 1 : 0));
-
-    for (int i = 2; i <= pairs; ++i) {
-        if (pairText.substr(static_cast<std::size_t>(3 * i - 4), decimalSymbol.size()) == decimalSymbol) {
-            decimal = true;
-            x.rootText += decimalSymbol;
-        }
-        ExtractionStep step;
-        step.position = i;
-        step.decimal = decimal;
-        step.stepText = toText(remainder);
-        step.stepText.append(pairText.substr(static_cast<std::size_t>(3 * i - 3), 2));
-        const Number stepValue = addSmall(multiplySmall(remainder, 100), static_cast<unsigned>(pairValue(pairText, i)));
-        const Number doubled = multiplySmall(root, 2);
-        const Number divisorBase = multiplySmall(doubled, 10);
-
-        Number product{};
-        for (unsigned d = 1; d <= 9; ++d) {
-            Number trial = multiplySmall(addSmall(divisorBase, d), d);
-            if (!lessOrEqual(trial, stepValue)) break;
-            step.digit = static_cast<int>(d);
-            product = std::move(trial);
-        }
-        remainder = subtract(stepValue, product);
-
-        step.rootDigitsBefore = rootDigits;
-        step.doubledRoot = toText(doubled);
-        step.trialDivisor = toText(addSmall(divisorBase, static_cast<unsigned>(step.digit)));
-        step.product = toText(product);
-        step.remainder = toText(remainder);
-
-        const char digitChar = static_cast<char>('0' + step.digit);
-        rootDigits += digitChar;
-        x.rootText += digitChar;
-        root = addSmall(multiplySmall(root, 10), static_cast<unsigned>(step.digit));
-        x.steps.push_back(std::move(step));
-    }
-    return x;
-}
 
 }  // namespace
 
 Extraction ExtractSquareRoot(std::string_view pairText, std::string_view decimalSymbol) {
     const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    if (pairs <= MachinePairLimit) return extract<MachineNumber>(pairText, decimalSymbol);
-    return extract<DigitNumber>(pairText, decimalSymbol);
+    if (pairs <= MachinePairLimit) return ExtractWith<MachineArithmetic>(pairText, decimalSymbol);
+    return ExtractWith<BigArithmetic>(pairText, decimalSymbol);
 }
 
 }  // namespace zelmora::engine

@@ -11,10 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,23 +100,84 @@ Target resolveTarget(const std::string& given) {
     failWithErrno(given, ELOOP);
 }
 
-bool writeAll(int fd, std::string_view bytes, bool positioned) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = positioned ? pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done))
-                                           : write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
+using Content = std::function<void(std::ostream&)>;
+
+// The bytes a writer produces go straight to the file through a small buffer, so a large export
+// is never held whole in memory. Written in place, each piece lands at its own offset.
+class FileDescriptorBuffer : public std::streambuf {
+public:
+    FileDescriptorBuffer(int fd, bool positioned) : fd_(fd), positioned_(positioned) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
-    return true;
+    std::size_t Written() const { return written_; }
+    bool Failed() const { return failed_; }
+    int Error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    bool drain() {
+        std::size_t done = 0;
+        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+        while (!failed_ && done < size) {
+            const ssize_t written = positioned_ ? pwrite(fd_, pbase() + done, size - done, static_cast<off_t>(written_))
+                                                : write(fd_, pbase() + done, size - done);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                failed_ = true;
+                error_ = written < 0 ? errno : EIO;
+                break;
+            }
+            done += static_cast<std::size_t>(written);
+            written_ += static_cast<std::size_t>(written);
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return !failed_;
+    }
+
+    int fd_;
+    bool positioned_;
+    std::size_t written_ = 0;
+    bool failed_ = false;
+    int error_ = 0;
+    std::array<char, 65536> buffer_{};
+};
+
+// Writes what `content` produces; false (errno set) when not all of it reached the file.
+bool writeAll(int fd, const Content& content, bool positioned, std::size_t* size = nullptr) {
+    FileDescriptorBuffer buffer(fd, positioned);
+    std::ostream out(&buffer);
+    try {
+        content(out);
+    } catch (...) {
+        // A writer that gives up leaves the file as a failed write does: old bytes, no temporary.
+        errno = EIO;
+        return false;
+    }
+    out.flush();
+    if (size != nullptr) *size = buffer.Written();
+    if (buffer.Failed()) errno = buffer.Error();
+    return !buffer.Failed() && static_cast<bool>(out);
+}
+
+Content contentOf(std::string_view bytes) {
+    return [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); };
 }
 
 // Devices and pipes take the bytes as they come; nothing of theirs can be put back.
-void writeNonRegularInPlace(const std::string& given, const Target& target, std::string_view bytes) {
+void writeNonRegularInPlace(const std::string& given, const Target& target, const Content& content) {
     const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithErrno(given, errno);
-    const bool written = writeAll(fd, bytes, false);
+    const bool written = writeAll(fd, content, false);
     const int error = errno;
     close(fd);
     if (!written) failWithErrno(given, error);
@@ -120,15 +185,16 @@ void writeNonRegularInPlace(const std::string& given, const Target& target, std:
 
 // A regular file overwritten where it stands, its old bytes kept in memory and written back
 // when the new ones do not all reach the disk.
-void writeRegularInPlace(const std::string& given, const Target& target, std::string_view bytes) {
+void writeRegularInPlace(const std::string& given, const Target& target, const Content& content) {
     const std::optional<std::string> old = ReadFileBytes(target.path);
     const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithErrno(given, errno);
-    const bool written = writeAll(fd, bytes, true) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+    std::size_t size = 0;
+    const bool written = writeAll(fd, content, true, &size) && ftruncate(fd, static_cast<off_t>(size)) == 0 &&
                          fsync(fd) == 0;
     const int error = errno;
     if (!written && old) {
-        if (writeAll(fd, *old, true) && ftruncate(fd, static_cast<off_t>(old->size())) == 0) fsync(fd);
+        if (writeAll(fd, contentOf(*old), true) && ftruncate(fd, static_cast<off_t>(old->size())) == 0) fsync(fd);
     }
     close(fd);
     if (!written) failWithErrno(given, error);
@@ -182,19 +248,19 @@ void flushFolder(const std::string& folder) {
     close(fd);
 }
 
-void replaceRegular(const std::string& given, const Target& target, std::string_view bytes) {
+void replaceRegular(const std::string& given, const Target& target, const Content& content) {
     const std::string folder = folderOf(target.path);
     const std::string name = nameOf(target.path);
     removeStaleTemporaries(folder, name);
     std::string temporary = folder + "/." + name + std::string(temporaryInfix) + std::string(mkstempSuffixLength, 'X');
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        if (target.status) return writeRegularInPlace(given, target, bytes);
+        if (target.status) return writeRegularInPlace(given, target, content);
         failWithErrno(given, errno);
     }
     if (target.status) keepOwner(fd, *target.status);
     const mode_t mode = target.status ? (target.status->st_mode & 07777) : permissionsForNewFile();
-    bool done = writeAll(fd, bytes, false) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    bool done = writeAll(fd, content, false) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 && done) {
         done = false;
@@ -213,14 +279,16 @@ void replaceRegular(const std::string& given, const Target& target, std::string_
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write) {
     if (path.empty() || path.back() == '/') fail(path, FileProblem::Reason::NoFileName);
     const Target target = resolveTarget(path);
     if (target.status && S_ISDIR(target.status->st_mode)) fail(path, FileProblem::Reason::IsAFolder);
-    if (target.status && !S_ISREG(target.status->st_mode)) return writeNonRegularInPlace(path, target, bytes);
-    if (target.kernelLink) return writeRegularInPlace(path, target, bytes);
-    replaceRegular(path, target, bytes);
+    if (target.status && !S_ISREG(target.status->st_mode)) return writeNonRegularInPlace(path, target, write);
+    if (target.kernelLink) return writeRegularInPlace(path, target, write);
+    replaceRegular(path, target, write);
 }
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) { WriteFileAtomically(path, contentOf(bytes)); }
 
 void WriteLinesFile(const std::string& path, const Lines& lines) { WriteFileAtomically(path, JoinLines(lines)); }
 

@@ -2,7 +2,9 @@
 // read at CR LF, CR or LF, written with CR LF after every line. Files are raw cp1252 bytes.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +57,8 @@ std::optional<Lines> ReadLinesFile(const std::string& path);
 // A failed write leaves the old bytes and no temporary; throws FileError
 // (FileWriter.cpp).
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same for a file written piece by piece, so that it need not be held in memory whole.
+void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write);
 void WriteLinesFile(const std::string& path, const Lines& lines);
 
 }  // namespace zelmora::i18n

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <climits>
 
 #include "ui/QtText.h"
 
@@ -94,6 +95,9 @@ private:
 
 ResultEditor::ResultEditor(QWidget* parent) : QsciScintilla(parent), gutter_(new LineNumberGutter(this)) {
     setUtf8(true);
+    // Scintilla keeps the character position of every line start up to date through each edit,
+    // so a cp1252 position is found from its line without reading the text before it.
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
     applyLook();
     bindKeys();
     setReadOnly(true);
@@ -130,40 +134,45 @@ void ResultEditor::bindKeys() {
 }
 
 void ResultEditor::ShowText(const std::string& cp1252) {
-    shownText_ = QtFromCp1252(cp1252);
     setReadOnly(false);
-    setText(shownText_);
+    setText(QtFromCp1252(cp1252));
     setReadOnly(true);
     PlaceCaret(0);
     updateGutter();
 }
 
 void ResultEditor::ReplaceRange(std::size_t start, std::size_t removed, const std::string& cp1252) {
-    const std::size_t length = static_cast<std::size_t>(shownText_.size());
-    start = std::min(start, length);
-    removed = std::min(removed, length - start);
-    const QString inserted = QtFromCp1252(cp1252);
-    const QByteArray utf8 = inserted.toUtf8();
-    SendScintilla(SCI_SETTARGETSTART, editorPosition(start));
-    SendScintilla(SCI_SETTARGETEND, editorPosition(start + removed));
+    const long from = editorPosition(start);
+    const long to = editorPosition(start + removed);
+    const QByteArray utf8 = QtFromCp1252(cp1252).toUtf8();
+    SendScintilla(SCI_SETTARGETSTART, from);
+    SendScintilla(SCI_SETTARGETEND, to);
     setReadOnly(false);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
     setReadOnly(true);
-    shownText_.replace(static_cast<qsizetype>(start), static_cast<qsizetype>(removed), inserted);
     updateGutter();
 }
 
-std::string ResultEditor::Text() const { return Cp1252FromQt(shownText_); }
+std::string ResultEditor::Text() const { return Cp1252FromQt(text()); }
 
+// Every cp1252 character is one character of the editor's text, one to three UTF-8 bytes long;
+// only the characters of the position's own line are read.
 long ResultEditor::editorPosition(std::size_t cp1252Position) const {
-    const qsizetype end = std::min<qsizetype>(static_cast<qsizetype>(cp1252Position), shownText_.size());
-    long position = 0;
-    for (qsizetype i = 0; i < end; ++i) position += utf8Length(shownText_[i]);
+    const long wanted = static_cast<long>(std::min<std::size_t>(cp1252Position, LONG_MAX));
+    // A position past the end falls in the last line and stops at its end.
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, wanted, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
+    const long lineCharacter = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
+    const QString lineText = text(static_cast<int>(line));
+    long position = SendScintilla(SCI_POSITIONFROMLINE, line);
+    for (qsizetype i = 0; i < wanted - lineCharacter && i < lineText.size(); ++i) position += utf8Length(lineText[i]);
     return position;
 }
 
 std::size_t ResultEditor::cp1252Position(long position) const {
-    return static_cast<std::size_t>(SendScintilla(SCI_COUNTCHARACTERS, 0L, position));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long lineCharacter = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    return static_cast<std::size_t>(lineCharacter + SendScintilla(SCI_COUNTCHARACTERS, lineStart, position));
 }
 
 void ResultEditor::SelectRange(std::size_t start, std::size_t end) {

@@ -78,7 +78,6 @@ private:
     long editorPosition(std::size_t cp1252Position) const;
     std::size_t cp1252Position(long editorPosition) const;
 
-    QString shownText_;
     QMenu* popupMenu_ = nullptr;
     LineNumberGutter* gutter_ = nullptr;
 };

@@ -326,7 +326,7 @@ void TForm1::MenuItem_ConverterHTMLClick() {
         if (!path) return;
         const document::HtmlPageTexts texts{std::string(document::DocumentDialogTitle),
                                             i18n::CatalogueInForce().Txt_HtmlLanguage, makerWebAddress()};
-        document::ExportHtml(*path, document::ExportLinesOf(document_.ResultText()), texts);
+        document::ExportHtmlFromText(*path, document_.ResultText(), texts);
         showConvertedOk();
     });
 }
@@ -335,7 +335,7 @@ void TForm1::MenuItem_ConverterRTFClick() {
     RunGuarded(this, [this] {
         const auto path = chooseExportFile(MenuItem_ConverterRTF, "RTF", ".rtf");
         if (!path) return;
-        document::ExportRtf(*path, document::ExportLinesOf(document_.ResultText()),
+        document::ExportRtfFromText(*path, document_.ResultText(),
                             std::string(document::DocumentDialogTitle));
         showConvertedOk();
     });

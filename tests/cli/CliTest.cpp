@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "document/Export.h"
+#include "document/ExportHtml.h"
+#include "document/ExportRtf.h"
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
@@ -459,6 +462,29 @@ TEST_F(CliRunTest, DevicesAndLinksAreWrittenThroughAndStayWhatTheyAre) {
     EXPECT_EQ(ReadFile(dir_ / "private.zlr_sqr"), "1\r\n1\r\n9\r\n");
     EXPECT_EQ(fs::status(dir_ / "private.zlr_sqr").permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
+
+// A document far longer than any piece the tool writes at a time, full of signs whose UTF-8
+// form is longer: printed in UTF-8 it is the cp1252 text converted whole, and its exports are
+// the exports of the cp1252 text's lines.
+TEST_F(CliRunTest, LongDocumentPrintedAndExportedWhole) {
+    const std::string radicands =
+        "--lang EN --format ,2N.10 15" + std::string(299, '0') + " 39601 123456789012345678901234567890 2";
+    const Run cp1252 = Cli("--encoding cp1252 " + radicands);
+    ASSERT_EQ(cp1252.status, 0) << cp1252.err;
+    ASSERT_GT(cp1252.out.size(), 400000u);
+    EXPECT_EQ(Cli(radicands).out, i18n::Utf8FromCp1252(cp1252.out));
+
+    ASSERT_EQ(Cli(radicands + " --html page.html --rtf doc.rtf").status, 0);
+    const i18n::Lines lines = document::ExportLinesOf(cp1252.out);
+    document::ExportRtf((dir_ / "lines.rtf").string(), lines, "Zelmora - Square Root");
+    EXPECT_EQ(ReadFile(dir_ / "doc.rtf"), ReadFile(dir_ / "lines.rtf"));
+    // Eleven head lines, the result lines (headers in bold), the closing line.
+    const i18n::Lines page = i18n::SplitLines(ReadFile(dir_ / "page.html"));
+    ASSERT_EQ(page.size(), lines.size() + 12);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string shown = document::HtmlEscapeText(lines[i]);
+        ASSERT_EQ(page[11 + i], document::IsExportHeaderLine(lines[i]) ? "<b>" + shown + "</b>" : shown) << i;
+    }
 }
 
 }  // namespace

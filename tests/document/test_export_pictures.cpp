@@ -58,6 +58,14 @@ TEST(Logo, IsAPictureOnAWhiteGround) {
     EXPECT_GT(colours.size(), 200u) << "a shaded, anti-aliased picture, not a flat placeholder";
 }
 
+TEST(Logo, CarriedPixelsAreTheDrawing) {
+    const Picture drawn = DrawZelmoraLogo();
+    const Picture& carried = ZelmoraLogo();
+    ASSERT_EQ(carried.width, drawn.width);
+    ASSERT_EQ(carried.height, drawn.height);
+    EXPECT_TRUE(carried.pixels == drawn.pixels);
+}
+
 TEST(WindowsBitmapFile, HasFileHeaderInfoHeaderAndPaddedRows) {
     const std::string bmp = WindowsBitmapFile(ZelmoraLogo());
     ASSERT_EQ(bmp.size(), 14u + 40u + ImageBytes);

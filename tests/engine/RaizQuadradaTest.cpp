@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -321,6 +322,80 @@ INSTANTIATE_TEST_SUITE_P(Radicands, LargeRadicandTest,
                                            LargeCase{"OnePointFiveE300", ",2N.10", 1.5e300},
                                            LargeCase{"LargestDouble", ",7N.10", DBL_MAX},
                                            LargeCase{"Tiny", ",7N.10", 1e-7}));
+
+// Beyond 17 pairs the digits no longer fit machine integers; the worksheets stay as they were.
+struct GoldenCase {
+    const char* name;
+    const char* code;
+    double radicand;
+    const char* file;
+};
+
+std::ostream& operator<<(std::ostream& os, const GoldenCase& c) { return os << c.name; }
+
+class BigGoldenTest : public RaizQuadradaTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(BigGoldenTest, WorksheetByteForByte) {
+    UseFormat(GetParam().code);
+    EXPECT_TRUE(SameText(RaizQuadrada(GetParam().radicand), golden(GetParam().file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Radicands, BigGoldenTest,
+                         ::testing::Values(GoldenCase{"TenToTheForty", ",2N.10", 1e40, "worksheet_1e40_EN.txt"},
+                                           GoldenCase{"ThirtyDigitsFivePlaces", ",5N.10",
+                                                      123456789012345678901234567890.5,
+                                                      "worksheet_30_digits_5_places_EN.txt"}));
+
+// Random pair texts of every length, checked step by step against the rules of the method
+// on independent digit-text arithmetic: the step value is the last remainder followed by the
+// pair, 2r and 20r + d are what they say, the product and the remainder make up the step value,
+// and no larger digit would still fit (the remainder stays below 20r + 2d + 1).
+// The first zeroPairs pairs are 00, as in radicands below 1, where the root starts with zeros.
+std::string randomPairText(std::mt19937& random, int pairs, int integerPairs, int zeroPairs) {
+    std::uniform_int_distribution<int> pairDigits(0, 99);
+    std::string text;
+    for (int k = 1; k <= pairs; ++k) {
+        if (k > 1) text += k == integerPairs + 1 ? ',' : '.';
+        const int pair = k <= zeroPairs ? 0 : pairDigits(random);
+        text += static_cast<char>('0' + pair / 10);
+        text += static_cast<char>('0' + pair % 10);
+    }
+    return text;
+}
+
+TEST_F(RaizQuadradaTest, RandomPairTextsFollowTheMethodStepByStep) {
+    std::mt19937 random(20261215);
+    for (int pairs : {2, 9, 17, 18, 19, 25, 40, 77, 160}) {
+        for (int round = 0; round < 6; ++round) {
+            const int integerPairs = std::uniform_int_distribution<int>(1, pairs)(random);
+            const std::string pairText = randomPairText(random, pairs, integerPairs, round % 3 == 0 ? pairs / 4 + 1 : 0);
+            SCOPED_TRACE(pairText);
+            const Extraction x = ExtractSquareRoot(pairText, ",");
+            ASSERT_EQ(x.steps.size(), static_cast<std::size_t>(pairs - 1));
+            Natural lastRemainder = std::to_string(x.firstRemainder);
+            for (const ExtractionStep& s : x.steps) {
+                SCOPED_TRACE(s.position);
+                const std::string pair = pairText.substr(static_cast<std::size_t>(3 * s.position - 3), 2);
+                const Natural digit = std::to_string(s.digit);
+                EXPECT_EQ(s.stepText, lastRemainder + pair);
+                EXPECT_EQ(s.decimal, s.position > integerPairs);
+                EXPECT_EQ(s.doubledRoot, multiply(normalised(s.rootDigitsBefore), "2"));
+                EXPECT_EQ(s.trialDivisor, sumOf(multiply(s.doubledRoot, "10"), digit));
+                EXPECT_EQ(s.product, multiply(s.trialDivisor, digit));
+                EXPECT_EQ(normalised(s.stepText), sumOf(s.product, s.remainder));
+                EXPECT_EQ(s.remainder, normalised(s.remainder));
+                if (s.digit < 9) {
+                    EXPECT_TRUE(less(s.remainder, addOne(sumOf(s.trialDivisor, digit))));
+                }
+                lastRemainder = s.remainder;
+            }
+            const Natural n = normalised(digitsOnly(pairText));
+            const Natural r = normalised(digitsOnly(x.rootText));
+            EXPECT_FALSE(less(n, multiply(r, r)));
+            EXPECT_TRUE(less(n, multiply(addOne(r), addOne(r))));
+        }
+    }
+}
 
 TEST_F(RaizQuadradaTest, NonFiniteInputStillGivesAWorksheet) {
     EXPECT_EQ(Worksheet(std::numeric_limits<double>::quiet_NaN())[0], " 00,00.00 | 0,00");

@@ -156,3 +156,54 @@ TEST_F(ResultEditorTest, RightMarginAfterColumn87AndANarrowGutter) {
 
 }  // namespace
 }  // namespace zelmora::ui
+
+namespace zelmora::ui {
+namespace {
+
+// Edits anywhere in the text, with and without wide signs before, inside and after them; after
+// each one the editor holds exactly the edited text and every cp1252 position still selects the
+// same characters as in the text itself.
+struct ReplaceRow {
+    const char* name;
+    std::size_t start;
+    std::size_t removed;
+    const char* inserted;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReplaceRow& row) { return os << row.name; }
+
+class ResultEditorReplace : public ResultEditorTest, public testing::WithParamInterface<ReplaceRow> {};
+
+TEST_P(ResultEditorReplace, KeepsTextAndPositionsInStep) {
+    std::string expected = sampleText();
+    const ReplaceRow& row = GetParam();
+    editor.ReplaceRange(row.start, row.removed, row.inserted);
+    expected.replace(std::min(row.start, expected.size()), row.removed, row.inserted);
+    ASSERT_EQ(editor.Text(), expected);
+    // A second edit further down reads positions that the first one shifted.
+    const std::size_t later = expected.find("line 7\r\n");
+    editor.ReplaceRange(later, 4, "\xB2\x97\xD7");
+    expected.replace(later, 4, "\xB2\x97\xD7");
+    ASSERT_EQ(editor.Text(), expected);
+    for (std::size_t start = 0; start + 12 < expected.size(); start += 11) {
+        const std::size_t end = std::min(expected.size(), start + 1 + start % 97);
+        editor.SelectRange(start, end);
+        ASSERT_EQ(editor.SelectedRange(), std::make_pair(start, end)) << "from " << start;
+        ASSERT_EQ(Cp1252FromQt(editor.selectedText()), expected.substr(start, end - start)) << "from " << start;
+    }
+    editor.PlaceCaret(expected.size() + 50);
+    EXPECT_EQ(editor.SelectedRange(), std::make_pair(expected.size(), expected.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultEditor, ResultEditorReplace,
+    testing::Values(ReplaceRow{"InsertWideSignsAtTheStart", 0, 0, "\x97\x97 N\xBA[0]\r\n"},
+                    ReplaceRow{"ReplaceAcrossTheWideSigns", 3, 40, "\xD7\r\n\xB2"},
+                    ReplaceRow{"RemoveWideSignsOnly", 13, 8, ""},
+                    ReplaceRow{"SplitALineBreak", 27, 1, "\x96\r\n\n"},
+                    ReplaceRow{"ReplaceInTheMiddle", 300, 120, "N\xBA[2] \xAF\r\n\x97\x97\x97\r\n"},
+                    ReplaceRow{"AppendAtTheEnd", 100000, 0, "N\xBA[3] \xE7\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelmora::ui

@@ -1,0 +1,65 @@
+// Exports written straight from the result text, line by line, give the same files as the
+// exports of its list of lines.
+#include "document/Export.h"
+#include "document/ExportHtml.h"
+#include "document/ExportRtf.h"
+
+#include <gtest/gtest.h>
+
+#include "test_export_support.h"
+
+namespace zelmora::document {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+
+struct ResultTextRow {
+    const char* name;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& os, const ResultTextRow& row) { return os << row.name; }
+
+class ExportFromText : public ::testing::TestWithParam<ResultTextRow> {};
+
+TEST_P(ExportFromText, HtmlPageIsTheSameAsFromTheLines) {
+    TempFolder folder;
+    const HtmlPageTexts texts{"Zelmora - Square Root", "pt", "http://www.zelmora.example"};
+    ExportHtml(folder.file("lines.html"), ExportLinesOf(GetParam().text), texts);
+    ExportHtmlFromText(folder.file("text.html"), GetParam().text, texts);
+    std::string expected = readBytes(folder.file("lines.html"));
+    // The page names its own logo file.
+    const std::size_t logo = expected.find("lines.bmp");
+    ASSERT_NE(logo, std::string::npos);
+    expected.replace(logo, 5, "text");
+    EXPECT_EQ(readBytes(folder.file("text.html")), expected);
+    EXPECT_EQ(readBytes(folder.file("text.bmp")), readBytes(folder.file("lines.bmp")));
+}
+
+TEST_P(ExportFromText, RtfDocumentIsTheSameAsFromTheLines) {
+    TempFolder folder;
+    ExportRtf(folder.file("lines.rtf"), ExportLinesOf(GetParam().text), "Zelmora {Square} Root");
+    ExportRtfFromText(folder.file("text.rtf"), GetParam().text, "Zelmora {Square} Root");
+    EXPECT_EQ(readBytes(folder.file("text.rtf")), readBytes(folder.file("lines.rtf")));
+}
+
+TEST_P(ExportFromText, LinesOneByOneAreTheListOfLines) {
+    i18n::Lines lines;
+    ForEachExportLine(GetParam().text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    i18n::Lines expected = i18n::SplitLines(GetParam().text);
+    const std::string& text = GetParam().text;
+    if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) expected.emplace_back();
+    EXPECT_EQ(lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, ExportFromText,
+    ::testing::Values(ResultTextRow{"Empty", ""}, ResultTextRow{"ThreeBlocks", test::threeBlockResult()},
+                      ResultTextRow{"NoFinalLineBreak", "N\xBA[1] <b>&\r\n{x}\\ \x97 end"},
+                      ResultTextRow{"LoneCrAndLf", "a\rb\n\nc\r\r\nd\r"},
+                      ResultTextRow{"OnlyLineBreaks", "\r\n\r\n\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelmora::document
