@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/PublBudget.h"
 #include "i18n/TextLines.h"
 
 namespace zelmora::ads {
@@ -65,6 +66,7 @@ bool PublFolder::WriteInsidePubl(std::string_view relativePath, std::string_view
     if (!relative || *relative->begin() != fs::path(kPublFolderName)) return false;
     const fs::path target = root_ / *relative;
     if (!liesInsidePubl(target)) return false;
+    if (!FitsPublBudget(root_ / kPublFolderName, target, bytes.size())) return false;
     return writeFile(target, bytes);
 }
 
