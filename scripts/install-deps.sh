@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config libgl-dev
           libcpp-httplib-dev libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libreoffice-writer-nogui)
+  # The fuzz targets: libFuzzer and the sanitizers' runtime come with clang.
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
