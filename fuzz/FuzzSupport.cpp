@@ -40,11 +40,9 @@ struct OwnFolder {
         std::string pattern = (temporaryFolder() / "zelmora-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a working folder");
         path = pattern;
-        fs::current_path(path);
     }
     ~OwnFolder() {
         std::error_code ignored;
-        fs::current_path(path.parent_path(), ignored);
         fs::remove_all(path, ignored);
     }
     fs::path path;

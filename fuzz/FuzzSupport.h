@@ -17,9 +17,9 @@ std::vector<std::string> SplitAtNul(const std::uint8_t* data, std::size_t size);
 // The part at index, or an empty text when the input has fewer.
 std::string PartOr(const std::vector<std::string>& parts, std::size_t index);
 
-// A new empty folder under the system's temporary folder, made the working directory of the
-// process the first time it is asked for, and removed when the process ends (in /dev/shm when
-// there is one and TMPDIR is unset).
+// A new empty folder under the system's temporary folder (/dev/shm when there is one and TMPDIR
+// is unset), made the first time it is asked for and removed when the process ends. The working
+// directory stays as it is: libFuzzer reads and writes its corpus folders relative to it.
 const std::filesystem::path& WorkingFolder();
 
 // Writes bytes to a file of the working folder, replacing it.

@@ -1,5 +1,6 @@
 // The command line of zelmora-sqrt-cli: the input's arguments parsed and, when they make a
-// command, run in a private folder with every file it names moved there.
+// command, run with every file it names moved into a private folder. CONFIG.INI and LC.INI are
+// read from the working directory as the tool does; nothing is written there.
 // Input: the arguments, separated by NUL bytes.
 #include <exception>
 
@@ -29,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.error.empty() || parsed.options.help) return 0;
     cli::Options& options = parsed.options;
     if (options.radicands.size() > kMaxRadicands) return 0;
-    if (options.openPath) options.openPath = "opened.zlr_sqr";
-    if (options.savePath) options.savePath = "saved.zlr_sqr";
-    if (options.htmlPath) options.htmlPath = "export.html";
-    if (options.rtfPath) options.rtfPath = "export.rtf";
+    const auto inFolder = [](const char* name) { return (fuzz::WorkingFolder() / name).string(); };
+    if (options.openPath) options.openPath = inFolder("opened.zlr_sqr");
+    if (options.savePath) options.savePath = inFolder("saved.zlr_sqr");
+    if (options.htmlPath) options.htmlPath = inFolder("export.html");
+    if (options.rtfPath) options.rtfPath = inFolder("export.rtf");
     try {
         cli::ApplySettings(options);
         cli::RunCommand(options);
