@@ -11,6 +11,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libcpp-httplib-dev libgtest-dev libbenchmark-dev libreoffice-writer-nogui poppler-utils)
   # The installed program is checked as the desktop and Debian tools see it.
   packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file)
+  # The fuzz targets: libFuzzer and the sanitizers' runtime come with clang.
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -19,15 +19,35 @@ std::optional<std::string> offlineLanguageOf(const std::optional<Lines>& lcIniLi
 std::string PageBufferName(int page) { return "Publ/TMP/Buffer(" + std::to_string(page) + ").Html"; }
 
 Advertising::Advertising(AdvertisingHost& host, HttpClient& http, PublFolder folder)
-    : host_(host), http_(http), folder_(std::move(folder)) {}
+    : host_(host), http_(http, startupDeadline_), folder_(std::move(folder)) {}
 
-// The first request only asks whether the server is there; the online start-up then fetches
-// the index again and uses that answer.
 void Advertising::Ativar_HTML_Publicidade(const std::string& base, const std::string& path, const std::string& tag) {
     base_ = base;
     path_ = path;
     tag_ = tag;
-    const std::string indexAddress = OnlineIndexAddress(base, path, tag);
+    if (startupRunning_) {
+        startupAskedAgain_ = true;
+        return;
+    }
+    startupRunning_ = true;
+    do {
+        startupAskedAgain_ = false;
+        splashShownDuringStartup_ = false;
+        startupDeadline_.SetFromNow(startupTimeLimit_);
+        runStartup(OnlineIndexAddress(base_, path_, tag_));
+        // A splash shown meanwhile (a new language) is the next start-up's to end.
+        splashShowing_ = splashShownDuringStartup_;
+    } while (startupAskedAgain_ && !shutDownDuringStartup_);
+    startupRunning_ = false;
+    if (shutDownDuringStartup_) {
+        shutDownDuringStartup_ = false;
+        ShutDown();
+    }
+}
+
+// The first request only asks whether the server is there; the online start-up then fetches
+// the index again and uses that answer.
+void Advertising::runStartup(const std::string& indexAddress) {
     for (int pass = 1;; ++pass) {
         host_.StopOfflineTimer();
         host_.StopOnlineTimer();
@@ -39,10 +59,9 @@ void Advertising::Ativar_HTML_Publicidade(const std::string& base, const std::st
             if (pass < kMaxStartupPasses) continue;
             fallBackToOffline();
         }
-        if (host_.LanguageSetupPending()) host_.OpenLanguageDialog();
+        if (host_.LanguageSetupPending() && !shutDownDuringStartup_) host_.OpenLanguageDialog();
         break;
     }
-    splashShowing_ = false;
 }
 
 Advertising::OnlineOutcome Advertising::HTML_Publ_On_Line_Indice(const std::string& indexAddress) {
@@ -61,6 +80,10 @@ Advertising::OnlineOutcome Advertising::HTML_Publ_On_Line_Indice(const std::stri
         advanceSplashFor(page);
     }
     updateList_ = Substituir_Publ_Off_Line(LineOrEmpty(onlineIndex_, 1), Downloads{http_, folder_, buffers_});
+    if (startupDeadline_.Passed()) {
+        fallBackToOffline();
+        return OnlineOutcome::FellBack;
+    }
     for (int page = 1; page <= onlineCount_; ++page) {
         if (!onlinePageReady_[page]) continue;
         onlinePosition_ = page;
@@ -97,7 +120,7 @@ void Advertising::advanceSplashFor(int page) {
 
 void Advertising::fallBackToOffline() {
     HTML_Publ_Off_Line_Indice();
-    if (splashShowing_) host_.StartSplashEndTimer();
+    if (splashShowing_ && !shutDownDuringStartup_) host_.StartSplashEndTimer();
 }
 
 void Advertising::HTML_Publ_Off_Line_Indice() {
@@ -155,6 +178,10 @@ bool Advertising::OnlinePageReady(int page) const {
 }
 
 void Advertising::ShutDown() {
+    if (startupRunning_) {
+        shutDownDuringStartup_ = true;
+        startupDeadline_.ExpireNow();
+    }
     host_.StopOfflineTimer();
     host_.StopOnlineTimer();
     BufferExcluir();

@@ -1,16 +1,20 @@
 // The advertising panel's state and its operations: the start-up that tries the server and
 // falls back to the local pages, the two rotations, and the temporary files of the run.
 // Everything runs on the window's thread: the window calls in on its timer events, and
-// Advertising calls back through AdvertisingHost.
+// Advertising calls back through AdvertisingHost. The HTTP client may keep the window's events
+// flowing while a request waits, so a start-up can be asked for again, or the window closed,
+// in the middle of one.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "ads/AdvertisingHost.h"
 #include "ads/BufferRegistry.h"
+#include "ads/Deadline.h"
 #include "ads/HttpClient.h"
 #include "ads/Indexes.h"
 #include "ads/PublFolder.h"
@@ -25,15 +29,24 @@ public:
     // A server that answers the index check but fails the second request is asked again from
     // the start, at most this many times in one start-up; then the local pages are used.
     static constexpr int kMaxStartupPasses = 3;
+    // The whole start-up, every pass and request included, is over by then; what is still
+    // missing then makes it a failed start-up, and the local pages are used.
+    static constexpr std::chrono::milliseconds kStartupTimeLimit{15000};
 
     Advertising(AdvertisingHost& host, HttpClient& http, PublFolder folder = PublFolder{});
 
     // The window showed a new splash window (first show, or after a saved language change).
-    void NoteSplashShown() { splashShowing_ = true; }
+    void NoteSplashShown() {
+        splashShowing_ = true;
+        splashShownDuringStartup_ = startupRunning_;
+    }
     bool SplashShowing() const { return splashShowing_; }
 
     // The start-up, run by Timer_Ini_PublTimer with AdBaseAddress, AdPagePath and AdLocaleTag.
+    // Asked again while it waits for the server (the window keeps handling events meanwhile),
+    // it runs once more right after.
     void Ativar_HTML_Publicidade(const std::string& base, const std::string& path, const std::string& tag);
+    void SetStartupTimeLimit(std::chrono::milliseconds limit) { startupTimeLimit_ = limit; }
 
     // Rotation ticks, forwarded from the window's timers.
     void HTML_Publ_On_Line_TimerTimer();
@@ -48,7 +61,8 @@ public:
     void BufferIncluir(const std::string& path) { buffers_.BufferIncluir(path); }
     void BufferExcluir() { buffers_.BufferExcluir(folder_); }
 
-    // Shut-down: stop both rotations, then empty the temporary files.
+    // Shut-down: stop both rotations, then empty the temporary files. A start-up under way
+    // stops asking the server and does the same when it ends.
     void ShutDown();
 
     // Read-only state, for the window and for tests.
@@ -67,6 +81,7 @@ public:
 private:
     enum class OnlineOutcome { Rotating, FellBack, RepeatStartup };
 
+    void runStartup(const std::string& indexAddress);
     OnlineOutcome HTML_Publ_On_Line_Indice(const std::string& indexAddress);
     void HTML_Publ_Off_Line_Indice();
     bool downloadPage(int page);
@@ -74,11 +89,17 @@ private:
     void advanceSplashFor(int page);
 
     AdvertisingHost& host_;
-    HttpClient& http_;
+    Deadline startupDeadline_;
+    DeadlineBoundClient http_;
     PublFolder folder_;
     BufferRegistry buffers_;
 
+    std::chrono::milliseconds startupTimeLimit_ = kStartupTimeLimit;
+    bool startupRunning_ = false;
+    bool startupAskedAgain_ = false;
+    bool shutDownDuringStartup_ = false;
     bool splashShowing_ = false;
+    bool splashShownDuringStartup_ = false;
     std::string base_, path_, tag_;
 
     Lines onlineIndex_;

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace zelmora::ads {
 namespace {
 
 struct Transfer {
+    const Deadline* deadline = nullptr;
     std::size_t maxBodyBytes = 0;
     bool bodyTooLarge = false;
     std::string statusLine;
@@ -40,6 +42,12 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) transfer.statusLine = std::string(line);
     return size * count;
+}
+
+// Called while the transfer runs and waits; a non-zero answer makes libcurl abort it.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& transfer = *static_cast<const Transfer*>(user);
+    return transfer.deadline->Passed() ? 1 : 0;
 }
 
 std::string trimLineEnd(std::string_view text) {
@@ -74,6 +82,17 @@ void configure(CURL* curl, const std::string& address, const HttpLimits& limits,
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+}
+
+// The client's limits, cut to the time the deadline leaves (never 0, which libcurl reads as none).
+HttpLimits limitsBefore(HttpLimits limits, const Deadline& deadline) {
+    const std::chrono::milliseconds left = std::max(deadline.Left(), std::chrono::milliseconds(1));
+    limits.connectTimeout = std::min(limits.connectTimeout, left);
+    limits.wholeRequestTimeout = std::min(limits.wholeRequestTimeout, left);
+    return limits;
 }
 
 }  // namespace
@@ -81,14 +100,20 @@ void configure(CURL* curl, const std::string& address, const HttpLimits& limits,
 CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) { initialiseCurlOnce(); }
 
 HttpResult CurlHttpClient::Get(const std::string& address) {
+    const Deadline never;
+    return GetBefore(address, never);
+}
+
+HttpResult CurlHttpClient::GetBefore(const std::string& address, const Deadline& deadline) {
     HttpResult result;
     // libcurl would guess a scheme for a bare name and look it up as a host.
-    if (!IsWebAddress(address)) return result;
+    if (!IsWebAddress(address) || deadline.Passed()) return result;
     CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return result;
     Transfer transfer;
+    transfer.deadline = &deadline;
     transfer.maxBodyBytes = limits_.maxBodyBytes;
-    configure(curl.get(), address, limits_, transfer);
+    configure(curl.get(), address, limitsBefore(limits_, deadline), transfer);
     if (curl_easy_perform(curl.get()) != CURLE_OK || transfer.bodyTooLarge) return result;
     long code = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &code);

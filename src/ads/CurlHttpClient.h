@@ -1,11 +1,12 @@
-// HttpClient on libcurl. Each GET runs to completion on the calling thread (the panel blocks
-// the window while it downloads), so the limits below keep a dead or hostile server from
-// freezing the program for long or filling memory.
+// HttpClient on libcurl. Each GET runs to completion on the calling thread, so the limits below
+// (and a deadline, when given) keep a dead or hostile server from holding it for long or filling
+// memory.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 
+#include "ads/Deadline.h"
 #include "ads/HttpClient.h"
 
 namespace zelmora::ads {
@@ -21,6 +22,7 @@ class CurlHttpClient : public HttpClient {
 public:
     explicit CurlHttpClient(HttpLimits limits = {});
     HttpResult Get(const std::string& address) override;
+    HttpResult GetBefore(const std::string& address, const Deadline& deadline) override;
 
 private:
     HttpLimits limits_;

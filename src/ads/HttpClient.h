@@ -18,10 +18,19 @@ struct HttpResult {
     bool Succeeded() const { return transferred && statusCode == 200 && reasonPhrase == "OK"; }
 };
 
+class Deadline;
+
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
     virtual HttpResult Get(const std::string& address) = 0;
+
+    // The same request, over by the deadline at the latest, even while it runs. A client
+    // without timing of its own just asks.
+    virtual HttpResult GetBefore(const std::string& address, const Deadline& deadline) {
+        static_cast<void>(deadline);
+        return Get(address);
+    }
 };
 
 }  // namespace zelmora::ads

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/PublBudget.h"
 #include "i18n/TextLines.h"
 
 namespace zelmora::ads {
@@ -78,6 +79,7 @@ bool PublFolder::WriteInsidePubl(std::string_view relativePath, std::string_view
     if (!relative || *relative->begin() != fs::path(kPublFolderName)) return false;
     const fs::path target = root_ / *relative;
     if (!liesInsidePubl(target)) return false;
+    if (!FitsPublBudget(root_ / kPublFolderName, target, bytes.size())) return false;
     // Over a shipped folder, the written one holds only what was updated: its subfolders
     // appear with their first file.
     std::error_code ec;

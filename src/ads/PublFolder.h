@@ -42,7 +42,8 @@ public:
     bool WriteTemporary(std::string_view relativePath, std::string_view bytes) const;
 
     // Writes a file of the offline advertising: only to a destination that lies inside the
-    // Publ folder once every link on the way is resolved. False when refused or not written.
+    // Publ folder once every link on the way is resolved, and only within the folder's budget
+    // (PublBudget). False when refused or not written.
     bool WriteInsidePubl(std::string_view relativePath, std::string_view bytes) const;
 
 private:

@@ -40,18 +40,25 @@ bool isPlainNumber(std::string_view text) {
     return i > exponentStart && i == text.size();
 }
 
+// Far beyond any double's range (10^±324) and any text's digit count, so the sum with the digit
+// position cannot overflow however long the text or large its exponent.
+constexpr long long MagnitudeBound = 1'000'000'000'000LL;
+
 // The power of ten of the first significant digit of a plain number ("0,05" -> -2, "120e3" -> 5);
 // tells an overflowing text from one that underflows.
-long decimalMagnitude(std::string_view pointed) {
+long long decimalMagnitude(std::string_view pointed) {
     const std::size_t exponentMark = pointed.find_first_of("eE");
     const std::string_view mantissa = pointed.substr(0, exponentMark);
-    const long exponent = exponentMark == std::string_view::npos
-                              ? 0
-                              : std::strtol(std::string(pointed.substr(exponentMark + 1)).c_str(), nullptr, 10);
+    const long long exponent =
+        exponentMark == std::string_view::npos
+            ? 0
+            : std::clamp(std::strtoll(std::string(pointed.substr(exponentMark + 1)).c_str(), nullptr, 10),
+                         -MagnitudeBound, MagnitudeBound);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return 0;
-    const long position = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    const long long position =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
     return position + exponent;
 }
 

@@ -9,7 +9,7 @@ namespace zelmora::ui {
 // The core keeps only a reference to its host, so handing it *this before the body runs is safe.
 AdvertisingHostAdapter::AdvertisingHostAdapter(AdvertisingWindowParts parts, ads::HttpClient& http,
                                                ads::PublFolder folder)
-    : parts_(std::move(parts)), ads_(*this, http, std::move(folder)) {
+    : parts_(std::move(parts)), http_(http), ads_(*this, http_, std::move(folder)) {
     parts_.IpHtmlPanel_Publicidade.SetPictureResolver(
         [this](const std::string& address) { return ads_.HTML_Publicidade_NovoGetImage(address); });
 }

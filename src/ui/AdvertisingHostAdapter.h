@@ -10,6 +10,7 @@
 #include "ads/AdvertisingHost.h"
 #include "ads/HttpClient.h"
 #include "ads/PublFolder.h"
+#include "ui/ResponsiveHttpClient.h"
 
 class QTimer;
 
@@ -31,7 +32,8 @@ struct AdvertisingWindowParts {
 
 class AdvertisingHostAdapter : public ads::AdvertisingHost {
 public:
-    // Also makes the panel take its pictures from the advertising core.
+    // Also makes the panel take its pictures from the advertising core. The core's requests go
+    // through `http` on a thread of their own while the window goes on handling its events.
     AdvertisingHostAdapter(AdvertisingWindowParts parts, ads::HttpClient& http,
                            ads::PublFolder folder = ads::PublFolder());
     AdvertisingHostAdapter(const AdvertisingHostAdapter&) = delete;
@@ -52,6 +54,7 @@ public:
 
 private:
     AdvertisingWindowParts parts_;
+    ResponsiveHttpClient http_;
     ads::Advertising ads_;
 };
 

@@ -15,6 +15,7 @@ class SecondaryWindow : public QWidget {
 
 public:
     SecondaryWindow(QWidget* mainWindow, Qt::WindowFlags flags);
+    ~SecondaryWindow() override;
 
     // Runs whenever the window closes: the main window clears the window's open flag here.
     void SetFormCloseHandler(std::function<void()> handler) { formCloseHandler_ = std::move(handler); }

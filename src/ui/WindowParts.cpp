@@ -136,4 +136,10 @@ void OnFocusEnter(QWidget* control, std::function<void()> handler) {
     new EventHook(control, [](QEvent* event) { return event->type() == QEvent::FocusIn; }, std::move(handler));
 }
 
+void RemoveEventHooks(QWidget* window) {
+    for (QObject* child : window->findChildren<QObject*>()) {
+        if (dynamic_cast<EventHook*>(child) != nullptr) delete child;
+    }
+}
+
 }  // namespace zelmora::ui

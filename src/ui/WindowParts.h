@@ -58,4 +58,7 @@ void OnFocusExit(QWidget* control, std::function<void()> handler);
 // Calls the handler when the focus enters the control.
 void OnFocusEnter(QWidget* control, std::function<void()> handler);
 
+// Removes every OnClick, OnFocusExit and OnFocusEnter hook of the window's controls.
+void RemoveEventHooks(QWidget* window);
+
 }  // namespace zelmora::ui

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "LocalServer.h"
 #include "ads/CurlHttpClient.h"
 
@@ -11,6 +13,7 @@ using testing::ClosedLocalPort;
 using testing::LocalServer;
 using testing::RawServer;
 using testing::Reply;
+using testing::SilentServer;
 
 constexpr HttpLimits kSmallLimits{500ms, 800ms, 1000};
 
@@ -122,6 +125,52 @@ TEST(CurlHttpClient, RefusesOtherSchemes) {
     EXPECT_FALSE(client.Get("").Succeeded());
     EXPECT_TRUE(client.Get(server.Url("/x")).Succeeded());
 }
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The client's own limit is 10 s; the deadline leaves half a second, and the request takes no more.
+TEST(CurlHttpClientDeadline, CutsTheRequestToTheTimeLeft) {
+    SilentServer silent;
+    CurlHttpClient client;
+    Deadline deadline;
+    deadline.SetFromNow(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.GetBefore(silent.Url("/stalled.png"), deadline).Succeeded());
+    EXPECT_GE(secondsSince(start), 0.4);
+    EXPECT_LT(secondsSince(start), 2.0);
+}
+
+TEST(CurlHttpClientDeadline, PassedDeadlineAsksNothing) {
+    LocalServer server;
+    server.Serve("/page.htm", "page");
+    CurlHttpClient client;
+    Deadline deadline;
+    deadline.ExpireNow();
+    EXPECT_FALSE(client.GetBefore(server.Url("/page.htm"), deadline).Succeeded());
+    EXPECT_EQ(server.Hits("/page.htm"), 0);
+    Deadline later;
+    later.SetFromNow(5000ms);
+    EXPECT_EQ(client.GetBefore(server.Url("/page.htm"), later).body, "page");
+}
+
+// Moved to now from another thread (a shut-down), the deadline ends a transfer already waiting.
+TEST(CurlHttpClientDeadline, ExpiringDuringATransferEndsIt) {
+    SilentServer silent;
+    CurlHttpClient client;
+    Deadline deadline;
+    deadline.SetFromNow(20000ms);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread expire([&deadline] {
+        std::this_thread::sleep_for(300ms);
+        deadline.ExpireNow();
+    });
+    EXPECT_FALSE(client.GetBefore(silent.Url("/stalled.htm"), deadline).Succeeded());
+    expire.join();
+    EXPECT_LT(secondsSince(start), 2.5);
+}
+
 
 }  // namespace
 }  // namespace zelmora::ads

@@ -165,6 +165,15 @@ void RawServer::run() {
     }
 }
 
+// The kernel completes the connections in the listen queue; nobody ever reads the requests.
+SilentServer::SilentServer() : listener_(boundLoopbackSocket()), port_(portOf(listener_)) { ::listen(listener_, 64); }
+
+SilentServer::~SilentServer() { ::close(listener_); }
+
+std::string SilentServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
 int ClosedLocalPort() {
     const int fd = boundLoopbackSocket();
     const int port = portOf(fd);

@@ -100,6 +100,21 @@ private:
     std::thread thread_;
 };
 
+// A port on 127.0.0.1 that takes every connection and never answers: a stalled server.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string Url(const std::string& path) const;
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+};
+
 // A port on 127.0.0.1 where nothing listens.
 int ClosedLocalPort();
 

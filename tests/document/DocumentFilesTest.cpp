@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include "DocumentTestSupport.h"
 #include "document/CalculationDocument.h"
+#include "document/RadicandText.h"
 #include "i18n/TextLines.h"
 
 namespace zelmora::document {
@@ -100,6 +102,19 @@ TEST_F(DocumentFilesTest, StoredRadicandsOpenTheSameUnderAnyFormat) {
         doc.Open(ui);
         EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"3", "1", "2,5", "2", "2,5", "3", "1000"})) << format;
     }
+}
+
+// Exponents beyond what any integer holds: the tiny number opens as 0, the huge one as the largest
+// double, never the other way round.
+TEST_F(DocumentFilesTest, RadicandsWithEnormousExponentsOpenAsTheNearestDouble) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.openChoices = {Write("exponents.zlr_sqr",
+                            "2\r\n1\r\n0,01e-9223372036854775808\r\n2\r\n64e308195027473848059468731349294299404\r\n")};
+    ASSERT_TRUE(doc.Open(ui).Opened);
+    const std::string largest = StoredRadicandText(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.substr(0, 15), "179769313486232");
+    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"2", "1", "0", "2", largest}));
 }
 
 struct RefusedRow {

@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRow{"Exponent", "1e300", 1e300}, ReadRow{"ExponentWithMark", "1,5E-3", 0.0015},
                       ReadRow{"Negative", "-4", -4}, ReadRow{"Empty", "", 0}, ReadRow{"Blanks", " 39601 ", 39601},
                       ReadRow{"MarkWithoutFraction", "5,", 5}, ReadRow{"TooLarge", "1e400", std::numeric_limits<double>::max()},
-                      ReadRow{"TooSmall", "1e-400", 0}));
+                      ReadRow{"TooSmall", "1e-400", 0},
+                      ReadRow{"ExponentBeyondLongLow", "0,01e-9223372036854775808", 0},
+                      ReadRow{"ExponentBeyondLongHigh", "64e308195027473848059468731349294299404",
+                              std::numeric_limits<double>::max()},
+                      ReadRow{"NegativeExponentBeyondLongHigh", "-64e99999999999999999999999",
+                              -std::numeric_limits<double>::max()},
+                      ReadRow{"ManyLeadingZerosHugeExponent", "0,000000000000000000001e9223372036854775807",
+                              std::numeric_limits<double>::max()}));
 
 TEST_F(DocumentTest, HandEditedRadicandIsReadWithTheFormatInForce) {
     EXPECT_DOUBLE_EQ(ReadStoredRadicand("1.234,5"), 1234.5);

@@ -195,6 +195,19 @@ TEST_F(LanguageDialog, LeavingAKnownLanguageChangesNothing) {
     EXPECT_EQ(country(), "Brasil");
 }
 
+// The language box loses the focus while the dialog is being destroyed; its exit check must not
+// run on what is left of the dialog.
+TEST_F(LanguageDialog, DestroyedWithAnUnknownLanguageInTheFocusedBoxChecksNothing) {
+    open(std::string("PT\r\nBR\r\n"));
+    ASSERT_TRUE(testing::ShowActive(&*dialog_));
+    languageBox_->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    type(languageBox_, "Klingon");
+    dialog_.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes_.ShownBoxes().empty());
+}
+
 TEST_F(LanguageDialog, FailedWriteIsReportedAndTheDialogStaysUndecided) {
     open(std::string("EN\r\nOU\r\n"));
     dialog_->show();

@@ -283,6 +283,23 @@ TEST_F(SettingsDialog, PlacesCannotLeaveOneToSeven) {
     EXPECT_FALSE(zero_->isEditable());
 }
 
+// Each box loses the focus, and the places box finishes its editing, while the dialog is being
+// destroyed; the dialog's handlers must not run on what is left of it.
+TEST_F(SettingsDialog, DestroyedWhileAnyBoxHoldsTheFocusRunsNoHandler) {
+    for (const char* name : {"ComboBox6_SimboloD", "SpinEdit6_CasasD", "ComboBox6_SimboloA", "ComboBox6_Agrupamento"}) {
+        open(std::nullopt);
+        ASSERT_TRUE(testing::ShowActive(&*dialog_));
+        QWidget* box = Find<QWidget>(&*dialog_, name);
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (box == places_) QTest::keyClicks(places_, QStringLiteral("5"));
+        dialog_.reset();
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes_.ShownBoxes().empty()) << name;
+    }
+}
+
 TEST_F(SettingsDialog, ExitNotSaveWritesNothing) {
     open(std::string(",2N.10\r\n"));
     dialog_->show();
