@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.error.empty() || parsed.options.help) return 0;
     cli::Options& options = parsed.options;
     if (options.radicands.size() > kMaxRadicands) return 0;
+    // PDF files are drawn by the tool's sibling built with Qt; this target runs the tool without it.
+    if (options.pdfPath || options.exercises.count) return 0;
     const auto inFolder = [](const char* name) { return (fuzz::WorkingFolder() / name).string(); };
     if (options.openPath) options.openPath = inFolder("opened.zlr_sqr");
     if (options.savePath) options.savePath = inFolder("saved.zlr_sqr");
