@@ -19,8 +19,8 @@ bool isRegularFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-// The XDG base folder named by variable, else home joined with fallback. The specification
-// of those variables says a relative path is to be ignored.
+// The XDG base folder named by variable, else home joined with fallback. The XDG base-directory
+// rules say a relative path in those variables is to be ignored.
 fs::path baseFolder(const Environment& environment, const char* variable, const char* fallback) {
     if (const auto value = environment(variable); value && fs::path(*value).is_absolute()) return *value;
     return fs::path(environment("HOME").value_or("/")) / fallback;
