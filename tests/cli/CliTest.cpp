@@ -389,7 +389,7 @@ TEST_F(CliRunTest, FileProblemsExitWithOneAndLeaveNothingBehind) {
 }
 
 TEST_F(CliRunTest, TrialsUnderEachMultiplicationInEveryLanguage) {
-    const Run english = Cli("--worksheet --trials --lang EN 2");
+    const Run english = Cli("--line-ends crlf --worksheet --trials --lang EN 2");
     EXPECT_EQ(english.status, 0);
     EXPECT_NE(english.out.find("...———....| 25 × 5 = 125 > 100, too big\r\n.....4....| 24 × 4 = 96 < 100, fits\r\n"),
               std::string::npos);
@@ -400,7 +400,7 @@ TEST_F(CliRunTest, TrialsUnderEachMultiplicationInEveryLanguage) {
 
 TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
     WriteFile("answers.txt", "1\n1\n1\n5\n4\n96\n4\n1\n281\n119\n");
-    const Run run = Cli("--practice --lang EN 2 <answers.txt");
+    const Run run = Cli("--line-ends crlf --practice --lang EN 2 <answers.txt");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
         << run.out;
@@ -413,7 +413,7 @@ TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
 
 TEST_F(CliRunTest, EndOfInputStopsThePracticeWithTheScoreSoFar) {
     WriteFile("answers.txt", "1\n1\n1\n4\n");
-    const Run run = Cli("--practice --lang PT 2 <answers.txt");
+    const Run run = Cli("--line-ends crlf --practice --lang PT 2 <answers.txt");
     EXPECT_EQ(run.status, 0);
     const std::string ending = "Produto 24 × 4 = ?\r\n\r\nPontuação: 1 de 3 passos certos na primeira tentativa.\r\n";
     ASSERT_GT(run.out.size(), ending.size());
@@ -429,7 +429,7 @@ TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
     EXPECT_EQ(picked.status, 0);
     EXPECT_EQ(picked.out.rfind("Practice: the square root of ", 0), 0u);
     EXPECT_NE(picked.out.find("Score: 0 of "), std::string::npos);
-    const Run negative = Cli("--practice --lang EN -- -4 </dev/null");
+    const Run negative = Cli("--line-ends crlf --practice --lang EN -- -4 </dev/null");
     EXPECT_EQ(negative.status, 1);
     EXPECT_EQ(negative.out, i18n::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
 }
@@ -462,6 +462,7 @@ TEST_F(CliRunTest, DevicesAndLinksAreWrittenThroughAndStayWhatTheyAre) {
     EXPECT_EQ(ReadFile(dir_ / "private.zlr_sqr"), "1\r\n1\r\n9\r\n");
     EXPECT_EQ(fs::status(dir_ / "private.zlr_sqr").permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
+}
 
 // A document far longer than any piece the tool writes at a time, full of signs whose UTF-8
 // form is longer: printed in UTF-8 it is the cp1252 text converted whole, and its exports are
@@ -472,7 +473,7 @@ TEST_F(CliRunTest, LongDocumentPrintedAndExportedWhole) {
     const Run cp1252 = Cli("--encoding cp1252 " + radicands);
     ASSERT_EQ(cp1252.status, 0) << cp1252.err;
     ASSERT_GT(cp1252.out.size(), 400000u);
-    EXPECT_EQ(Cli(radicands).out, i18n::Utf8FromCp1252(cp1252.out));
+    EXPECT_EQ(Cli("--line-ends crlf " + radicands).out, i18n::Utf8FromCp1252(cp1252.out));
 
     ASSERT_EQ(Cli(radicands + " --html page.html --rtf doc.rtf").status, 0);
     const i18n::Lines lines = document::ExportLinesOf(cp1252.out);
