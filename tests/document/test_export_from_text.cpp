@@ -47,10 +47,8 @@ TEST_P(ExportFromText, RtfDocumentIsTheSameAsFromTheLines) {
 TEST_P(ExportFromText, LinesOneByOneAreTheListOfLines) {
     i18n::Lines lines;
     ForEachExportLine(GetParam().text, [&lines](std::string_view line) { lines.emplace_back(line); });
-    i18n::Lines expected = i18n::SplitLines(GetParam().text);
-    const std::string& text = GetParam().text;
-    if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) expected.emplace_back();
-    EXPECT_EQ(lines, expected);
+    // Read as document files are read: a final line break adds no empty line.
+    EXPECT_EQ(lines, i18n::SplitLines(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -201,8 +201,8 @@ TEST_F(MainWindowConveniences, MenuLettersFollowTheLanguage) {
     QApplication::processEvents();
     auto* keys = window->findChild<MenuBarKeys*>(QStringLiteral("MenuBarKeys"));
     ASSERT_NE(keys, nullptr);
-    // Archivo, Cálculo, Opciones, Ayuda, Cerrar: each its own letter.
-    EXPECT_EQ(keys->Letters(), (std::vector<QChar>{u'a', u'c', u'o', u'y', u'e'}));
+    // Archivo, Cálculo, Ver, Opciones, Ayuda, Cerrar: each its own letter.
+    EXPECT_EQ(keys->Letters(), (std::vector<QChar>{u'a', u'c', u'v', u'o', u'y', u'e'}));
 }
 
 // --- Recent documents and dropped documents ---
