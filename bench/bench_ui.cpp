@@ -182,8 +182,10 @@ void BM_ClickGoTo(benchmark::State& state) {
 BENCHMARK(BM_ClickGoTo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The editor widget's own cost in that Calculate: a bare QScintilla editor holding the same
-// text replaces the first and the last block by themselves, alternately.
-void BM_BareEditorReplace(benchmark::State& state) {
+// text replaces the first and the last block by themselves, alternately. With its modification
+// notices on (QScintilla's default, which counts the characters before every change for
+// assistive technology) and off, as the result editor runs while no assistive technology listens.
+void bareEditorReplace(benchmark::State& state, bool notices) {
     const int n = static_cast<int>(state.range(0));
     QByteArray text;
     {
@@ -193,6 +195,7 @@ void BM_BareEditorReplace(benchmark::State& state) {
     QsciScintilla editor;
     editor.setUtf8(true);
     editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+    if (!notices) editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     editor.resize(600, 400);
     editor.show();
     editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.constData());
@@ -212,7 +215,11 @@ void BM_BareEditorReplace(benchmark::State& state) {
         first = !first;
     }
 }
+void BM_BareEditorReplace(benchmark::State& state) { bareEditorReplace(state, true); }
 BENCHMARK(BM_BareEditorReplace)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BareEditorReplaceWithoutNotices(benchmark::State& state) { bareEditorReplace(state, false); }
+BENCHMARK(BM_BareEditorReplaceWithoutNotices)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

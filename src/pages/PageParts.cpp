@@ -4,6 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 
 #include "document/Logo.h"
 
@@ -117,12 +118,8 @@ std::vector<Piece> RuledLines(const QPaintDevice& device, int count, qreal spaci
 QImage MakerLogoImage() {
     const document::Picture& logo = document::ZelmoraLogo();
     QImage image(logo.width, logo.height, QImage::Format_RGB888);
-    for (int y = 0; y < logo.height; ++y) {
-        for (int x = 0; x < logo.width; ++x) {
-            const document::RgbPixel& pixel = logo.at(x, y);
-            image.setPixel(x, y, qRgb(pixel.red, pixel.green, pixel.blue));
-        }
-    }
+    const auto rowBytes = static_cast<std::size_t>(logo.width) * sizeof(document::RgbPixel);
+    for (int y = 0; y < logo.height; ++y) std::memcpy(image.scanLine(y), &logo.at(0, y), rowBytes);
     return image;
 }
 

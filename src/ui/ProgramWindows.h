@@ -1,6 +1,7 @@
 // The program's start: the main window and one hidden instance of each other window. The
 // hidden ones run their creation code (reading LC.INI, CONFIG.INI and the help topics) once at
-// start and are never shown; every command opens a fresh instance of its own.
+// start and are never shown; every command opens a fresh instance of its own. They are made
+// right after the main window's first painting, so that they do not hold up its first showing.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,9 @@ struct ProgramWindows {
     std::unique_ptr<TForm4> Form4;
     std::unique_ptr<TForm5> Form5;
     std::unique_ptr<TForm6> Form6;
+
+private:
+    void createHiddenWindows();
 };
 
 }  // namespace zelmora::ui

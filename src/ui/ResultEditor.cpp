@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/EditorAccessibility.h"
 #include "ui/QtText.h"
 
 namespace zelmora::ui {
@@ -93,7 +94,10 @@ private:
     ResultEditor* editor_;
 };
 
-ResultEditor::ResultEditor(QWidget* parent) : QsciScintilla(parent), gutter_(new LineNumberGutter(this)) {
+ResultEditor::ResultEditor(QWidget* parent)
+    : QsciScintilla(parent),
+      gutter_(new LineNumberGutter(this)),
+      accessibility_(std::make_unique<EditorAccessibility>(this)) {
     setUtf8(true);
     // Scintilla keeps the character position of every line start up to date through each edit,
     // so a cp1252 position is found from its line without reading the text before it.
@@ -105,6 +109,8 @@ ResultEditor::ResultEditor(QWidget* parent) : QsciScintilla(parent), gutter_(new
     followZoom();
     updateGutter();
 }
+
+ResultEditor::~ResultEditor() = default;
 
 void ResultEditor::applyLook() {
     setFont(resultFont());

@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@ class QMenu;
 namespace zelmora::ui {
 
 class LineNumberGutter;
+class EditorAccessibility;
 
 // `wanted` when it really is fixed-pitch; else the same size in DejaVu Sans Mono, Liberation Mono
 // or, failing both, whatever the desktop gives for the Monospace style.
@@ -28,6 +30,7 @@ public:
     static constexpr int MinimumGutterWidth = 20;
 
     explicit ResultEditor(QWidget* parent = nullptr);
+    ~ResultEditor() override;
 
     // Replaces the whole text; the caret goes to the start with nothing selected.
     void ShowText(const std::string& cp1252);
@@ -80,6 +83,7 @@ private:
 
     QMenu* popupMenu_ = nullptr;
     LineNumberGutter* gutter_ = nullptr;
+    std::unique_ptr<EditorAccessibility> accessibility_;
 };
 
 }  // namespace zelmora::ui

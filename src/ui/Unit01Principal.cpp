@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "document/Export.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
@@ -377,13 +379,16 @@ void TForm1::showCaption() {
 void TForm1::showCalculationList() {
     showingState_ = true;
     const std::vector<std::string>& items = document_.CalculationList();
-    bool samePrefix = ComboBox_Calculo->count() <= static_cast<int>(items.size());
-    for (int i = 0; samePrefix && i < ComboBox_Calculo->count(); ++i) {
-        samePrefix = ComboBox_Calculo->itemText(i) == QtFromCp1252(items[static_cast<std::size_t>(i)]);
+    // Usually the list only grew: the items shown are kept and the new ones appended.
+    const bool grew = listedCalculations_.size() <= items.size() &&
+                      std::equal(listedCalculations_.begin(), listedCalculations_.end(), items.begin());
+    if (!grew) {
+        ComboBox_Calculo->clear();
+        listedCalculations_.clear();
     }
-    if (!samePrefix) ComboBox_Calculo->clear();
-    for (std::size_t i = static_cast<std::size_t>(ComboBox_Calculo->count()); i < items.size(); ++i) {
+    for (std::size_t i = listedCalculations_.size(); i < items.size(); ++i) {
         ComboBox_Calculo->addItem(QtFromCp1252(items[i]));
+        listedCalculations_.push_back(items[i]);
     }
     ComboBox_Calculo->setCurrentIndex(document_.SelectedIndex());
     ComboBox_Calculo->setEditText(QtFromCp1252(document_.DisplayedNumber()));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/CurlHttpClient.h"
 #include "document/CalculationDocument.h"
@@ -193,6 +194,8 @@ private:
     DialogDocumentUi dialogs_{this};
     bool firstShowDone_ = false;
     bool showingState_ = false;
+    // The items of ComboBox_Calculo, as the document gave them.
+    std::vector<std::string> listedCalculations_;
     // The radicands the user agreed to close on when the desktop's log-out asked, so that the
     // close that follows does not ask again about the same work.
     std::optional<i18n::Lines> closeAgreedFor_;

@@ -22,6 +22,7 @@
 #include "ads/HttpClient.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
+#include "ui/DialogFolder.h"
 #include "ui/QtText.h"
 #include "ui/ResultEditor.h"
 #include "ui/Unit01Principal.h"
@@ -100,6 +101,8 @@ protected:
         QDir::setCurrent(folder.path());
         i18n::PTraduzir("EN");
         engine::LoadConfigLines();
+        // A folder an earlier test chose (even /proc, where listing can block) is not carried over.
+        ForgetDialogFolder();
         BeforeWindow();
         window = std::make_unique<TForm1>(*http);
         for (QTimer* timer : window->findChildren<QTimer*>()) timer->installEventFilter(&freezer);

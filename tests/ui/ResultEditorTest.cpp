@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -204,6 +205,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceRow{"ReplaceInTheMiddle", 300, 120, "N\xBA[2] \xAF\r\n\x97\x97\x97\r\n"},
                     ReplaceRow{"AppendAtTheEnd", 100000, 0, "N\xBA[3] \xE7\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While nothing listens, the editor spares itself QScintilla's reports to assistive technology
+// (each one counts the characters from the start of the text); once assistive technology
+// listens, it hears of every change and gets QScintilla's text interface.
+TEST_F(ResultEditorTest, ServesAssistiveTechnologyOnlyWhileItListens) {
+    const auto hasTextInterface = [this] {
+        return QAccessible::queryAccessibleInterface(&editor)->textInterface() != nullptr;
+    };
+    int notices = 0;
+    QObject::connect(&editor, &QsciScintillaBase::SCN_MODIFIED, &editor, [&notices] { ++notices; });
+    editor.setAccessibleName(QStringLiteral("Result"));
+    editor.ReplaceRange(0, 0, "quiet\r\n");
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(hasTextInterface());
+
+    QAccessible::setActive(true);
+    editor.ReplaceRange(0, 0, "N\xBA[1] \x97\r\n");
+    EXPECT_GT(notices, 0);
+    EXPECT_TRUE(hasTextInterface());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&editor)->text(QAccessible::Name), QStringLiteral("Result"));
+
+    QAccessible::setActive(false);
+    const int heard = notices;
+    editor.ReplaceRange(0, 0, "quiet again\r\n");
+    EXPECT_EQ(notices, heard);
+    EXPECT_FALSE(hasTextInterface());
+    EXPECT_EQ(editor.Text(), "quiet again\r\nN\xBA[1] \x97\r\nquiet\r\n" + sampleText());
+}
 
 }  // namespace
 }  // namespace zelmora::ui
