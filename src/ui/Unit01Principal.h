@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/CurlHttpClient.h"
 #include "document/CalculationDocument.h"
 #include "exercises/ExerciseGenerator.h"
 #include "ui/CalculationRowFit.h"
 #include "ui/ControlAnchors.h"
 #include "ui/FileDialogs.h"
+#include "ui/LoadedHttpClient.h"
 
 class QAction;
 class QComboBox;
@@ -219,7 +219,7 @@ private:
 
     // The advertising core over this window's timers, splash and panel. The HTTP client is
     // declared first so that it outlives the core that holds it.
-    ads::CurlHttpClient adHttp_;
+    LoadedHttpClient adHttp_;
     ads::HttpClient& adHttpInUse_;
     std::unique_ptr<AdvertisingHostAdapter> adHost_;
 

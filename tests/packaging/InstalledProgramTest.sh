@@ -54,8 +54,12 @@ printf 'ES\r\nAR\r\n' >"$scratch/config/zelmora-sqrt/LC.INI"
 printf 'PT\r\nBR\r\n' >"$scratch/work/LC.INI"
 first="$(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" "$root/bin/zelmora-sqrt-cli" 4 | head -n 1)"
 [[ "$first" == "Nº[1] Extracción de raíz cuadrada" ]] || fail "installed tool read '$first'"
+# libcurl is no part of the program's start; its first request loads the installed HTTP module.
+! readelf -d "$root/bin/zelmora-sqrt" | grep -q 'libcurl' || fail "the program links libcurl"
 (cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" QT_QPA_PLATFORM=offscreen \
-  timeout 3 "$root/bin/zelmora-sqrt" >/dev/null 2>&1) || true
+  LD_DEBUG=files timeout 3 "$root/bin/zelmora-sqrt" >/dev/null 2>"$scratch/loaded") || true
+grep -q "file=$root/lib.*/zelmora-sqrt/zelmora-sqrt-http.so .*dynamically loaded" "$scratch/loaded" ||
+  fail "the installed program did not load its HTTP module"
 [[ -d "$scratch/cache/zelmora-sqrt/Publ/TMP" && -d "$scratch/cache/zelmora-sqrt/help" ]] || fail "cache folder"
 [[ ! -e "$scratch/work/Publ" && ! -e "$scratch/work/help" ]] || fail "the program wrote into the working folder"
 
@@ -67,6 +71,7 @@ for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications
             usr/share/zelmora-sqrt/help/Topics.INI usr/share/man/man1/zelmora-sqrt-cli.1; do
   grep -q " \./$file\$" <<<"$contents" || fail "$file not in the package"
 done
+grep -q ' \./usr/lib/.*zelmora-sqrt/zelmora-sqrt-http\.so$' <<<"$contents" || fail "the HTTP module is not in the package"
 depends="$(dpkg-deb -f "${deb[0]}" Depends)"
 for library in libc6 libqt6widgets6 libcurl4; do
   grep -q "$library" <<<"$depends" || fail "$library not among the dependencies: $depends"
