@@ -18,6 +18,7 @@ using testing::LocalServer;
 using testing::ProgramFolder;
 using testing::SilentServer;
 using testing::SimulatedWindow;
+using testing::WriteEnglishForBrazilWithOneLocalPage;
 
 constexpr const char* kIndexPath = "/zelmora/publ/va01/va01-br.htm";
 
@@ -49,9 +50,7 @@ class StartupDeadline : public ::testing::Test {
 protected:
     void SetUp() override {
         window.Attach(advertising);
-        program.Write("LC.INI", "EN\r\nBR\r\n");
-        program.Write("Publ/IndexEN.INI", "1\r\nPubl/EN/Local.html\r\n");
-        program.Write("Publ/EN/Local.html", "<p>local</p>");
+        WriteEnglishForBrazilWithOneLocalPage(program);
     }
 
     // Two pages; the first one has `pictures` pictures at `pictureServer`.

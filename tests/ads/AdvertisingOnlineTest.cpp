@@ -14,6 +14,7 @@ using testing::ProgramFolder;
 using testing::RawServer;
 using testing::Reply;
 using testing::SimulatedWindow;
+using testing::WriteEnglishForBrazilWithOneLocalPage;
 
 constexpr const char* kIndexPath = "/zelmora/publ/va01/va01-br.htm";
 
@@ -21,9 +22,7 @@ class OnlineStartup : public ::testing::Test {
 protected:
     void SetUp() override {
         window.Attach(advertising);
-        program.Write("LC.INI", "EN\r\nBR\r\n");
-        program.Write("Publ/IndexEN.INI", "1\r\nPubl/EN/Local.html\r\n");
-        program.Write("Publ/EN/Local.html", "<p>local</p>");
+        WriteEnglishForBrazilWithOneLocalPage(program);
     }
 
     std::string PagePath(int page) const { return "/zelmora/publ/page" + std::to_string(page) + ".htm"; }

@@ -97,4 +97,10 @@ void SimulatedWindow::splashEndTick() {
     if (languageSetupPending) OpenLanguageDialog();
 }
 
+void WriteEnglishForBrazilWithOneLocalPage(const ProgramFolder& program) {
+    program.Write("LC.INI", "EN\r\nBR\r\n");
+    program.Write("Publ/IndexEN.INI", "1\r\nPubl/EN/Local.html\r\n");
+    program.Write("Publ/EN/Local.html", "<p>local</p>");
+}
+
 }  // namespace zelmora::ads::testing

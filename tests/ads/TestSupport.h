@@ -31,6 +31,9 @@ private:
     std::filesystem::path path_;
 };
 
+// LC.INI for English in Brazil and one local English page, the folder of the online start-ups.
+void WriteEnglishForBrazilWithOneLocalPage(const ProgramFolder& program);
+
 // Passes every request on and remembers its address.
 class RecordingClient : public HttpClient {
 public:
