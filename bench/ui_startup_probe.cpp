@@ -1,9 +1,8 @@
-// The desktop program's start-up as main.cpp does it (the main window and the hidden instances of
-// the other windows), ended right after the main window's first show, so that bench_ui can time a
-// whole process from its start to the window on screen.
+// The desktop program's start-up as main.cpp does it, ended right after the main window's first
+// paint, so that bench_ui can time a whole process from its start to the window on screen.
 #include <QApplication>
-#include <QTimer>
 
+#include "FirstPaintProbe.h"
 #include "ui/ProgramWindows.h"
 #include "ui/SupImagemIpHtml.h"
 #include "ui/Unit01Principal.h"
@@ -12,8 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     zelmora::ui::RegisterDefaultPicture();
     const zelmora::ui::ProgramWindows windows;
+    zelmora::bench::FirstPaintProbe probe(windows.Form1.get());
     windows.Form1->show();
-    // Queued behind the show and its first paint.
-    QTimer::singleShot(0, &application, &QApplication::quit);
-    return QApplication::exec();
+    return probe.Run();
 }

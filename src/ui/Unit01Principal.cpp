@@ -103,7 +103,7 @@ void TForm1::FormShow() {
     RunGuarded(this, [this] {
         Dimensoes_Iniciais();
         PTraduz_LC_INI();
-        showNewSplash();
+        awaitFirstPaintForSplash();
         AboutWindowOpen_ = LanguageDialogOpen_ = SettingsDialogOpen_ = HelpWindowOpen_ = false;
         Timer_Ini_Publ->start();
         engine::LoadConfigLines();
@@ -183,6 +183,7 @@ void TForm1::FormClose() {
     // still on screen would keep the program running without its main window.
     Timer_Ini_Publ->stop();
     Timer_Fim_Apresentacao->stop();
+    splashAwaited_ = false;
     closeSplash();
 }
 

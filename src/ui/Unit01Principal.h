@@ -137,6 +137,8 @@ private:
 
     // The splash and the advertising panel (Unit01PrincipalWindows.cpp).
     void showNewSplash();
+    void awaitFirstPaintForSplash();
+    void showAwaitedSplash();
     void advanceSplash(int amount);
     void closeSplash();
     void Timer_Fim_ApresentacaoTimer();
@@ -206,6 +208,7 @@ private:
     bool LanguageSetupPending_ = false;
     std::string AdLocaleTag_;
     std::unique_ptr<TForm2> splash_;
+    bool splashAwaited_ = false;
     bool AboutWindowOpen_ = false;
     bool LanguageDialogOpen_ = false;
     bool SettingsDialogOpen_ = false;

@@ -10,6 +10,7 @@
 #include "ads/SplashEnd.h"
 #include "engine/ConfigLines.h"
 #include "ui/AdvertisingHostAdapter.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/ErrorBox.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"
@@ -135,6 +136,19 @@ void TForm1::Timer_Fechar_Form6Timer() {
 
 // --- The splash ---
 
+// The first splash comes right after the main window's first paint, so that the window is on
+// screen as early as it can be; at the latest it comes when the advertising start-up begins.
+void TForm1::awaitFirstPaintForSplash() {
+    splashAwaited_ = true;
+    new AfterFirstPaint(this, [this] { showAwaitedSplash(); });
+}
+
+void TForm1::showAwaitedSplash() {
+    if (!splashAwaited_) return;
+    splashAwaited_ = false;
+    showNewSplash();
+}
+
 void TForm1::showNewSplash() {
     closeSplash();
     splash_ = std::make_unique<TForm2>();
@@ -168,6 +182,7 @@ void TForm1::Timer_Fim_ApresentacaoTimer() {
 
 void TForm1::Timer_Ini_PublTimer() {
     Timer_Ini_Publ->stop();
+    showAwaitedSplash();
     RunGuarded(this, [this] {
         adHost_->Ads().Ativar_HTML_Publicidade(ads::ConfiguredAdBaseAddress(), ads::AdPagePath, AdLocaleTag_);
     });

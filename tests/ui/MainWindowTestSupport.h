@@ -107,6 +107,10 @@ protected:
         window = std::make_unique<TForm1>(*http);
         for (QTimer* timer : window->findChildren<QTimer*>()) timer->installEventFilter(&freezer);
         window->show();
+        // The splash comes right after the window's first paint; tests begin with it on screen
+        // and the main window active, as a user finds the program.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ShownWindows("Form2").empty(); }, 2000));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }

@@ -1,5 +1,6 @@
-// The program's windows at start: the main window is shown before the hidden instances of the
-// other windows are made, and they are all made, hidden, once it has been painted.
+// The program's windows at start: the main window is on screen before the splash and the hidden
+// instances of the other windows are made; they follow its first paint, and the splash comes at
+// the latest with the advertising start-up.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -39,6 +40,39 @@ TEST(ProgramWindows, HiddenWindowsAreMadeAfterTheMainWindowsFirstPaint) {
         }
     }
     QDir::setCurrent(previous);
+}
+
+class FirstShow : public ::testing::Test {
+protected:
+    void SetUp() override { QDir::setCurrent(folder.path()); }
+    void TearDown() override { QDir::setCurrent(previous); }
+    // The window's own timers wait, so that only what a test fires runs.
+    void Freeze(TForm1& window) {
+        for (QTimer* timer : window.findChildren<QTimer*>()) timer->installEventFilter(&freezer);
+    }
+
+    QTemporaryDir folder;
+    QString previous = QDir::currentPath();
+    testing_support::UnreachableServer http;
+    testing_support::TimerFreezer freezer;
+};
+
+TEST_F(FirstShow, SplashFollowsTheFirstPaint) {
+    TForm1 window(http);
+    Freeze(window);
+    window.show();
+    EXPECT_TRUE(testing_support::ShownWindows("Form2").empty()) << "shown before the main window was painted";
+    ASSERT_TRUE(QTest::qWaitFor([] { return testing_support::ShownWindows("Form2").size() == 1; }));
+}
+
+TEST_F(FirstShow, SplashComesAtTheLatestWithTheAdvertisingStartUp) {
+    TForm1 window(http);
+    Freeze(window);
+    window.show();
+    testing_support::Fire(window.findChild<QTimer*>(QStringLiteral("Timer_Ini_Publ")));
+    EXPECT_EQ(testing_support::ShownWindows("Form2").size(), 1U);
+    QTest::qWait(50);
+    EXPECT_EQ(testing_support::ShownWindows("Form2").size(), 1U) << "a second splash after the paint";
 }
 
 }  // namespace
