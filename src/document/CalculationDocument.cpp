@@ -12,14 +12,14 @@ namespace zelmora::document {
 CalculationDocument::CalculationDocument() { Initialise(); }
 
 void CalculationDocument::Initialise() {
-    radicandList_ = i18n::SplitLines(DefaultRadicandList);
+    radicands_.Assign(i18n::SplitLines(DefaultRadicandList));
     explanationInserted_ = false;
     lastInputField_.clear();
     resetCalculationList(true);
     result_.Clear();
     inputText_ = "0,00";
     currentFileName_.clear();
-    savedRadicandList_ = radicandList_;
+    radicands_.MarkSaved();
     setCaptionFor(displayedNumber_);
 }
 
@@ -42,9 +42,9 @@ void CalculationDocument::SetDisplayedNumber(std::string text) {
 
 std::optional<ResultEdit> CalculationDocument::Calculate() {
     const int slot = BuscaIndice(2);
-    if (slot <= 0 || static_cast<std::size_t>(slot) >= radicandList_.size()) return std::nullopt;
+    if (slot <= 0 || static_cast<std::size_t>(slot) >= radicands_.Lines().size()) return std::nullopt;
     const double value = engine::PCFormatNum(inputText_);
-    radicandList_[static_cast<std::size_t>(slot)] = StoredRadicandText(value);
+    radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
     const std::string block = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction,
                                                    engine::RaizQuadrada(value, worksheetOptions_));
     ResultEdit edit;
@@ -76,9 +76,9 @@ std::optional<TextRange> CalculationDocument::GoTo() {
 void CalculationDocument::AddNew() {
     const std::string number = std::to_string(calculationList_.size());
     calculationList_.push_back(number);
-    radicandList_.push_back(number);
-    radicandList_.emplace_back();
-    radicandList_.front() = number;
+    radicands_.Append(number);
+    radicands_.Append({});
+    radicands_.Set(0, number);
     SelectItem(static_cast<int>(calculationList_.size()) - 1);
     setCaptionFor(displayedNumber_);
     resetInput();
@@ -123,7 +123,7 @@ void CalculationDocument::setCaptionFor(std::string_view number) {
 
 std::string CalculationDocument::storedRadicandAt(int slot) const {
     const auto index = static_cast<std::size_t>(slot);
-    return index < radicandList_.size() ? radicandList_[index] : std::string();
+    return index < radicands_.Lines().size() ? radicands_.Lines()[index] : std::string();
 }
 
 }  // namespace zelmora::document

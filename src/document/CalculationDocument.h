@@ -23,6 +23,7 @@
 
 #include "document/DocumentUi.h"
 #include "document/IndexedResultText.h"
+#include "document/SavedLines.h"
 #include "engine/WorksheetOptions.h"
 #include "i18n/TextLines.h"
 
@@ -74,7 +75,7 @@ public:
     const std::vector<std::string>& CalculationList() const { return calculationList_; }
     int SelectedIndex() const { return selectedIndex_; }  // -1 nothing, 0 the placeholder
     const std::string& DisplayedNumber() const { return displayedNumber_; }
-    const i18n::Lines& RadicandList() const { return radicandList_; }
+    const i18n::Lines& RadicandList() const { return radicands_.Lines(); }
     const std::string& InputText() const { return inputText_; }
     const std::string& CurrentCalculationCaption() const { return caption_; }
     bool ExplanationInserted() const { return explanationInserted_; }
@@ -82,7 +83,7 @@ public:
     const std::string& CurrentFileName() const { return currentFileName_; }
     // The radicand list differs from the one last saved or opened (for a document never saved:
     // from a fresh document's).
-    bool HasUnsavedWork() const { return radicandList_ != savedRadicandList_; }
+    bool HasUnsavedWork() const { return radicands_.DiffersFromSaved(); }
 
     // --- What the user changes in the window ---
     // Picking an item of the calculation list (-1 clears the selection); false, and no change,
@@ -144,13 +145,12 @@ private:
     std::vector<std::string> calculationList_;
     int selectedIndex_ = -1;
     std::string displayedNumber_;
-    i18n::Lines radicandList_;
+    SavedLines radicands_;
     std::string inputText_;
     std::string caption_;
     bool explanationInserted_ = false;
     std::string lastInputField_;
     std::string currentFileName_;
-    i18n::Lines savedRadicandList_;
     engine::WorksheetOptions worksheetOptions_;
 };
 

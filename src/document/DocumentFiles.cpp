@@ -53,7 +53,7 @@ std::string folderWithSeparator(const std::string& path) {
 }  // namespace
 
 bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
-    if (i18n::JoinLines(radicandList_) == DefaultRadicandList) return true;
+    if (i18n::JoinLines(radicands_.Lines()) == DefaultRadicandList) return true;
     const i18n::Catalogue& texts = i18n::CatalogueInForce();
     switch (ui.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew)) {
         case Answer::Cancel:
@@ -69,7 +69,7 @@ bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
 
 bool CalculationDocument::New(DocumentUi& ui) {
     if (!askBeforeReplacing(ui)) return false;
-    radicandList_ = i18n::SplitLines(DefaultRadicandList);
+    radicands_.Assign(i18n::SplitLines(DefaultRadicandList));
     resetInput();
     resetCalculationList(true);
     setCaptionFor("1");
@@ -110,7 +110,7 @@ OpenOutcome CalculationDocument::openFile(const std::string& path) {
 
 bool CalculationDocument::Save(DocumentUi& ui) {
     if (currentFileName_.empty()) return SaveAs(ui);
-    i18n::WriteLinesFile(currentFileName_, radicandList_);
+    i18n::WriteLinesFile(currentFileName_, radicands_.Lines());
     markSaved();
     return true;
 }
@@ -121,7 +121,7 @@ bool CalculationDocument::saveAsStartingAt(DocumentUi& ui, const std::string& in
     const auto path = ui.ChooseSaveFile(Title, Filter, DefaultExtension, initialPath);
     if (!path) return false;
     currentFileName_ = *path;
-    i18n::WriteLinesFile(currentFileName_, radicandList_);
+    i18n::WriteLinesFile(currentFileName_, radicands_.Lines());
     markSaved();
     return true;
 }
@@ -139,10 +139,10 @@ bool CalculationDocument::MayClose(DocumentUi& ui) {
     return false;
 }
 
-void CalculationDocument::markSaved() { savedRadicandList_ = radicandList_; }
+void CalculationDocument::markSaved() { radicands_.MarkSaved(); }
 
 void CalculationDocument::rebuildFrom(i18n::Lines lines, std::size_t count, const std::string& path) {
-    radicandList_ = std::move(lines);
+    radicands_.Assign(std::move(lines));
     resetInput();
     resetCalculationList(false);
     result_.Clear();
@@ -151,7 +151,7 @@ void CalculationDocument::rebuildFrom(i18n::Lines lines, std::size_t count, cons
     for (std::size_t k = 1; k <= count; ++k) {
         calculationList_.push_back(std::to_string(calculationList_.size()));
         SelectItem(static_cast<int>(calculationList_.size()) - 1);
-        inputText_ = engine::PFormatNum(ReadStoredRadicand(radicandList_[2 * k]));
+        inputText_ = engine::PFormatNum(ReadStoredRadicand(radicands_.Lines()[2 * k]));
         Calculate();
     }
 }
