@@ -38,17 +38,27 @@ void IndexedResultText::Replace(std::size_t start, std::size_t removed, std::str
     // do only on the same line; marks from the start of that line on are read again.
     const std::size_t rescanFrom = lineStartOf(start);
     const auto byPosition = [](const HeaderMark& mark, std::size_t position) { return mark.position < position; };
-    auto first = std::lower_bound(marks_.begin(), marks_.end(), rescanFrom, byPosition);
-    auto last = std::lower_bound(first, marks_.end(), start + removed, byPosition);
+    const auto first = std::lower_bound(marks_.begin(), marks_.end(), rescanFrom, byPosition);
+    const auto last = std::lower_bound(first, marks_.end(), start + removed, byPosition);
     forget(first, last);
-    const auto kept = marks_.erase(first, last) - marks_.begin();
+    const auto firstIndex = first - marks_.begin();
+    const auto lastIndex = last - marks_.begin();
 
     text_.replace(start, removed, inserted);
-    for (auto mark = marks_.begin() + kept; mark != marks_.end(); ++mark)
+    for (auto mark = marks_.begin() + lastIndex; mark != marks_.end(); ++mark)
         mark->position = mark->position - removed + inserted.size();
 
+    // The marks found in the edited lines take the places of the ones read there before; the
+    // marks after them move only when their number changed (recalculating a block keeps it).
     std::vector<HeaderMark> found = marksIn(rescanFrom, start + inserted.size());
-    marks_.insert(marks_.begin() + kept, std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    const auto replaced = std::min<std::ptrdiff_t>(lastIndex - firstIndex, static_cast<std::ptrdiff_t>(found.size()));
+    std::move(found.begin(), found.begin() + replaced, marks_.begin() + firstIndex);
+    if (replaced < static_cast<std::ptrdiff_t>(found.size())) {
+        marks_.insert(marks_.begin() + firstIndex + replaced, std::make_move_iterator(found.begin() + replaced),
+                      std::make_move_iterator(found.end()));
+    } else {
+        marks_.erase(marks_.begin() + firstIndex + replaced, marks_.begin() + lastIndex);
+    }
 }
 
 std::optional<TextRange> IndexedResultText::FindBlockRange(std::string_view number) const {
