@@ -8,7 +8,7 @@
 
 #include "document/CalculationDocument.h"
 #include "engine/ConfigLines.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace {
 
@@ -33,14 +33,14 @@ private:
 
 // n calculations of radicands from 3 to millions, with and without decimals.
 std::string documentFile(int n) {
-    i18n::Lines lines{std::to_string(n)};
+    base::Lines lines{std::to_string(n)};
     for (int k = 1; k <= n; ++k) {
         lines.push_back(std::to_string(k));
         lines.push_back(std::to_string(k * 397 + 3) + (k % 3 == 0 ? ",25" : ""));
     }
     const std::string path =
         (std::filesystem::temp_directory_path() / ("zelmora-bench-" + std::to_string(n) + ".zlr_sqr")).string();
-    i18n::WriteLinesFile(path, lines);
+    base::WriteLinesFile(path, lines);
     return path;
 }
 

@@ -24,8 +24,8 @@
 #include <chrono>
 #include <string>
 
-#include "i18n/TextLines.h"
-#include "ui/ResultEditor.h"
+#include "base/TextLines.h"
+#include "ui/editor/ResultEditor.h"
 #include "ui/Unit01Principal.h"
 
 extern char** environ;
@@ -81,13 +81,13 @@ void BM_OpenThousandCalculations(benchmark::State& state) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    zelmora::i18n::Lines lines{"1000"};
+    zelmora::base::Lines lines{"1000"};
     for (int k = 1; k <= 1000; ++k) {
         lines.push_back(std::to_string(k));
         lines.push_back(std::to_string(k * 7919 + 2));
     }
     const QString path = QDir(folder.path()).filePath(QStringLiteral("thousand.zlr_sqr"));
-    zelmora::i18n::WriteLinesFile(path.toStdString(), lines);
+    zelmora::base::WriteLinesFile(path.toStdString(), lines);
     {
         zelmora::ui::TForm1 window;
         window.show();
@@ -112,13 +112,13 @@ class WindowWithCalculations {
 public:
     explicit WindowWithCalculations(int n) : previous_(QDir::currentPath()) {
         QDir::setCurrent(folder_.path());
-        zelmora::i18n::Lines lines{std::to_string(n)};
+        zelmora::base::Lines lines{std::to_string(n)};
         for (int k = 1; k <= n; ++k) {
             lines.push_back(std::to_string(k));
             lines.push_back(std::to_string(k * 397 + 3) + (k % 3 == 0 ? ",25" : ""));
         }
         const QString path = QDir(folder_.path()).filePath(QStringLiteral("calculations.zlr_sqr"));
-        zelmora::i18n::WriteLinesFile(path.toStdString(), lines);
+        zelmora::base::WriteLinesFile(path.toStdString(), lines);
         window_.show();
         QApplication::processEvents();
         answerOpen(path);

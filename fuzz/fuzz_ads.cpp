@@ -35,7 +35,7 @@ public:
     explicit InputServer(const std::vector<std::string>& parts) {
         const std::string index = fuzz::PartOr(parts, 0);
         answers_[ads::OnlineIndexAddress(ads::AdBaseAddressOf(kBase), ads::AdPagePath, "-br")] = index;
-        const ads::Lines lines = i18n::SplitLines(index);
+        const ads::Lines lines = base::SplitLines(index);
         answers_.emplace(ads::LineOrEmpty(lines, 1), fuzz::PartOr(parts, 1));
         for (std::size_t page = 3; page < parts.size(); ++page)
             answers_.emplace(ads::LineOrEmpty(lines, static_cast<long long>(page - 1)), parts[page]);
@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static_cast<void>(ready);
     const std::vector<std::string> parts = fuzz::SplitAtNul(data, size);
-    const ads::Lines online = i18n::SplitLines(fuzz::PartOr(parts, 0));
+    const ads::Lines online = base::SplitLines(fuzz::PartOr(parts, 0));
     ads::OnlinePageCount(online);
-    ads::UpdateListCount(i18n::SplitLines(fuzz::PartOr(parts, 1)));
-    ads::OfflinePageCount(i18n::SplitLines(fuzz::PartOr(parts, 2)));
+    ads::UpdateListCount(base::SplitLines(fuzz::PartOr(parts, 1)));
+    ads::OfflinePageCount(base::SplitLines(fuzz::PartOr(parts, 2)));
     fuzz::WriteWorkingFile("Publ/IndexEN.INI", fuzz::PartOr(parts, 2));
 
     NoWindow window;

@@ -34,7 +34,7 @@ bool opened(document::CalculationDocument& doc, const std::string& path) {
     ChosenFile ui(path);
     try {
         return doc.Open(ui).Opened;
-    } catch (const i18n::FileError&) {
+    } catch (const base::FileError&) {
         return false;
     }
 }

@@ -5,7 +5,7 @@
 #include "helpview/HelpLinks.h"
 #include "helpview/HelpSearch.h"
 #include "helpview/TopicFile.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 using namespace zelmora;
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string page = fuzz::PartOr(parts, 2);
 
     std::vector<std::string> titles;
-    if (const auto entries = helpview::ParseTopicFile(i18n::SplitLines(fuzz::PartOr(parts, 0)))) {
+    if (const auto entries = helpview::ParseTopicFile(base::SplitLines(fuzz::PartOr(parts, 0)))) {
         for (const char* language : {"EN", "ES", "PT", "XX"}) {
             for (const helpview::HelpTopic& topic : helpview::TopicsInLanguage(*entries, language))
                 titles.push_back(topic.Title);

@@ -1,4 +1,5 @@
 #include "ads/AdAddresses.h"
+#include "base/BuildSettings.h"
 
 #include <cstdio>
 
@@ -27,7 +28,7 @@ std::string percentEncoded(const std::string& text) {
 
 }  // namespace
 
-std::string ConfiguredAdBaseAddress() { return AdBaseAddressOf(ZELMORA_AD_SERVER); }
+std::string ConfiguredAdBaseAddress() { return AdBaseAddressOf(base::BuildAdServer); }
 
 std::string AdBaseAddressOf(const std::string& serverAddress) {
     std::string base = serverAddress;

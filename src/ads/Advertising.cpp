@@ -67,7 +67,7 @@ void Advertising::runStartup(const std::string& indexAddress) {
 Advertising::OnlineOutcome Advertising::HTML_Publ_On_Line_Indice(const std::string& indexAddress) {
     const HttpResult index = http_.Get(indexAddress);
     if (!index.Succeeded()) return OnlineOutcome::RepeatStartup;
-    onlineIndex_ = i18n::SplitLines(index.body);
+    onlineIndex_ = base::SplitLines(index.body);
     const auto count = OnlinePageCount(onlineIndex_);
     onlineCount_ = count.value_or(0);
     onlinePageReady_.fill(false);
@@ -101,7 +101,7 @@ bool Advertising::downloadPage(int page) {
     if (address.empty()) return false;
     const HttpResult answer = http_.Get(address);
     if (!answer.Succeeded()) return false;
-    const std::string text = i18n::JoinLines(i18n::SplitLines(answer.body));
+    const std::string text = base::JoinLines(base::SplitLines(answer.body));
     const std::string local = Alterar_HtmlOnLine_HtmlOffLine(text, page, Downloads{http_, folder_, buffers_});
     const std::string bufferName = PageBufferName(page);
     if (!folder_.WriteTemporary(bufferName, local)) return false;
@@ -125,12 +125,12 @@ void Advertising::fallBackToOffline() {
 
 void Advertising::HTML_Publ_Off_Line_Indice() {
     offlineCount_ = 0;
-    lcIniLines_ = i18n::ReadLinesFile(folder_.SettingsFile("LC.INI").string());
+    lcIniLines_ = base::ReadLinesFile(folder_.SettingsFile("LC.INI").string());
     const auto language = offlineLanguageOf(lcIniLines_);
     if (!language) return;
     const auto indexFile = folder_.ExistingFile("Publ/Index" + *language + ".INI");
     if (!indexFile) return;
-    const auto index = i18n::ReadLinesFile(indexFile->string());
+    const auto index = base::ReadLinesFile(indexFile->string());
     if (!index) return;
     offlineIndex_ = *index;
     const auto count = OfflinePageCount(offlineIndex_);
@@ -164,7 +164,7 @@ void Advertising::HTML_Publ_On_Line_TimerTimer() {
 void Advertising::HTML_Publicidade_Abrir(const std::string& path) {
     const auto file = folder_.ExistingFile(path);
     if (!file) return;
-    const auto html = i18n::ReadFileBytes(file->string());
+    const auto html = base::ReadFileBytes(file->string());
     if (!html) return;
     host_.ShowPage(file->string(), *html);
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::ads {
 
-using i18n::Lines;
+using base::Lines;
 
 inline constexpr int kMaxOnlinePages = 20;
 inline constexpr int kMaxOfflinePages = 10;

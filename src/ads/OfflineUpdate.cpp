@@ -8,7 +8,7 @@ Lines Substituir_Publ_Off_Line(const std::string& address, Downloads downloads) 
     if (address.empty()) return {};
     const HttpResult list = downloads.http.Get(address);
     if (!list.Succeeded()) return {};
-    Lines updateList = i18n::SplitLines(list.body);
+    Lines updateList = base::SplitLines(list.body);
     const auto count = UpdateListCount(updateList);
     if (!count) return updateList;
     // A count larger than the list names no further files.

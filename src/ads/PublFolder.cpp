@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/PublBudget.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::ads {
 namespace fs = std::filesystem;
@@ -26,9 +26,9 @@ bool hasForbiddenByte(std::string_view text) {
 
 bool writeFile(const fs::path& target, std::string_view bytes) {
     try {
-        i18n::WriteFileAtomically(target.string(), bytes);
+        base::WriteFileAtomically(target.string(), bytes);
         return true;
-    } catch (const i18n::FileError&) {
+    } catch (const base::FileError&) {
         return false;
     }
 }
@@ -51,11 +51,11 @@ std::optional<fs::path> SafeRelativePath(std::string_view text) {
     return path;
 }
 
-PublFolder::PublFolder() : PublFolder(folders::FoldersInForce()) {}
+PublFolder::PublFolder() : PublFolder(base::FoldersInForce()) {}
 
 PublFolder::PublFolder(fs::path root) : root_(root), shipped_(root), settings_(std::move(root)) {}
 
-PublFolder::PublFolder(const folders::ProgramFolders& folders)
+PublFolder::PublFolder(const base::ProgramFolders& folders)
     : root_(orWorkingFolder(folders.written)),
       shipped_(orWorkingFolder(folders.shipped)),
       settings_(orWorkingFolder(folders.settings)) {}

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 
 namespace zelmora::ads {
 
@@ -26,7 +26,7 @@ public:
     // root is the program's folder, read and written alike; "." means the working directory.
     explicit PublFolder(std::filesystem::path root);
 
-    explicit PublFolder(const folders::ProgramFolders& folders);
+    explicit PublFolder(const base::ProgramFolders& folders);
 
     // Where files are written.
     const std::filesystem::path& Root() const { return root_; }

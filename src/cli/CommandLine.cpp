@@ -6,7 +6,7 @@
 
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -138,7 +138,7 @@ void parseOptions(CLI::App& app, const std::vector<std::string>& tokens) {
 }
 
 std::string programText(const std::string& argument, Encoding encoding) {
-    return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
+    return encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(argument) : argument;
 }
 
 std::string practiceProblem(const Options& options, bool documentFiles) {

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "base/BuildSettings.h"
 #include "cli/LocaleLanguage.h"
 #include "cli/PdfCommand.h"
 #include "document/AnsweredDocumentUi.h"
@@ -11,7 +12,7 @@
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
 #include "teaching/TrialNotes.h"
@@ -22,13 +23,13 @@ namespace {
 const std::string WindowTitle(document::DocumentDialogTitle);
 
 std::string programText(const std::string& argument, Encoding encoding) {
-    return encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(argument) : argument;
+    return encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(argument) : argument;
 }
 
 // LC.INI decides when there is one, as in the window; else the user's locale.
 std::string defaultLanguage() {
-    const auto lcIni = i18n::ReadLinesFile(i18n::LcIniFile());
-    return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(folders::ProcessEnvironment());
+    const auto lcIni = base::ReadLinesFile(i18n::LcIniFile());
+    return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(base::ProcessEnvironment());
 }
 
 std::string worksheets(const Options& options) {
@@ -60,7 +61,7 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
     if (options.htmlPath) {
         document::ExportHtmlFromText(*options.htmlPath, text,
                              {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage,
-                              i18n::MakerWebAddress(ZELMORA_MAKER_SITE)});
+                              i18n::MakerWebAddress(base::BuildMakerSite)});
     }
     if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
     if (options.pdfPath) WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle);

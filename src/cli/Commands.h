@@ -18,7 +18,7 @@ void ApplySettings(const Options& options);
 // An argument as the program's cp1252 bytes.
 std::string ProgramText(const std::string& argument, Encoding encoding);
 
-// The text to print, as cp1252 bytes. File problems throw i18n::FileError.
+// The text to print, as cp1252 bytes. File problems throw base::FileError.
 std::string RunCommand(const Options& options);
 
 }  // namespace zelmora::cli

@@ -35,7 +35,7 @@ std::string ExerciseProblem(const Options& options);
 // The generator's options of a request that ExerciseProblem accepts.
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);
 
-// Writes the sheet, the key and the requested document file; nothing to print. Throws i18n::FileError.
+// Writes the sheet, the key and the requested document file; nothing to print. Throws base::FileError.
 std::string RunExercises(const Options& options);
 
 }  // namespace zelmora::cli

@@ -6,7 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "exercises/ExerciseGenerator.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -89,7 +89,7 @@ exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
     o.radicandPlaces = r.radicandPlaces;
     o.perfect = *perfectSquares(r.perfect);
     o.seed = *wholeNumber(r.seed);
-    if (r.title) o.title = options.encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(*r.title) : *r.title;
+    if (r.title) o.title = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(*r.title) : *r.title;
     return o;
 }
 

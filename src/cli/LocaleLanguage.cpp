@@ -2,7 +2,7 @@
 
 namespace zelmora::cli {
 
-std::string LanguageOfLocale(const folders::Environment& environment) {
+std::string LanguageOfLocale(const base::Environment& environment) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const auto locale = environment(variable);
         if (!locale) continue;

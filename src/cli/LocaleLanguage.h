@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 
 namespace zelmora::cli {
 
 // "ES" for a Spanish locale (es...), "PT" for a Portuguese one (pt...), else "EN".
-std::string LanguageOfLocale(const folders::Environment& environment);
+std::string LanguageOfLocale(const base::Environment& environment);
 
 }  // namespace zelmora::cli

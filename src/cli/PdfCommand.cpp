@@ -37,7 +37,7 @@ void withApplication(const std::function<void()>& work) {
 
 std::string HandOverPdfCommand(const Options&, char**) { return {}; }
 
-void WriteResultPdf(const std::string& path, const i18n::Lines& lines, const std::string& windowTitle) {
+void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle) {
     withApplication([&] {
         pages::WritePdf(path, windowTitle,
                         [&](QPagedPaintDevice& device) { return pages::PaintResultText(device, lines, windowTitle); });

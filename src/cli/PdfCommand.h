@@ -9,7 +9,7 @@
 
 #include "exercises/ExerciseSheet.h"
 #include "i18n/PrintTexts.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::cli {
 
@@ -20,10 +20,10 @@ struct Options;
 // the sibling could not be started. In the sibling: returns at once.
 std::string HandOverPdfCommand(const Options& options, char** argv);
 
-// The result text as the window prints it. Throws i18n::FileError.
-void WriteResultPdf(const std::string& path, const i18n::Lines& lines, const std::string& windowTitle);
+// The result text as the window prints it. Throws base::FileError.
+void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle);
 
-// The student sheet and the answer key. Throws i18n::FileError.
+// The student sheet and the answer key. Throws base::FileError.
 void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
                        const i18n::PrintTexts& texts);
 

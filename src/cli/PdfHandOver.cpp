@@ -29,7 +29,7 @@ std::string HandOverPdfCommand(const Options& options, char** argv) {
     return sibling + ": " + std::strerror(errno);
 }
 
-void WriteResultPdf(const std::string&, const i18n::Lines&, const std::string&) { notHandedOver(); }
+void WriteResultPdf(const std::string&, const base::Lines&, const std::string&) { notHandedOver(); }
 
 void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&, const i18n::PrintTexts&) {
     notHandedOver();

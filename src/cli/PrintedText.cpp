@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -19,7 +19,7 @@ std::string withLfLineEnds(std::string_view text) {
 
 std::string printedPiece(std::string_view programText, const Options& options) {
     std::string text = LineEndsOf(options) == LineEnds::Lf ? withLfLineEnds(programText) : std::string(programText);
-    return options.encoding == Encoding::Utf8 ? i18n::Utf8FromCp1252(text) : text;
+    return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(text) : text;
 }
 
 }  // namespace

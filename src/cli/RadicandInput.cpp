@@ -2,7 +2,7 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/NumberTextChecks.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -36,7 +36,7 @@ std::vector<std::string> WithStandardInput(const std::vector<std::string>& radic
 std::optional<std::string> FirstNonNumber(const std::vector<std::string>& radicands, Encoding encoding) {
     const engine::NumberFormat format = engine::FormatInForce();
     for (const std::string& radicand : radicands) {
-        const std::string text = encoding == Encoding::Utf8 ? i18n::Cp1252FromUtf8(radicand) : radicand;
+        const std::string text = encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(radicand) : radicand;
         if (!engine::IsNumberText(text, format)) return radicand;
     }
     return std::nullopt;

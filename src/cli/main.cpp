@@ -12,9 +12,9 @@
 #include "cli/PdfCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 #include "cli/PracticeCommand.h"
-#include "i18n/ProgramVersion.h"
+#include "base/ProgramVersion.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string radicandProblem(cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    folders::UseFolders(folders::FoldersOfThisProgram());
+    base::UseFolders(base::FoldersOfThisProgram());
     const cli::ParseResult parsed = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return usageError(parsed.error);
     cli::Options options = parsed.options;
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << i18n::VersionLine("zelmora-sqrt-cli");
+        std::cout << base::VersionLine("zelmora-sqrt-cli");
         return 0;
     }
     if (const std::string problem = cli::HandOverPdfCommand(options, argv); !problem.empty()) {

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::document {
 
 inline const std::string BlockSeparator(41, '=');
 
 // What every block header starts with: "Nº[" (the ordinal sign is one cp1252 byte).
-inline const std::string BlockHeaderOpening = std::string("N") + i18n::Ordinal + "[";
+inline const std::string BlockHeaderOpening = std::string("N") + base::Ordinal + "[";
 
 // "Nº[" + number + "]": the closing bracket keeps calculation 1 from matching 12.
 std::string BlockHeaderPattern(std::string_view number);

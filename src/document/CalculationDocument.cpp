@@ -12,7 +12,7 @@ namespace zelmora::document {
 CalculationDocument::CalculationDocument() { Initialise(); }
 
 void CalculationDocument::Initialise() {
-    radicands_.Assign(i18n::SplitLines(DefaultRadicandList));
+    radicands_.Assign(base::SplitLines(DefaultRadicandList));
     explanationInserted_ = false;
     lastInputField_.clear();
     resetCalculationList(true);

@@ -25,7 +25,7 @@
 #include "document/IndexedResultText.h"
 #include "document/SavedLines.h"
 #include "engine/WorksheetOptions.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 
@@ -40,9 +40,9 @@ inline constexpr std::string_view DocumentDefaultExtension = ".zlr_sqr";
 
 // A file that can be read but is no document: empty, or announcing more calculations than it
 // holds. The document in memory is left as it was.
-class DocumentFileError : public i18n::FileError {
+class DocumentFileError : public base::FileError {
 public:
-    using i18n::FileError::FileError;
+    using base::FileError::FileError;
 };
 
 // Replace the Removed characters from Start on by Inserted; then the caret stands at Caret with
@@ -75,7 +75,7 @@ public:
     const std::vector<std::string>& CalculationList() const { return calculationList_; }
     int SelectedIndex() const { return selectedIndex_; }  // -1 nothing, 0 the placeholder
     const std::string& DisplayedNumber() const { return displayedNumber_; }
-    const i18n::Lines& RadicandList() const { return radicands_.Lines(); }
+    const base::Lines& RadicandList() const { return radicands_.Lines(); }
     const std::string& InputText() const { return inputText_; }
     const std::string& CurrentCalculationCaption() const { return caption_; }
     bool ExplanationInserted() const { return explanationInserted_; }
@@ -139,7 +139,7 @@ private:
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);
     std::string storedRadicandAt(int slot) const;
-    void rebuildFrom(i18n::Lines lines, std::size_t count, const std::string& path);
+    void rebuildFrom(base::Lines lines, std::size_t count, const std::string& path);
 
     IndexedResultText result_;
     std::vector<std::string> calculationList_;

@@ -16,16 +16,16 @@ const std::string Filter(DocumentFilter);
 const std::string DefaultExtension(DocumentDefaultExtension);
 
 struct DocumentFile {
-    i18n::Lines lines;
+    base::Lines lines;
     std::size_t count = 0;  // calculations to rebuild
 };
 
 // Reads and checks a document file before anything of the open document is touched. A count
 // the lines cannot back is refused rather than read past the end of the file.
 DocumentFile readDocumentFile(const std::string& path) {
-    auto lines = i18n::ReadLinesFile(path);
-    using Problem = i18n::FileProblem;
-    if (!lines) throw i18n::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
+    auto lines = base::ReadLinesFile(path);
+    using Problem = base::FileProblem;
+    if (!lines) throw base::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
     if (lines->empty()) {
         Problem empty{.kind = Problem::Kind::EmptyDocument, .path = path, .documentTitle = Title};
         throw DocumentFileError(std::move(empty));
@@ -53,7 +53,7 @@ std::string folderWithSeparator(const std::string& path) {
 }  // namespace
 
 bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
-    if (i18n::JoinLines(radicands_.Lines()) == DefaultRadicandList) return true;
+    if (base::JoinLines(radicands_.Lines()) == DefaultRadicandList) return true;
     const i18n::Catalogue& texts = i18n::CatalogueInForce();
     switch (ui.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew)) {
         case Answer::Cancel:
@@ -69,7 +69,7 @@ bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
 
 bool CalculationDocument::New(DocumentUi& ui) {
     if (!askBeforeReplacing(ui)) return false;
-    radicands_.Assign(i18n::SplitLines(DefaultRadicandList));
+    radicands_.Assign(base::SplitLines(DefaultRadicandList));
     resetInput();
     resetCalculationList(true);
     setCaptionFor("1");
@@ -110,7 +110,7 @@ OpenOutcome CalculationDocument::openFile(const std::string& path) {
 
 bool CalculationDocument::Save(DocumentUi& ui) {
     if (currentFileName_.empty()) return SaveAs(ui);
-    i18n::WriteLinesFile(currentFileName_, radicands_.Lines());
+    base::WriteLinesFile(currentFileName_, radicands_.Lines());
     markSaved();
     return true;
 }
@@ -121,7 +121,7 @@ bool CalculationDocument::saveAsStartingAt(DocumentUi& ui, const std::string& in
     const auto path = ui.ChooseSaveFile(Title, Filter, DefaultExtension, initialPath);
     if (!path) return false;
     currentFileName_ = *path;
-    i18n::WriteLinesFile(currentFileName_, radicands_.Lines());
+    base::WriteLinesFile(currentFileName_, radicands_.Lines());
     markSaved();
     return true;
 }
@@ -141,7 +141,7 @@ bool CalculationDocument::MayClose(DocumentUi& ui) {
 
 void CalculationDocument::markSaved() { radicands_.MarkSaved(); }
 
-void CalculationDocument::rebuildFrom(i18n::Lines lines, std::size_t count, const std::string& path) {
+void CalculationDocument::rebuildFrom(base::Lines lines, std::size_t count, const std::string& path) {
     radicands_.Assign(std::move(lines));
     resetInput();
     resetCalculationList(false);

@@ -1,13 +1,13 @@
 #include "document/Export.h"
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <algorithm>
 
 namespace zelmora::document {
 
-i18n::Lines ExportLinesOf(std::string_view resultText) {
-    i18n::Lines lines;
+base::Lines ExportLinesOf(std::string_view resultText) {
+    base::Lines lines;
     ForEachExportLine(resultText, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
@@ -30,7 +30,7 @@ void WriteExportLine(std::ostream& out, std::string_view line) {
 }
 
 bool IsExportHeaderLine(std::string_view line) {
-    static constexpr char Header[] = {'N', i18n::Ordinal, '['};
+    static constexpr char Header[] = {'N', base::Ordinal, '['};
     return line.starts_with(std::string_view(Header, sizeof Header));
 }
 

@@ -2,7 +2,7 @@
 // and the rule that picks out the calculation headers, which both formats set in bold.
 #pragma once
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 #include <ostream>
 
@@ -14,7 +14,7 @@ namespace zelmora::document {
 // The lines of a result text, read as a document file is read: a final line break adds no
 // empty line (so the "\r\n\r\n" after the last block gives one empty line), and an empty
 // text has no line at all.
-i18n::Lines ExportLinesOf(std::string_view resultText);
+base::Lines ExportLinesOf(std::string_view resultText);
 
 // The same lines one by one, without a copy of the text.
 void ForEachExportLine(std::string_view resultText, const std::function<void(std::string_view)>& take);

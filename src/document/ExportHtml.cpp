@@ -1,9 +1,9 @@
 #include "document/ExportHtml.h"
 
 #include "document/Export.h"
-#include "document/Logo.h"
-#include "document/WindowsBitmap.h"
-#include "i18n/Cp1252.h"
+#include "pictures/Logo.h"
+#include "pictures/WindowsBitmap.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::document {
 namespace {
@@ -65,7 +65,7 @@ namespace {
 
 constexpr std::string_view PageClosingLine = "</div></pre></td></tr></table></html>";
 
-i18n::Lines pageHeadLines(const HtmlPageTexts& texts, const std::string& logoPath) {
+base::Lines pageHeadLines(const HtmlPageTexts& texts, const std::string& logoPath) {
     const std::string titleText = HtmlEscapeText(texts.title);
     const std::string titleValue = HtmlEscapeAttribute(texts.title);
     return {
@@ -78,7 +78,7 @@ i18n::Lines pageHeadLines(const HtmlPageTexts& texts, const std::string& logoPat
         "</head><body>",
         R"(<table width="800px" style="border-style:none;border-width:0px;margin:0px 0px 0px 0px;" cellspacing="0" cellpadding="0">)",
         R"(<tr><td width="140px"><a href=")" + HtmlEscapeAttribute(texts.makerSiteUrl) + R"("><img src=")" +
-            HtmlEscapeAttribute(i18n::Cp1252FromUtf8(logoPath)) +
+            HtmlEscapeAttribute(base::Cp1252FromUtf8(logoPath)) +
             R"(" style="border-style:none;border-width:0px;margin:1px 1px 1px 1px;"></a></td>)",
         R"(<td width="660px"><span style="font-family:Arial,sans-serif;font-size:16pt;font-weight:bold;text-align:center;">)" +
             titleText + "</span></td></tr>",
@@ -88,23 +88,23 @@ i18n::Lines pageHeadLines(const HtmlPageTexts& texts, const std::string& logoPat
 
 }  // namespace
 
-i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath) {
-    i18n::Lines page = pageHeadLines(texts, logoPath);
+base::Lines HtmlPageLines(const base::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath) {
+    base::Lines page = pageHeadLines(texts, logoPath);
     for (const std::string& line : resultLines) page.push_back(resultLine(line));
     page.emplace_back(PageClosingLine);
     return page;
 }
 
-void ExportHtml(const std::string& pagePath, const i18n::Lines& resultLines, const HtmlPageTexts& texts) {
+void ExportHtml(const std::string& pagePath, const base::Lines& resultLines, const HtmlPageTexts& texts) {
     const std::string logoPath = HtmlLogoPath(pagePath);
-    i18n::WriteFileAtomically(logoPath, WindowsBitmapFile(ZelmoraLogo()));
-    i18n::WriteLinesFile(pagePath, HtmlPageLines(resultLines, texts, logoPath));
+    base::WriteFileAtomically(logoPath, pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
+    base::WriteLinesFile(pagePath, HtmlPageLines(resultLines, texts, logoPath));
 }
 
 void ExportHtmlFromText(const std::string& pagePath, std::string_view resultText, const HtmlPageTexts& texts) {
     const std::string logoPath = HtmlLogoPath(pagePath);
-    i18n::WriteFileAtomically(logoPath, WindowsBitmapFile(ZelmoraLogo()));
-    i18n::WriteFileAtomically(pagePath, [&](std::ostream& out) {
+    base::WriteFileAtomically(logoPath, pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
+    base::WriteFileAtomically(pagePath, [&](std::ostream& out) {
         for (const std::string& line : pageHeadLines(texts, logoPath)) WriteExportLine(out, line);
         ForEachExportLine(resultText, [&out](std::string_view line) { WriteExportLine(out, resultLine(line)); });
         WriteExportLine(out, PageClosingLine);

@@ -3,7 +3,7 @@
 // calculation headers in bold. The page is cp1252 text, CR LF after every line.
 #pragma once
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 #include <string>
 #include <string_view>
@@ -28,11 +28,11 @@ std::string HtmlEscapeText(std::string_view text);
 std::string HtmlEscapeAttribute(std::string_view text);
 
 // The lines of the page; logoPath is written into the image source as it stands (in cp1252).
-i18n::Lines HtmlPageLines(const i18n::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath);
+base::Lines HtmlPageLines(const base::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath);
 
 // Writes the logo bitmap to HtmlLogoPath(pagePath), then the page. Each file is replaced only
-// once it is completely written. Throws i18n::FileError.
-void ExportHtml(const std::string& pagePath, const i18n::Lines& resultLines, const HtmlPageTexts& texts);
+// once it is completely written. Throws base::FileError.
+void ExportHtml(const std::string& pagePath, const base::Lines& resultLines, const HtmlPageTexts& texts);
 // The same for a whole result text, its lines as ExportLinesOf gives them, written one by one.
 void ExportHtmlFromText(const std::string& pagePath, std::string_view resultText, const HtmlPageTexts& texts);
 

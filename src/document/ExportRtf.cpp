@@ -1,18 +1,18 @@
 #include "document/ExportRtf.h"
 
 #include "document/Export.h"
-#include "document/Logo.h"
-#include "document/WindowsBitmap.h"
+#include "pictures/Logo.h"
+#include "pictures/WindowsBitmap.h"
 
 #include <algorithm>
 
 namespace zelmora::document {
 namespace {
 
-i18n::Lines buildLogoParagraph() {
-    i18n::Lines paragraph{
+base::Lines buildLogoParagraph() {
+    base::Lines paragraph{
         R"({\*\generator Msftedit 5.41.15.1507;}\viewkind4\uc1\pard\sb100\sa100\f0\fs24{\pict\wmetafile8\picwgoal1994\pichgoal600 )"};
-    const std::string metafile = WindowsMetafile(ZelmoraLogo(), RtfLogoExtentWidth, RtfLogoExtentHeight);
+    const std::string metafile = pictures::WindowsMetafile(pictures::ZelmoraLogo(), RtfLogoExtentWidth, RtfLogoExtentHeight);
     for (std::string& line : HexLines(metafile, RtfHexDigitsPerLine)) paragraph.push_back(std::move(line));
     paragraph.emplace_back("}");
     return paragraph;
@@ -35,10 +35,10 @@ std::string RtfEscape(std::string_view text) {
     return out;
 }
 
-i18n::Lines HexLines(std::string_view bytes, std::size_t digitsPerLine) {
+base::Lines HexLines(std::string_view bytes, std::size_t digitsPerLine) {
     static constexpr char Digits[] = "0123456789abcdef";
     const std::size_t bytesPerLine = std::max<std::size_t>(1, digitsPerLine / 2);
-    i18n::Lines lines;
+    base::Lines lines;
     for (std::size_t start = 0; start < bytes.size(); start += bytesPerLine) {
         std::string line;
         for (const char c : bytes.substr(start, bytesPerLine)) {
@@ -51,8 +51,8 @@ i18n::Lines HexLines(std::string_view bytes, std::size_t digitsPerLine) {
     return lines;
 }
 
-const i18n::Lines& RtfLogoParagraph() {
-    static const i18n::Lines paragraph = buildLogoParagraph();
+const base::Lines& RtfLogoParagraph() {
+    static const base::Lines paragraph = buildLogoParagraph();
     return paragraph;
 }
 
@@ -60,12 +60,12 @@ namespace {
 
 constexpr std::string_view DocumentClosingLine = "\\pard }";
 
-i18n::Lines documentHeadLines(const std::string& title) {
-    i18n::Lines document{
+base::Lines documentHeadLines(const std::string& title) {
+    base::Lines document{
         R"({\rtf1\ansi\ansicpg1252\deff0\deflang1046{\fonttbl{\f1\fswiss\fprq2\fcharset0 Arial;}{\f2\fswiss\fcharset0 Courier New;}})",
         R"({\colortbl ;\red0\green0\blue255;})",
     };
-    const i18n::Lines& logo = RtfLogoParagraph();
+    const base::Lines& logo = RtfLogoParagraph();
     document.insert(document.end(), logo.begin(), logo.end());
     document.push_back("\\tab\\b\\f1\\fs32 " + RtfEscape(title) + "\\b0  \\par");
     document.emplace_back(R"(\pard\tx0\tx959\tx1918\tx2877\tx3836\tx4795\tx5754\tx6713\tx7672\tx8631\f2\fs20)");
@@ -74,19 +74,19 @@ i18n::Lines documentHeadLines(const std::string& title) {
 
 }  // namespace
 
-i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& title) {
-    i18n::Lines document = documentHeadLines(title);
+base::Lines RtfDocumentLines(const base::Lines& resultLines, const std::string& title) {
+    base::Lines document = documentHeadLines(title);
     for (const std::string& line : resultLines) document.push_back(resultParagraph(line));
     document.emplace_back(DocumentClosingLine);
     return document;
 }
 
-void ExportRtf(const std::string& path, const i18n::Lines& resultLines, const std::string& title) {
-    i18n::WriteLinesFile(path, RtfDocumentLines(resultLines, title));
+void ExportRtf(const std::string& path, const base::Lines& resultLines, const std::string& title) {
+    base::WriteLinesFile(path, RtfDocumentLines(resultLines, title));
 }
 
 void ExportRtfFromText(const std::string& path, std::string_view resultText, const std::string& title) {
-    i18n::WriteFileAtomically(path, [&](std::ostream& out) {
+    base::WriteFileAtomically(path, [&](std::ostream& out) {
         for (const std::string& line : documentHeadLines(title)) WriteExportLine(out, line);
         ForEachExportLine(resultText, [&out](std::string_view line) { WriteExportLine(out, resultParagraph(line)); });
         WriteExportLine(out, DocumentClosingLine);

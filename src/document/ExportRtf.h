@@ -3,7 +3,7 @@
 // The document is cp1252 text, CR LF after every line.
 #pragma once
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 #include <string>
 #include <string_view>
@@ -20,17 +20,17 @@ inline constexpr std::size_t RtfHexDigitsPerLine = 78;
 std::string RtfEscape(std::string_view text);
 
 // The bytes as lower-case hexadecimal digits, digitsPerLine to a line, the last line shorter.
-i18n::Lines HexLines(std::string_view bytes, std::size_t digitsPerLine);
+base::Lines HexLines(std::string_view bytes, std::size_t digitsPerLine);
 
 // The paragraph holding the logo picture: its opening line, the metafile in hexadecimal and
 // the "}" that closes the picture group (416 lines).
-const i18n::Lines& RtfLogoParagraph();
+const base::Lines& RtfLogoParagraph();
 
-i18n::Lines RtfDocumentLines(const i18n::Lines& resultLines, const std::string& title);
+base::Lines RtfDocumentLines(const base::Lines& resultLines, const std::string& title);
 
 // Writes the document; an existing file is replaced only once the new one is complete.
-// Throws i18n::FileError.
-void ExportRtf(const std::string& path, const i18n::Lines& resultLines, const std::string& title);
+// Throws base::FileError.
+void ExportRtf(const std::string& path, const base::Lines& resultLines, const std::string& title);
 // The same for a whole result text, its lines as ExportLinesOf gives them, written one by one.
 void ExportRtfFromText(const std::string& path, std::string_view resultText, const std::string& title);
 

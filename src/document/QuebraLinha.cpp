@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 namespace {
@@ -52,7 +52,7 @@ std::string justified(std::string_view line, std::size_t width) {
 std::string QuebraLinha(std::string_view text, int W) {
     const std::size_t width = W > 0 ? static_cast<std::size_t>(W) : 1;
     std::string result;
-    for (const std::string& paragraph : i18n::SplitLines(text)) {
+    for (const std::string& paragraph : base::SplitLines(text)) {
         for (std::string_view line : wrapped(paragraph, width)) {
             result += justified(line, width);
             result += "\r\n";

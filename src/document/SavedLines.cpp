@@ -2,7 +2,7 @@
 
 namespace zelmora::document {
 
-void SavedLines::Assign(i18n::Lines lines) {
+void SavedLines::Assign(base::Lines lines) {
     lines_ = std::move(lines);
     recount();
 }

@@ -6,15 +6,15 @@
 #include <cstddef>
 #include <string>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 
 class SavedLines {
 public:
-    const i18n::Lines& Lines() const { return lines_; }
+    const base::Lines& Lines() const { return lines_; }
 
-    void Assign(i18n::Lines lines);
+    void Assign(base::Lines lines);
     void Set(std::size_t index, std::string line);
     void Append(std::string line);
     void MarkSaved();
@@ -25,8 +25,8 @@ private:
     bool differsAt(std::size_t index) const { return index < saved_.size() && lines_[index] != saved_[index]; }
     void recount();
 
-    i18n::Lines lines_;
-    i18n::Lines saved_;
+    base::Lines lines_;
+    base::Lines saved_;
     std::size_t differing_ = 0;  // places below both sizes where the lines differ
 };
 

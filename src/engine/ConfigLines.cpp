@@ -1,6 +1,6 @@
 #include "engine/ConfigLines.h"
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 
 namespace zelmora::engine {
 namespace {
@@ -11,16 +11,16 @@ std::string symbol(char c) { return std::string(1, c); }
 
 }  // namespace
 
-std::string ConfigFile() { return folders::FoldersInForce().SettingsFile(ConfigFileName); }
+std::string ConfigFile() { return base::FoldersInForce().SettingsFile(ConfigFileName); }
 
-i18n::Lines& ConfigLines() {
-    static i18n::Lines lines{std::string(DefaultNumberFormatCode)};
+base::Lines& ConfigLines() {
+    static base::Lines lines{std::string(DefaultNumberFormatCode)};
     return lines;
 }
 
 void LoadConfigLines(const std::string& path) {
-    auto lines = i18n::ReadLinesFile(path);
-    if (!lines || lines->empty()) lines = i18n::Lines{std::string(DefaultNumberFormatCode)};
+    auto lines = base::ReadLinesFile(path);
+    if (!lines || lines->empty()) lines = base::Lines{std::string(DefaultNumberFormatCode)};
     ConfigLines() = std::move(*lines);
 }
 

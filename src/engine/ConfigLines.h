@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/NumberFormat.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::engine {
 
@@ -16,7 +16,7 @@ inline constexpr const char* ConfigFileName = "CONFIG.INI";
 std::string ConfigFile();
 
 // The lines in force; line 1 is the NumberFormatCode. Holds ",2N.10" until loaded.
-i18n::Lines& ConfigLines();
+base::Lines& ConfigLines();
 
 // Fills ConfigLines from the file; a missing or empty file gives the single line ",2N.10".
 // The file is never created or changed here.

@@ -6,12 +6,12 @@
 #include "engine/ConfigLines.h"
 #include "engine/Extraction.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::engine {
 namespace {
 
-using i18n::EmDash;
+using base::EmDash;
 
 constexpr const char* StepSeparatorTail = "|---------------------";
 
@@ -47,7 +47,7 @@ private:
 void writeFirstSubtraction(WorksheetWriter& out, int digit, int width) {
     const int square = digit * digit;
     out << (square < 10 ? "- " : "-") << square;
-    out.fill('.', width - 3) << "| " << digit << i18n::Squared << " = " << square;
+    out.fill('.', width - 3) << "| " << digit << base::Squared << " = " << square;
     out.endLine();
 }
 
@@ -85,10 +85,10 @@ void writeStep(WorksheetWriter& out, const ExtractionStep& step, int width, cons
     leftColumn(out, step.stepText, column, width)
         << t.Txt_DigitOfPosition << step.position << ' ' << (step.decimal ? t.Txt_Decimal : t.Txt_Integer);
     out.endLine();
-    out.fill('.', width) << "| " << step.rootDigitsBefore << " " << i18n::Times << " 2 = " << step.doubledRoot;
+    out.fill('.', width) << "| " << step.rootDigitsBefore << " " << base::Times << " 2 = " << step.doubledRoot;
     out.endLine();
     leftColumn(out, subtraction, column, width)
-        << step.trialDivisor << " " << i18n::Times << " " << step.digit << " = " << step.product;
+        << step.trialDivisor << " " << base::Times << " " << step.digit << " = " << step.product;
     out.endLine();
     out.fill('.', column - static_cast<long>(subtraction.size())).fill(EmDash, static_cast<long>(subtraction.size()));
     out.fill('.', width - column) << "| ";
@@ -110,7 +110,7 @@ void writeSummary(WorksheetWriter& out, const std::string& radicand, const std::
     out << t.Txt_Proof;
     out.endLine();
     out.endLine();
-    out << root << i18n::Squared << " = " << root << " " << i18n::Times << " " << root << " = " << square;
+    out << root << base::Squared << " = " << root << " " << base::Times << " " << root << " = " << square;
     out.endLine();
     out.endLine();
     out << t.Txt_Result;
@@ -119,7 +119,7 @@ void writeSummary(WorksheetWriter& out, const std::string& radicand, const std::
     out << (exact ? t.Txt_ThereforeRoot : t.Txt_ThereforeApproxRoot) << radicand << t.Txt_Is << root << '.';
     out.endLine();
     out.endLine();
-    out << ":. V" << i18n::Macron << radicand << " = " << root;
+    out << ":. V" << base::Macron << radicand << " = " << root;
     out.endLine();
 }
 

@@ -16,7 +16,7 @@ ExerciseSheet BuildExerciseSheet(const ExerciseOptions& options, const std::vect
         SheetEntry entry;
         entry.number = exercise.number;
         entry.radicand = engine::PFormatNumRadicando(exercise.value);
-        entry.worksheet = i18n::SplitLines(engine::RaizQuadrada(exercise.value));
+        entry.worksheet = base::SplitLines(engine::RaizQuadrada(exercise.value));
         sheet.entries.push_back(std::move(entry));
     }
     return sheet;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "exercises/ExerciseGenerator.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::exercises {
 
 struct SheetEntry {
     int number = 0;
     std::string radicand;        // digit pairs, e.g. "03.96.01,00.00" (cp1252)
-    i18n::Lines worksheet;       // the answer, line by line
+    base::Lines worksheet;       // the answer, line by line
 };
 
 struct ExerciseSheet {

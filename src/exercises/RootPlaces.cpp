@@ -7,7 +7,7 @@ namespace zelmora::exercises {
 
 ScopedRootPlaces::ScopedRootPlaces(int rootPlaces) {
     if (rootPlaces < 1 || rootPlaces > 7) return;
-    i18n::Lines& lines = engine::ConfigLines();
+    base::Lines& lines = engine::ConfigLines();
     if (lines.empty()) lines.emplace_back(engine::DefaultNumberFormatCode);
     savedLine_ = lines.front();
     std::string code = savedLine_;

@@ -1,6 +1,6 @@
 #include "helpview/HelpBrowser.h"
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 #include "i18n/LanguageSetting.h"
 #include "helpview/HelpSearch.h"
 #include "helpview/ProgramFolderFile.h"
@@ -34,9 +34,9 @@ std::optional<HelpPage> HelpBrowser::PTraduzir(std::string_view languageCode) {
 std::optional<HelpPage> HelpBrowser::Abrir_HTML_Coneteudo(std::string_view path) {
     auto file = ProgramFolderFile(path);
     if (!file) return std::nullopt;
-    auto bytes = i18n::ReadFileBytes(*file);
+    auto bytes = base::ReadFileBytes(*file);
     if (!bytes) return std::nullopt;
-    currentPageText_ = i18n::SplitLines(*bytes);
+    currentPageText_ = base::SplitLines(*bytes);
     return HelpPage{std::move(*file), std::move(*bytes)};
 }
 
@@ -110,18 +110,18 @@ int HelpBrowser::filterTitles(std::string_view searchText, std::optional<HelpPag
 // A help folder that cannot be written must not cost the user the search: the marked page is
 // then shown from memory.
 int HelpBrowser::markCurrentPage(std::string_view searchText, std::optional<HelpPage>& page, bool& written) {
-    const std::string pageText = currentPageText_ ? i18n::JoinLines(*currentPageText_) : std::string();
+    const std::string pageText = currentPageText_ ? base::JoinLines(*currentPageText_) : std::string();
     const MarkedPage marked = MarkOccurrences(pageText, searchText);
-    i18n::Lines lines = i18n::SplitLines(marked.Text);
+    base::Lines lines = base::SplitLines(marked.Text);
     try {
-        i18n::WriteLinesFile(folders::FoldersInForce().WrittenFile(FindType2FileName), lines);
+        base::WriteLinesFile(base::FoldersInForce().WrittenFile(FindType2FileName), lines);
         page = Abrir_HTML_Coneteudo(FindType2FileName);
-    } catch (const i18n::FileError&) {
+    } catch (const base::FileError&) {
         page.reset();
     }
     written = page.has_value();
     if (!page) {
-        std::string bytes = i18n::JoinLines(lines);
+        std::string bytes = base::JoinLines(lines);
         currentPageText_ = std::move(lines);
         page = HelpPage{FindType2FileName, std::move(bytes)};
     }

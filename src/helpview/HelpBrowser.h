@@ -13,7 +13,7 @@
 #include "helpview/HelpLinks.h"
 #include "helpview/HelpTexts.h"
 #include "helpview/TopicFile.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::helpview {
 
@@ -73,7 +73,7 @@ public:
     const std::vector<HelpTopic>& Topics() const { return topics_; }
     std::vector<std::string> TopicTitles() const;
     std::uint16_t TopicCount() const { return topicCount_; }
-    const std::optional<i18n::Lines>& CurrentPageText() const { return currentPageText_; }
+    const std::optional<base::Lines>& CurrentPageText() const { return currentPageText_; }
 
     // False after the topic file was found unusable: show both error buttons, disable the
     // topic list and the search button.
@@ -89,7 +89,7 @@ private:
     HelpTexts texts_;
     std::vector<HelpTopic> topics_;
     std::uint16_t topicCount_ = 0;
-    std::optional<i18n::Lines> currentPageText_;
+    std::optional<base::Lines> currentPageText_;
     bool topicFileUsable_ = true;
     bool removeButtonVisible_ = false;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 
 namespace zelmora::helpview {
 namespace {
@@ -45,7 +45,7 @@ std::optional<std::string> ProgramFolderFile(std::string_view reference) {
     if (hasForbiddenCharacter(reference)) return std::nullopt;
     auto relative = relativeWithoutClimbing(reference);
     if (!relative) return std::nullopt;
-    return folders::FoldersInForce().FindFile(*relative);
+    return base::FoldersInForce().FindFile(*relative);
 }
 
 }  // namespace zelmora::helpview

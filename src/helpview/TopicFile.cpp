@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 
 namespace zelmora::helpview {
 namespace {
@@ -32,7 +32,7 @@ int columnOf(std::string_view languageCode) {
 
 }  // namespace
 
-std::optional<std::vector<TopicEntry>> ParseTopicFile(const i18n::Lines& lines) {
+std::optional<std::vector<TopicEntry>> ParseTopicFile(const base::Lines& lines) {
     if (lines.empty()) return std::nullopt;
     const auto count = countOnLine(lines.front());
     if (!count) return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<std::vector<TopicEntry>> ParseTopicFile(const i18n::Lines& lines) 
 }
 
 std::optional<std::vector<TopicEntry>> LoadTopicFile(const std::string& path) {
-    const auto lines = i18n::ReadLinesFile(folders::FoldersInForce().FindFile(path).value_or(path));
+    const auto lines = base::ReadLinesFile(base::FoldersInForce().FindFile(path).value_or(path));
     if (!lines) return std::nullopt;
     return ParseTopicFile(*lines);
 }

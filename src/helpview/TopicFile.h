@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "helpview/HelpFiles.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::helpview {
 
@@ -28,7 +28,7 @@ struct HelpTopic {
 // The topics of the file, or nothing when the file is unusable: no text, a first line that is
 // not a whole number of at most 65535, a count below 4 (no topic to show first) or a count
 // that asks for more lines than the file has.
-std::optional<std::vector<TopicEntry>> ParseTopicFile(const i18n::Lines& lines);
+std::optional<std::vector<TopicEntry>> ParseTopicFile(const base::Lines& lines);
 
 // As ParseTopicFile; a missing or unreadable file is unusable too.
 std::optional<std::vector<TopicEntry>> LoadTopicFile(const std::string& path = TopicsFileName);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -139,8 +139,8 @@ std::vector<CountryRow> convertedTable() {
     std::vector<CountryRow> rows;
     rows.reserve(Countries.size());
     for (const CountryEntry& c : Countries)
-        rows.push_back({std::string(c.code), Cp1252FromUtf8(c.portuguese), Cp1252FromUtf8(c.spanish),
-                        Cp1252FromUtf8(c.english)});
+        rows.push_back({std::string(c.code), base::Cp1252FromUtf8(c.portuguese), base::Cp1252FromUtf8(c.spanish),
+                        base::Cp1252FromUtf8(c.english)});
     return rows;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -251,7 +251,7 @@ std::string joinedWithCrLf(const std::array<std::string_view, N>& lines) {
     std::string text;
     for (std::size_t i = 0; i < N; ++i) {
         if (i > 0) text += "\r\n";
-        text += Cp1252FromUtf8(lines[i]);
+        text += base::Cp1252FromUtf8(lines[i]);
     }
     return text;
 }

@@ -2,23 +2,37 @@
 
 #include <cerrno>
 
+#include "base/Cp1252.h"
+
 namespace zelmora::i18n {
 namespace {
 
+// Spanish or Portuguese; English is the wording of the error itself (base/FileError.h).
+class Translated {
+public:
+    explicit Translated(Language language) : language_(language) {}
+    std::string operator()(std::string_view es, std::string_view pt) const {
+        return base::Cp1252FromUtf8(language_ == Language::Portuguese ? pt : es);
+    }
+
+private:
+    Language language_;
+};
+
 // The reasons a user can act on get their own wording; any other keeps the system's text.
-std::string reasonText(const FileProblem& problem, const InLanguage& t) {
+std::string reasonText(const FileProblem& problem, const Translated& t) {
     switch (problem.reason) {
-        case FileProblem::Reason::NoFileName: return t("no file name", "falta el nombre del archivo", "falta o nome do arquivo");
-        case FileProblem::Reason::IsAFolder: return t("it is a folder", "es una carpeta", "é uma pasta");
+        case FileProblem::Reason::NoFileName: return t("falta el nombre del archivo", "falta o nome do arquivo");
+        case FileProblem::Reason::IsAFolder: return t("es una carpeta", "é uma pasta");
         case FileProblem::Reason::None: return {};
         case FileProblem::Reason::System: break;
     }
     switch (problem.systemError) {
         case EACCES:
-        case EPERM: return t(problem.systemText, "permiso denegado", "permissão negada");
-        case ENOENT: return t(problem.systemText, "la carpeta no existe", "a pasta não existe");
-        case ENOSPC: return t(problem.systemText, "no queda espacio en el disco", "não há espaço no disco");
-        case EROFS: return t(problem.systemText, "el disco es de solo lectura", "o disco é somente leitura");
+        case EPERM: return t("permiso denegado", "permissão negada");
+        case ENOENT: return t("la carpeta no existe", "a pasta não existe");
+        case ENOSPC: return t("no queda espacio en el disco", "não há espaço no disco");
+        case EROFS: return t("el disco es de solo lectura", "o disco é somente leitura");
         default: return problem.systemText;
     }
 }
@@ -26,24 +40,21 @@ std::string reasonText(const FileProblem& problem, const InLanguage& t) {
 }  // namespace
 
 FileProblemWording WordingOf(const FileProblem& problem, Language language) {
-    const InLanguage t(language);
-    const std::string title = problem.documentTitle;
+    if (language == Language::English) return base::EnglishWording(problem);
+    const Translated t(language);
+    const std::string& title = problem.documentTitle;
     switch (problem.kind) {
-        case FileProblem::Kind::CannotRead:
-            return {t("Cannot read \"", "No se puede leer \"", "Não é possível ler \""), "\"."};
+        case FileProblem::Kind::CannotRead: return {t("No se puede leer \"", "Não é possível ler \""), "\"."};
         case FileProblem::Kind::CannotWrite:
-            return {t("Cannot write \"", "No se puede escribir \"", "Não é possível gravar \""),
-                    "\": " + reasonText(problem, t)};
+            return {t("No se puede escribir \"", "Não é possível gravar \""), "\": " + reasonText(problem, t)};
         case FileProblem::Kind::EmptyDocument:
-            return {"\"", t("\" is not a ", "\" no es un documento de ", "\" não é um documento do ") + title +
-                              t(" document: the file is empty.", ": el archivo está vacío.", ": o arquivo está vazio.")};
+            return {"\"", t("\" no es un documento de ", "\" não é um documento do ") + title +
+                              t(": el archivo está vacío.", ": o arquivo está vazio.")};
         case FileProblem::Kind::IncompleteDocument:
-            return {"\"", t("\" is not a complete ", "\" no es un documento completo de ", "\" não é um documento completo do ") +
-                              title + t(" document: its first line announces ", ": su primera línea anuncia ",
-                                        ": sua primeira linha anuncia ") +
-                              problem.announced + t(" calculations, but it holds ", " cálculos, pero contiene ",
-                                                    " cálculos, mas contém ") +
-                              std::to_string(problem.held) + "."};
+            return {"\"", t("\" no es un documento completo de ", "\" não é um documento completo do ") + title +
+                              t(": su primera línea anuncia ", ": sua primeira linha anuncia ") + problem.announced +
+                              t(" cálculos, pero contiene ", " cálculos, mas contém ") + std::to_string(problem.held) +
+                              "."};
     }
     return {};
 }

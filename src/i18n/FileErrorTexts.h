@@ -5,16 +5,14 @@
 #include <string>
 
 #include "i18n/Language.h"
-#include "i18n/TextLines.h"
+#include "base/FileError.h"
 
 namespace zelmora::i18n {
 
-// The cp1252 text around the path: Before + path + After.
-struct FileProblemWording {
-    std::string Before;
-    std::string After;
-};
+using base::FileProblem;
+using base::FileProblemWording;
 
+// The cp1252 text around the path: Before + path + After.
 FileProblemWording WordingOf(const FileProblem& problem, Language language);
 
 // The whole message with the path as it stands in the problem.

@@ -1,6 +1,6 @@
 #include "i18n/Language.h"
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 
@@ -22,11 +22,11 @@ std::string_view CodeOf(Language language) {
 
 std::string InLanguage::operator()(std::string_view en, std::string_view es, std::string_view pt) const {
     switch (language_) {
-        case Language::Spanish: return Cp1252FromUtf8(es);
-        case Language::Portuguese: return Cp1252FromUtf8(pt);
+        case Language::Spanish: return base::Cp1252FromUtf8(es);
+        case Language::Portuguese: return base::Cp1252FromUtf8(pt);
         case Language::English: break;
     }
-    return Cp1252FromUtf8(en);
+    return base::Cp1252FromUtf8(en);
 }
 
 }  // namespace zelmora::i18n

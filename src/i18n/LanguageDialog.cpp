@@ -1,6 +1,6 @@
 #include "i18n/LanguageDialog.h"
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "i18n/CountryTable.h"
 
 namespace zelmora::i18n {
@@ -23,7 +23,7 @@ LanguageDialogTexts LanguageDialogTextsOf(Language language) {
 }
 
 std::string Msg_LanguageInvalid() {
-    return Cp1252FromUtf8(
+    return base::Cp1252FromUtf8(
         "(English)Please choose an option of language.\r\n"
         "(Español)Por favor, elija una opción de idioma.\r\n"
         "(Português)Por favor, escolha uma opção válida de idioma.");
@@ -37,7 +37,7 @@ std::optional<Language> LanguageOfBoxText(std::string_view boxText) {
     return std::nullopt;
 }
 
-LanguageDialogStart LanguageDialogStartFrom(const std::optional<Lines>& lines) {
+LanguageDialogStart LanguageDialogStartFrom(const std::optional<base::Lines>& lines) {
     LanguageDialogStart start;
     if (const auto setting = SettingByRuleB(lines)) {
         start.language = *LanguageFromCode(setting->language);

@@ -36,7 +36,7 @@ struct LanguageDialogStart {
     std::string countryText;
 };
 
-LanguageDialogStart LanguageDialogStartFrom(const std::optional<Lines>& lines);
+LanguageDialogStart LanguageDialogStartFrom(const std::optional<base::Lines>& lines);
 
 // Save: either the setting to write or the message to show (nothing is written then).
 struct SaveRefused {

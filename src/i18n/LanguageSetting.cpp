@@ -1,13 +1,13 @@
 #include "i18n/LanguageSetting.h"
 
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 #include "i18n/CountryTable.h"
 #include "i18n/Language.h"
 
 namespace zelmora::i18n {
 namespace {
 
-std::optional<std::string_view> valueOfLine(const std::optional<Lines>& lines, std::size_t index) {
+std::optional<std::string_view> valueOfLine(const std::optional<base::Lines>& lines, std::size_t index) {
     if (!lines || lines->size() <= index) return std::nullopt;
     return SettingValue((*lines)[index]);
 }
@@ -25,31 +25,31 @@ std::string_view SettingValue(std::string_view line) {
     return equals == std::string_view::npos ? line : line.substr(equals + 1);
 }
 
-std::string LanguageByRuleA(const std::optional<Lines>& lines) {
+std::string LanguageByRuleA(const std::optional<base::Lines>& lines) {
     const auto language = valueOfLine(lines, 0);
     if (language && LanguageFromCode(*language)) return std::string(*language);
     return "EN";
 }
 
-std::string LcIniFile() { return folders::FoldersInForce().SettingsFile(LcIniPath); }
+std::string LcIniFile() { return base::FoldersInForce().SettingsFile(LcIniPath); }
 
-std::string ReadLanguageByRuleA(const std::string& path) { return LanguageByRuleA(ReadLinesFile(path)); }
+std::string ReadLanguageByRuleA(const std::string& path) { return LanguageByRuleA(base::ReadLinesFile(path)); }
 
-std::optional<LanguageAndCountry> SettingByRuleB(const std::optional<Lines>& lines) {
+std::optional<LanguageAndCountry> SettingByRuleB(const std::optional<base::Lines>& lines) {
     const auto language = valueOfLine(lines, 0);
     const auto country = valueOfLine(lines, 1);
     if (!language || !LanguageFromCode(*language) || !country || !IsKnownCountryCode(*country)) return std::nullopt;
     return LanguageAndCountry{std::string(*language), std::string(*country)};
 }
 
-std::string AdLocaleTagOf(const std::optional<Lines>& lines) {
+std::string AdLocaleTagOf(const std::optional<base::Lines>& lines) {
     if (!lines || lines->size() < 2) return "-ou-en";
     const std::string& country = (*lines)[1];
     if (country == "OU") return asciiLowerCase("-OU-" + (*lines)[0]);
     return asciiLowerCase("-" + country);
 }
 
-MainWindowLanguage MainWindowLanguageFrom(const std::optional<Lines>& lines) {
+MainWindowLanguage MainWindowLanguageFrom(const std::optional<base::Lines>& lines) {
     MainWindowLanguage result;
     const auto setting = SettingByRuleB(lines);
     result.language = setting ? setting->language : "EN";
@@ -59,11 +59,11 @@ MainWindowLanguage MainWindowLanguageFrom(const std::optional<Lines>& lines) {
 }
 
 MainWindowLanguage ReadMainWindowLanguage(const std::string& path) {
-    return MainWindowLanguageFrom(ReadLinesFile(path));
+    return MainWindowLanguageFrom(base::ReadLinesFile(path));
 }
 
 void WriteLanguageSetting(const LanguageAndCountry& setting, const std::string& path) {
-    WriteLinesFile(path, Lines{setting.language, setting.country});
+    base::WriteLinesFile(path, base::Lines{setting.language, setting.country});
 }
 
 }  // namespace zelmora::i18n

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::i18n {
 
@@ -23,7 +23,7 @@ std::string_view SettingValue(std::string_view line);
 
 // Rule A: the language of line 1 when it is exactly "EN", "ES" or "PT", otherwise "EN".
 // No file (nullopt) and an empty file count as "EN".
-std::string LanguageByRuleA(const std::optional<Lines>& lines);
+std::string LanguageByRuleA(const std::optional<base::Lines>& lines);
 std::string ReadLanguageByRuleA(const std::string& path = LcIniFile());
 
 struct LanguageAndCountry {
@@ -32,11 +32,11 @@ struct LanguageAndCountry {
 };
 
 // Rule B: both lines valid, or nothing.
-std::optional<LanguageAndCountry> SettingByRuleB(const std::optional<Lines>& lines);
+std::optional<LanguageAndCountry> SettingByRuleB(const std::optional<base::Lines>& lines);
 
 // The advertising locale tag from the lines as they stand (not validated), in lower case:
 // "-ou-en" without a file or a second line, "-ou-" + line 1 when line 2 is "OU", else "-" + line 2.
-std::string AdLocaleTagOf(const std::optional<Lines>& lines);
+std::string AdLocaleTagOf(const std::optional<base::Lines>& lines);
 
 // What the main window applies after reading LC.INI.
 struct MainWindowLanguage {
@@ -45,7 +45,7 @@ struct MainWindowLanguage {
     std::string AdLocaleTag;
 };
 
-MainWindowLanguage MainWindowLanguageFrom(const std::optional<Lines>& lines);
+MainWindowLanguage MainWindowLanguageFrom(const std::optional<base::Lines>& lines);
 MainWindowLanguage ReadMainWindowLanguage(const std::string& path = LcIniFile());
 
 // Rewrites LC.INI whole as the two codes, each followed by CR LF. A failed write throws

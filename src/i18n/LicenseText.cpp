@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -94,7 +94,7 @@ void appendVersion(std::string& out, const Version& version, const std::string& 
     std::size_t index = 0;
     for (const std::string_view line : version) {
         if (index++ == 2) out += Rule + "\r\n";
-        out += withSettings(Cp1252FromUtf8(line), site, developer) + "\r\n";
+        out += withSettings(base::Cp1252FromUtf8(line), site, developer) + "\r\n";
     }
     out += Rule + "\r\n" + Rule + "\r\n";
 }
@@ -102,8 +102,8 @@ void appendVersion(std::string& out, const Version& version, const std::string& 
 }  // namespace
 
 std::string LicenseText(std::string_view makerSiteAddress, std::string_view developerName) {
-    const std::string site = Cp1252FromUtf8(makerSiteAddress);
-    const std::string developer = Cp1252FromUtf8(developerName);
+    const std::string site = base::Cp1252FromUtf8(makerSiteAddress);
+    const std::string developer = base::Cp1252FromUtf8(developerName);
     std::string text = "\r\n";
     for (const Version* version : {&EnglishVersion, &SpanishVersion, &PortugueseVersion})
         appendVersion(text, *version, site, developer);

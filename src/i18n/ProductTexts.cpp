@@ -1,13 +1,13 @@
 #include "i18n/ProductTexts.h"
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 
 ProductLabels SplashTextsOf(Language language, std::string_view makerSiteAddress, std::string_view developerName) {
     const InLanguage t(language);
-    const std::string site = Cp1252FromUtf8(makerSiteAddress);
-    const std::string developer = Cp1252FromUtf8(developerName);
+    const std::string site = base::Cp1252FromUtf8(makerSiteAddress);
+    const std::string developer = base::Cp1252FromUtf8(developerName);
     ProductLabels l;
     l.Label_Versao = t("Release 1.0.0.2", "Liberar 1.0.0.2", "Versão 1.0.0.2");
     l.Label_Ano_Software = t("Year Development 2009", "Año de Desarrollo 2009", "Ano de Desenvolvimento 2009");
@@ -41,7 +41,7 @@ AboutTexts AboutTextsOf(Language language, std::string_view makerSiteAddress, st
 }
 
 std::string MakerWebAddress(std::string_view makerSiteAddress) {
-    const std::string site = Cp1252FromUtf8(makerSiteAddress);
+    const std::string site = base::Cp1252FromUtf8(makerSiteAddress);
     if (site.find("://") != std::string::npos) return site;
     return "https://" + site;
 }

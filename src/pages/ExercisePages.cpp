@@ -85,7 +85,7 @@ int PaintAnswerKey(QPagedPaintDevice& device, const exercises::ExerciseSheet& sh
     const QFont radicandFont = FixedFont(RadicandPoints);
     for (const exercises::SheetEntry& entry : sheet.entries) {
         Block block;
-        for (const i18n::Lines& group : StepGroups(entry.worksheet)) {
+        for (const base::Lines& group : StepGroups(entry.worksheet)) {
             Unit unit;
             if (block.units.empty()) unit.push_back(exerciseHeading(device, entry, radicandFont));
             for (const std::string& line : group) unit.push_back(TextLine(device, fixed, PageString(line)));

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "document/Logo.h"
+#include "pictures/Logo.h"
 
 namespace zelmora::pages {
 namespace {
 
 // The logo is drawn at the size it has on a 96 dpi screen.
-constexpr qreal LogoPointsWide = document::LogoWidth * 72.0 / 96.0;
-constexpr qreal LogoPointsHigh = document::LogoHeight * 72.0 / 96.0;
+constexpr qreal LogoPointsWide = pictures::LogoWidth * 72.0 / 96.0;
+constexpr qreal LogoPointsHigh = pictures::LogoHeight * 72.0 / 96.0;
 
 QFont fontOf(const QStringList& families, QFont::StyleHint hint, qreal points, bool bold) {
     QFont font;
@@ -116,9 +116,9 @@ std::vector<Piece> RuledLines(const QPaintDevice& device, int count, qreal spaci
 }
 
 QImage MakerLogoImage() {
-    const document::Picture& logo = document::ZelmoraLogo();
+    const pictures::Picture& logo = pictures::ZelmoraLogo();
     QImage image(logo.width, logo.height, QImage::Format_RGB888);
-    const auto rowBytes = static_cast<std::size_t>(logo.width) * sizeof(document::RgbPixel);
+    const auto rowBytes = static_cast<std::size_t>(logo.width) * sizeof(pictures::RgbPixel);
     for (int y = 0; y < logo.height; ++y) std::memcpy(image.scanLine(y), &logo.at(0, y), rowBytes);
     return image;
 }

@@ -1,11 +1,11 @@
 #include "pages/PageText.h"
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::pages {
 
 QString PageString(std::string_view cp1252) {
-    const std::string utf8 = i18n::Utf8FromCp1252(cp1252);
+    const std::string utf8 = base::Utf8FromCp1252(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

@@ -10,7 +10,7 @@
 #include <cctype>
 
 #include "document/CalculationDocument.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "pages/PageText.h"
 
 namespace zelmora::pages {
@@ -34,7 +34,7 @@ void fixCreationDate(QByteArray& pdf) {
 }
 
 [[noreturn]] void fail(const std::string& path, const QString& reason) {
-    throw i18n::FileError(path + ": " + reason.toStdString());
+    throw base::FileError(path + ": " + reason.toStdString());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void PreparePages(QPagedPaintDevice& device);
 // come out byte for byte the same when made again (the exercise sheets of one seed).
 enum class PdfDate { Now, Fixed };
 
-// Writes a PDF through paint, replacing the file only when complete. Throws i18n::FileError.
+// Writes a PDF through paint, replacing the file only when complete. Throws base::FileError.
 void WritePdf(const std::string& path, const std::string& documentTitle,
               const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date = PdfDate::Now);
 

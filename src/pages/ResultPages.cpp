@@ -17,8 +17,8 @@ struct Fonts {
 
 // The result text in its blocks, each closed by its BlockSeparator; what follows the last
 // separator forms a block of its own.
-std::vector<i18n::Lines> resultBlocks(const i18n::Lines& lines) {
-    std::vector<i18n::Lines> blocks(1);
+std::vector<base::Lines> resultBlocks(const base::Lines& lines) {
+    std::vector<base::Lines> blocks(1);
     for (const std::string& line : lines) {
         blocks.back().push_back(line);
         if (line == document::BlockSeparator) blocks.emplace_back();
@@ -32,9 +32,9 @@ bool isRuleLine(const std::string& line) {
                                 line.find_first_not_of('-') == std::string::npos);
 }
 
-Block calculationBlock(const QPaintDevice& device, const i18n::Lines& lines, const Fonts& fonts) {
+Block calculationBlock(const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts) {
     Block block;
-    for (const i18n::Lines& group : StepGroups(lines)) {
+    for (const base::Lines& group : StepGroups(lines)) {
         Unit unit;
         for (const std::string& line : group)
             unit.push_back(TextLine(device, document::IsExportHeaderLine(line) ? fonts.fixedBold : fonts.fixed,
@@ -46,7 +46,7 @@ Block calculationBlock(const QPaintDevice& device, const i18n::Lines& lines, con
 
 // Paragraphs are the runs of lines between empty and rule lines, their justifying blanks
 // dropped; a paragraph right above a rule is a heading.
-Block explanationBlock(const QPaintDevice& device, const i18n::Lines& lines, const Fonts& fonts, qreal width) {
+Block explanationBlock(const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts, qreal width) {
     Block block;
     block.keepTogether = false;
     QString paragraph;
@@ -71,7 +71,7 @@ Block explanationBlock(const QPaintDevice& device, const i18n::Lines& lines, con
     return block;
 }
 
-int longestLine(const i18n::Lines& lines) {
+int longestLine(const base::Lines& lines) {
     std::size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, line.size());
     return static_cast<int>(longest);
@@ -79,13 +79,13 @@ int longestLine(const i18n::Lines& lines) {
 
 }  // namespace
 
-int PaintResultText(QPagedPaintDevice& device, const i18n::Lines& lines, const std::string& windowTitle) {
+int PaintResultText(QPagedPaintDevice& device, const base::Lines& lines, const std::string& windowTitle) {
     const qreal width = device.width();
     const qreal fixedPoints = FittedFixedPoints(device, width, longestLine(lines));
     const Fonts fonts{FixedFont(fixedPoints), FixedFont(fixedPoints, true), SansFont(10), SansFont(10, true)};
     std::vector<Block> blocks;
     blocks.push_back({{{TitleRow(device, PageString(windowTitle), width)}}, true});
-    for (const i18n::Lines& block : resultBlocks(lines)) {
+    for (const base::Lines& block : resultBlocks(lines)) {
         // The explanation is the one closed block without a header; the lines after the last
         // block stay as they are.
         const bool explanation = !document::IsExportHeaderLine(block.front()) && block.back() == document::BlockSeparator;

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::pages {
 
 // The lines as the exports take them (document::ExportLinesOf); the number of pages.
-int PaintResultText(QPagedPaintDevice& device, const i18n::Lines& lines, const std::string& windowTitle);
+int PaintResultText(QPagedPaintDevice& device, const base::Lines& lines, const std::string& windowTitle);
 
 }  // namespace zelmora::pages

@@ -8,8 +8,8 @@ bool IsStepSeparator(std::string_view line) {
     return line.find_first_not_of('-') == bar && line.find_first_not_of('-', bar + 1) == std::string_view::npos;
 }
 
-std::vector<i18n::Lines> StepGroups(const i18n::Lines& lines) {
-    std::vector<i18n::Lines> groups;
+std::vector<base::Lines> StepGroups(const base::Lines& lines) {
+    std::vector<base::Lines> groups;
     for (const std::string& line : lines) {
         if (groups.empty() || IsStepSeparator(line)) groups.emplace_back();
         groups.back().push_back(line);

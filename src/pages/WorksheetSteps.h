@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::pages {
 
@@ -14,6 +14,6 @@ bool IsStepSeparator(std::string_view line);
 // The lines in groups that must stay on one page: what precedes the first separator (the
 // radicand, the root and the first step), then every step from its separator on, its last
 // group keeping what follows the steps (the proof and the result).
-std::vector<i18n::Lines> StepGroups(const i18n::Lines& lines);
+std::vector<base::Lines> StepGroups(const base::Lines& lines);
 
 }  // namespace zelmora::pages

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/RaizQuadrada.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "teaching/StepTrials.h"
 #include "teaching/TeachingTexts.h"
 #include "teaching/TrialNotes.h"
@@ -23,7 +23,7 @@ constexpr std::size_t ProofLines = 4;
 // found so far instead of the finished root.
 class StageBuilder {
 public:
-    StageBuilder(const i18n::Lines& lines, const ExplainedExtraction& x) : lines_(lines), x_(x) {}
+    StageBuilder(const base::Lines& lines, const ExplainedExtraction& x) : lines_(lines), x_(x) {}
 
     void add(std::string rule, std::size_t moreLines, int rootDigits) {
         shown_ += moreLines;
@@ -48,7 +48,7 @@ private:
         return prefix;
     }
 
-    const i18n::Lines& lines_;
+    const base::Lines& lines_;
     const ExplainedExtraction& x_;
     std::size_t shown_ = 0;
     std::vector<RevealStage> stages_;
@@ -65,7 +65,7 @@ Reveal RevealCalculation(double radicand, bool showTrials) {
     }
     const ExplainedExtraction x = ExplainRadicand(radicand);
     reveal.digitSteps = static_cast<int>(x.steps.size()) + 1;
-    const i18n::Lines lines = i18n::SplitLines(worksheet);
+    const base::Lines lines = base::SplitLines(worksheet);
     StageBuilder stages(lines, x);
     stages.add(RuleWritePairs(), HeadLines, 0);
     stages.add(RuleFirstDigit(x.firstPair, x.firstDigit), FirstPairLines, 1);

@@ -1,7 +1,7 @@
 #include "teaching/TeachingTexts.h"
 
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "i18n/Language.h"
 #include "teaching/DigitText.h"
 
@@ -15,8 +15,8 @@ i18n::InLanguage inForce() {
 constexpr char DividedBy = '\xF7';
 
 std::string str(std::string_view text) { return std::string(text); }
-std::string times() { return std::string(" ") + i18n::Times + " "; }
-std::string squared(int digit) { return std::to_string(digit) + i18n::Squared + " = " + std::to_string(digit * digit); }
+std::string times() { return std::string(" ") + base::Times + " "; }
+std::string squared(int digit) { return std::to_string(digit) + base::Squared + " = " + std::to_string(digit * digit); }
 std::string num(int value) { return std::to_string(value); }
 
 // The comparison sign between a trial product and the number brought down.
@@ -121,7 +121,7 @@ std::string QuestionDigit(int step, int steps, const ExplainedStep& explained) {
 
 std::string QuestionSquare(int digit) {
     const auto t = inForce();
-    return t("Product ", "Producto ", "Produto ") + num(digit) + i18n::Squared + " = ?";
+    return t("Product ", "Producto ", "Produto ") + num(digit) + base::Squared + " = ?";
 }
 
 std::string QuestionProduct(const ExplainedStep& explained) {

@@ -11,9 +11,9 @@
 #include <exception>
 
 #include "helpview/HelpLinks.h"
-#include "i18n/TextLines.h"
-#include "ui/PagePalette.h"
-#include "ui/QtText.h"
+#include "base/TextLines.h"
+#include "ui/common/PagePalette.h"
+#include "ui/common/QtText.h"
 
 namespace zelmora::ui {
 
@@ -31,7 +31,7 @@ DefaultPicture& defaultPicture() {
 
 // Read as bytes, so that a cp1252 file name is opened exactly as the help core found it.
 QImage readPicture(const std::string& file) {
-    const auto bytes = i18n::ReadFileBytes(file);
+    const auto bytes = base::ReadFileBytes(file);
     if (!bytes) return {};
     QImage picture;
     picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));

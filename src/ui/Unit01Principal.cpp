@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "base/BuildSettings.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
@@ -26,13 +27,13 @@
 #include "i18n/Catalogue.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
-#include "ui/AdvertisingHostAdapter.h"
-#include "ui/AdvertisingPanel.h"
-#include "ui/CalculatorDialog.h"
-#include "ui/ErrorBox.h"
-#include "ui/QtText.h"
-#include "ui/QtTranslations.h"
-#include "ui/ResultEditor.h"
+#include "ui/sidepanel/AdvertisingHostAdapter.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
+#include "ui/calculator/CalculatorDialog.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/QtText.h"
+#include "ui/common/QtTranslations.h"
+#include "ui/editor/ResultEditor.h"
 #include "ui/Unit02Apresentacao.h"
 
 namespace zelmora::ui {
@@ -46,7 +47,7 @@ constexpr int advertisingPanelExtraHeight = 444;
 constexpr QPoint windowPosition(7, 7);
 constexpr int compactFontPixels = 11;
 
-std::string makerWebAddress() { return i18n::MakerWebAddress(ZELMORA_MAKER_SITE); }
+std::string makerWebAddress() { return i18n::MakerWebAddress(base::BuildMakerSite); }
 
 }  // namespace
 

@@ -16,10 +16,10 @@
 
 #include "document/CalculationDocument.h"
 #include "exercises/ExerciseGenerator.h"
-#include "ui/CalculationRowFit.h"
-#include "ui/ControlAnchors.h"
-#include "ui/FileDialogs.h"
-#include "ui/LoadedHttpClient.h"
+#include "ui/mainwindow/CalculationRowFit.h"
+#include "ui/mainwindow/ControlAnchors.h"
+#include "ui/common/FileDialogs.h"
+#include "ui/sidepanel/LoadedHttpClient.h"
 
 class QAction;
 class QComboBox;
@@ -200,7 +200,7 @@ private:
     std::vector<std::string> listedCalculations_;
     // The radicands the user agreed to close on when the desktop's log-out asked, so that the
     // close that follows does not ask again about the same work.
-    std::optional<i18n::Lines> closeAgreedFor_;
+    std::optional<base::Lines> closeAgreedFor_;
 
     // Window-level state shared with the secondary windows and the advertising panel. Whether
     // a splash counts as showing for the advertising start-up is the advertising core's

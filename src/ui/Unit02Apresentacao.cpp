@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "i18n/LanguageSetting.h"
-#include "ui/ProductLabelControls.h"
-#include "ui/WindowParts.h"
+#include "ui/common/ProductLabelControls.h"
+#include "ui/common/WindowParts.h"
 
 namespace zelmora::ui {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "i18n/LanguageSetting.h"
-#include "ui/ProductLabelControls.h"
-#include "ui/QtText.h"
-#include "ui/WindowParts.h"
+#include "ui/common/ProductLabelControls.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowParts.h"
 
 namespace zelmora::ui {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/ControlAnchors.h"
-#include "ui/SecondaryWindow.h"
+#include "ui/mainwindow/ControlAnchors.h"
+#include "ui/common/SecondaryWindow.h"
 
 class QFrame;
 class QLabel;

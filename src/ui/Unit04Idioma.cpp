@@ -12,10 +12,10 @@
 
 #include "i18n/CountryTable.h"
 #include "i18n/LanguageDialog.h"
-#include "ui/ErrorBox.h"
-#include "ui/Accessibility.h"
-#include "ui/QtText.h"
-#include "ui/WindowParts.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowParts.h"
 
 namespace zelmora::ui {
 
@@ -98,7 +98,7 @@ void TForm4::createControls() {
 }
 
 void TForm4::FormCreate() {
-    const i18n::LanguageDialogStart start = i18n::LanguageDialogStartFrom(i18n::ReadLinesFile(i18n::LcIniFile()));
+    const i18n::LanguageDialogStart start = i18n::LanguageDialogStartFrom(base::ReadLinesFile(i18n::LcIniFile()));
     PTraduzir(std::string(i18n::CodeOf(start.language)));
     ComboBox_Idioma->setCurrentIndex(ComboBox_Idioma->findText(QtFromCp1252(start.languageBoxText)));
     if (!start.countryText.empty()) {

@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-#include "ui/SecondaryWindow.h"
+#include "ui/common/SecondaryWindow.h"
 
 namespace zelmora::ui {
 

@@ -13,11 +13,11 @@
 #include <QUrl>
 
 #include "helpview/HelpSearch.h"
-#include "ui/Accessibility.h"
-#include "ui/ErrorBox.h"
-#include "ui/QtText.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/QtText.h"
 #include "ui/SupImagemIpHtml.h"
-#include "ui/WindowParts.h"
+#include "ui/common/WindowParts.h"
 
 namespace zelmora::ui {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "helpview/HelpBrowser.h"
-#include "ui/ControlAnchors.h"
-#include "ui/SecondaryWindow.h"
+#include "ui/mainwindow/ControlAnchors.h"
+#include "ui/common/SecondaryWindow.h"
 
 class QComboBox;
 class QLabel;

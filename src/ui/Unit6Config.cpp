@@ -15,10 +15,10 @@
 #include "engine/ConfigLines.h"
 #include "engine/NumberFormat.h"
 #include "i18n/LanguageSetting.h"
-#include "ui/ErrorBox.h"
-#include "ui/Accessibility.h"
-#include "ui/QtText.h"
-#include "ui/WindowParts.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowParts.h"
 
 namespace zelmora::ui {
 
@@ -117,11 +117,11 @@ void TForm6::createControls() {
     ComboBox6_SimboloA = symbolBox(page, "ComboBox6_SimboloA", 2, 180, 202);
 
     Label6_Agrupamento = rowLabel(page, "Label6_Agrupamento", 229);
-    ComboBox6_Agrupamento = fixedList(page, "ComboBox6_Agrupamento", i18n::GroupingPatternItems("."), 1,
+    ComboBox6_Agrupamento = fixedList(page, "ComboBox6_Agrupamento", settings::GroupingPatternItems("."), 1,
                                       QRect(180, 229, 98, rowHeight));
 
     Label6_Zero = rowLabel(page, "Label6_Zero", 258);
-    ComboBox6_Zero = fixedList(page, "ComboBox6_Zero", i18n::LeadingZeroItems(","), 0, QRect(180, 258, 60, rowHeight));
+    ComboBox6_Zero = fixedList(page, "ComboBox6_Zero", settings::LeadingZeroItems(","), 0, QRect(180, 258, 60, rowHeight));
 
     Button6_Salvar = Named(new QPushButton(this), "Button6_Salvar");
     Button6_Salvar->setGeometry(8, 328, 144, 30);
@@ -168,8 +168,8 @@ void TForm6::connectHandlers() {
 
 void TForm6::FormCreate() {
     PTraduzir(i18n::ReadLanguageByRuleA());
-    const i18n::SettingsDialogFields fields =
-        i18n::SettingsFieldsFromConfig(i18n::ReadLinesFile(engine::ConfigFile()));
+    const settings::SettingsDialogFields fields =
+        settings::SettingsFieldsFromConfig(base::ReadLinesFile(engine::ConfigFile()));
     showSymbol(ComboBox6_SimboloD, fields.decimalSymbol);
     ComboBox6_SimboloDExit();
     SpinEdit6_CasasD->setValue(fields.decimalPlaces);
@@ -183,7 +183,7 @@ void TForm6::FormCreate() {
 void TForm6::PTraduzir(const std::string& code) {
     const auto language = i18n::LanguageFromCode(code);
     if (!language) return;
-    texts_ = i18n::SettingsDialogTextsOf(*language);
+    texts_ = settings::SettingsDialogTextsOf(*language);
     PageControl6_Configuracoes->setTabText(0, QtFromCp1252(texts_.TabSheet6_Numerica));
     GroupBox6_Exemplo->setTitle(QtFromCp1252(texts_.GroupBox6_Exemplo));
     Label6_Positivo->setText(QtFromCp1252(texts_.Label6_Positivo));
@@ -207,26 +207,26 @@ void TForm6::PTraduzir(const std::string& code) {
 }
 
 void TForm6::ComboBox6_SimboloDChange() {
-    const i18n::SettingsDialogFields shown = fieldsShown();
-    showMessages(i18n::SymbolChangeMessages(shown.decimalSymbol, shown.groupingSymbol, texts_));
+    const settings::SettingsDialogFields shown = fieldsShown();
+    showMessages(settings::SymbolChangeMessages(shown.decimalSymbol, shown.groupingSymbol, texts_));
 }
 
 void TForm6::ComboBox6_SimboloAChange() {
-    const i18n::SettingsDialogFields shown = fieldsShown();
-    showMessages(i18n::SymbolChangeMessages(shown.groupingSymbol, shown.decimalSymbol, texts_));
+    const settings::SettingsDialogFields shown = fieldsShown();
+    showMessages(settings::SymbolChangeMessages(shown.groupingSymbol, shown.decimalSymbol, texts_));
 }
 
 void TForm6::ComboBox6_SimboloDExit() {
-    const std::string symbol = i18n::CorrectedDecimalSymbol(fieldsShown().decimalSymbol);
+    const std::string symbol = settings::CorrectedDecimalSymbol(fieldsShown().decimalSymbol);
     showSymbol(ComboBox6_SimboloD, symbol);
-    showItems(ComboBox6_Zero, i18n::LeadingZeroItems(symbol));
+    showItems(ComboBox6_Zero, settings::LeadingZeroItems(symbol));
     refreshExample();
 }
 
 void TForm6::ComboBox6_SimboloAExit() {
-    const std::string symbol = i18n::CorrectedGroupingSymbol(fieldsShown().groupingSymbol);
+    const std::string symbol = settings::CorrectedGroupingSymbol(fieldsShown().groupingSymbol);
     showSymbol(ComboBox6_SimboloA, symbol);
-    showItems(ComboBox6_Agrupamento, i18n::GroupingPatternItems(symbol));
+    showItems(ComboBox6_Agrupamento, settings::GroupingPatternItems(symbol));
     refreshExample();
 }
 
@@ -235,21 +235,21 @@ void TForm6::ComboBox6_AgrupamentoExit() { refreshExample(); }
 void TForm6::SpinEdit6_CasasDExit() { refreshExample(); }
 
 void TForm6::Button6_SalvarClick() {
-    const i18n::SettingsSave decision = i18n::DecideSettingsSave(fieldsShown(), texts_);
-    if (const auto* refused = std::get_if<i18n::SettingsSaveRefused>(&decision)) {
+    const settings::SettingsSave decision = settings::DecideSettingsSave(fieldsShown(), texts_);
+    if (const auto* refused = std::get_if<settings::SettingsSaveRefused>(&decision)) {
         ShowMessage(this, refused->message);
         return;
     }
     RunGuarded(this, [&] {
-        i18n::WriteNumberFormatLine(engine::ConfigFile(), std::get<std::string>(decision));
+        settings::WriteNumberFormatLine(engine::ConfigFile(), std::get<std::string>(decision));
         SettingsDialogOutcome_ = 1;
     });
 }
 
 void TForm6::Button6_NSalvarClick() { SettingsDialogOutcome_ = 2; }
 
-i18n::SettingsDialogFields TForm6::fieldsShown() const {
-    i18n::SettingsDialogFields fields;
+settings::SettingsDialogFields TForm6::fieldsShown() const {
+    settings::SettingsDialogFields fields;
     fields.decimalSymbol = Cp1252FromQt(ComboBox6_SimboloD->currentText());
     fields.decimalPlaces = SpinEdit6_CasasD->value();
     fields.hideEmptyDecimals = CheckBox6_OcultarD->isChecked();
@@ -276,7 +276,7 @@ void TForm6::showMessages(const std::vector<std::string>& messages) {
 }
 
 void TForm6::refreshExample() {
-    const i18n::SettingsDialogFields f = fieldsShown();
+    const settings::SettingsDialogFields f = fieldsShown();
     const auto example = [&f](double value) {
         return QtFromCp1252(engine::FormatNum(f.groupingSymbol, f.decimalSymbol, value, f.groupingPattern,
                                               f.decimalPlaces, f.leadingZero, f.hideEmptyDecimals));

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "i18n/SettingsDialogRules.h"
+#include "settings/SettingsDialogRules.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
-#include "ui/SecondaryWindow.h"
+#include "ui/common/SecondaryWindow.h"
 
 namespace zelmora::ui {
 
@@ -57,7 +57,7 @@ private:
     void Button6_SalvarClick();
     void Button6_NSalvarClick();
 
-    i18n::SettingsDialogFields fieldsShown() const;
+    settings::SettingsDialogFields fieldsShown() const;
     void showSymbol(QComboBox* box, const std::string& symbol);
     void showItems(QComboBox* box, const std::vector<std::string>& items);
     void showMessages(const std::vector<std::string>& messages);
@@ -66,7 +66,7 @@ private:
     int SettingsDialogOutcome_ = 0;
     // Set while the program itself changes a symbol box, whose change checks are for the user.
     bool programChange_ = false;
-    i18n::SettingsDialogTexts texts_;
+    settings::SettingsDialogTexts texts_;
 
     QTabWidget* PageControl6_Configuracoes = nullptr;
     QWidget* TabSheet6_Numerica = nullptr;

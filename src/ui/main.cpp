@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "folders/ProgramFolders.h"
-#include "i18n/ProgramVersion.h"
-#include "ui/ProgramWindows.h"
+#include "base/ProgramFolders.h"
+#include "base/ProgramVersion.h"
+#include "ui/mainwindow/ProgramWindows.h"
 #include "ui/SupImagemIpHtml.h"
 #include "ui/Unit01Principal.h"
 
@@ -43,15 +43,15 @@ std::optional<std::string> documentArgument(const QStringList& arguments) {
 int main(int argc, char** argv) {
     using namespace zelmora;
     if (asksForVersion(argc, argv)) {
-        std::cout << i18n::VersionLine("zelmora-sqrt");
+        std::cout << base::VersionLine("zelmora-sqrt");
         return 0;
     }
-    folders::UseFolders(folders::FoldersOfThisProgram());
-    folders::CreateWritableFolders(folders::FoldersInForce());
+    base::UseFolders(base::FoldersOfThisProgram());
+    base::CreateWritableFolders(base::FoldersInForce());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmora-sqrt"));
-    QApplication::setApplicationVersion(QString::fromUtf8(i18n::ProgramVersion().data(),
-                                                          static_cast<qsizetype>(i18n::ProgramVersion().size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(base::ProgramVersion().data(),
+                                                          static_cast<qsizetype>(base::ProgramVersion().size())));
     QApplication::setDesktopFileName(QStringLiteral("zelmora-sqrt"));
     ui::RegisterDefaultPicture();
     const ui::ProgramWindows windows;

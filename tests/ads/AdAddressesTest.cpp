@@ -6,7 +6,7 @@
 namespace zelmora::ads {
 namespace {
 
-using i18n::Lines;
+using base::Lines;
 
 TEST(AdAddresses, OnlineIndexAddressJoinsBasePathAndTag) {
     EXPECT_EQ(AdBaseAddressOf("http://ads.example/zelmora/"), "http://ads.example/zelmora/publ/");

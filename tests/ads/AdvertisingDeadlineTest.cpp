@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "TestSupport.h"
 #include "ads/AdAddresses.h"
 #include "ads/CurlHttpClient.h"
@@ -59,7 +59,7 @@ protected:
         for (int k = 1; k <= pictures; ++k) page += "<img src=\"" + pictureBase + "pic" + std::to_string(k) + ".png\">";
         server.Serve("/one.htm", page);
         server.Serve("/two.htm", "<p>page 2</p>");
-        server.Serve(kIndexPath, i18n::JoinLines({"2", "", server.Url("/one.htm"), server.Url("/two.htm")}));
+        server.Serve(kIndexPath, base::JoinLines({"2", "", server.Url("/one.htm"), server.Url("/two.htm")}));
     }
 
     void Start() { advertising.Ativar_HTML_Publicidade(AdBaseAddressOf(server.Url("/zelmora/")), AdPagePath, "-br"); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "TestSupport.h"
 #include "ads/AdAddresses.h"
 #include "ads/CurlHttpClient.h"
@@ -37,7 +37,7 @@ protected:
             server.Serve(PagePath(page), "<p>page " + std::to_string(page) + "</p>\n<img src=\"" + server.Url(picture) + "\">");
             server.Serve(picture, "picture " + std::to_string(page));
         }
-        server.Serve(kIndexPath, i18n::JoinLines(index));
+        server.Serve(kIndexPath, base::JoinLines(index));
     }
 
     void Start() { advertising.Ativar_HTML_Publicidade(AdBaseAddressOf(server.Url("/zelmora/")), AdPagePath, "-br"); }
@@ -178,7 +178,7 @@ TEST_F(OnlineStartup, PagesThatCannotBeKeptCountAsFailed) {
 TEST_F(OnlineStartup, SecondIndexRequestFailingRepeatsTheStartup) {
     ServePages(2);
     Lines lines{"2", "", server.Url(PagePath(1)), server.Url(PagePath(2))};
-    const std::string body = i18n::JoinLines(lines);
+    const std::string body = base::JoinLines(lines);
     server.AnswerSequence(kIndexPath, {Reply::Ok(body), Reply::WithStatus(500, "busy"), Reply::Ok(body), Reply::Ok(body)});
     window.ShowSplash();
     Start();

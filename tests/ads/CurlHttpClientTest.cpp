@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "ads/CurlHttpClient.h"
 
 namespace zelmora::ads {

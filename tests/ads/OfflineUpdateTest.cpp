@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "TestSupport.h"
 #include "ads/CurlHttpClient.h"
 #include "ads/OfflineUpdate.h"
@@ -18,7 +18,7 @@ protected:
         return Substituir_Publ_Off_Line(address, Downloads{client, folder, buffers});
     }
 
-    void ServeList(const Lines& lines) { server.Serve("/list.txt", i18n::JoinLines(lines)); }
+    void ServeList(const Lines& lines) { server.Serve("/list.txt", base::JoinLines(lines)); }
 
     LocalServer server;
     ProgramFolder program;
@@ -117,7 +117,7 @@ TEST(OfflineUpdateLimits, DownloadsAtMostAHundredFiles) {
         list.push_back("http://h/f" + std::to_string(j));
         list.push_back("Publ/f" + std::to_string(j) + ".html");
     }
-    server.list = i18n::JoinLines(list);
+    server.list = base::JoinLines(list);
     Substituir_Publ_Off_Line("http://h/list", Downloads{server, folder, buffers});
     EXPECT_EQ(server.fileRequests, kMaxUpdateFiles);
     EXPECT_TRUE(program.Exists("Publ/f100.html"));

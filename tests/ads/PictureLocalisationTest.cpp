@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "TestSupport.h"
 #include "ads/CurlHttpClient.h"
 #include "ads/PictureLocalisation.h"

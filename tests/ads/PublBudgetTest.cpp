@@ -2,7 +2,7 @@
 // sends new 4 MiB files at every start-up while Publ stays within the budget.
 #include <gtest/gtest.h>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "TestSupport.h"
 #include "ads/AdAddresses.h"
 #include "ads/CurlHttpClient.h"
@@ -103,7 +103,7 @@ TEST(PublBudget, ServerSendingNewFilesAtEveryStartupCannotFillTheDisk) {
     server.Serve("/big.bin", std::string(4 * kMiB, 'z'));
     server.Serve("/page.htm", "<p>online</p>");
     server.Serve("/zelmora/publ/va01/va01-br.htm",
-                 i18n::JoinLines({"1", server.Url("/update.txt"), server.Url("/page.htm")}));
+                 base::JoinLines({"1", server.Url("/update.txt"), server.Url("/page.htm")}));
     std::vector<Reply> updates;
     for (int startup = 1; startup <= kStartups; ++startup) {
         Lines list{std::to_string(2 * (kFilesPerUpdate + 1))};
@@ -114,7 +114,7 @@ TEST(PublBudget, ServerSendingNewFilesAtEveryStartupCannotFillTheDisk) {
         server.Serve("/shipped" + std::to_string(startup) + ".html", "shipped page, update " + std::to_string(startup));
         list.push_back(server.Url("/shipped" + std::to_string(startup) + ".html"));
         list.push_back("Publ/EN/Tip1.html");
-        updates.push_back(Reply::Ok(i18n::JoinLines(list)));
+        updates.push_back(Reply::Ok(base::JoinLines(list)));
     }
     server.AnswerSequence("/update.txt", updates);
 

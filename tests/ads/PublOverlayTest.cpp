@@ -2,11 +2,11 @@
 // writes into the program's written folder, whose files are read before the shipped ones.
 #include <gtest/gtest.h>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "TestSupport.h"
 #include "ads/CurlHttpClient.h"
 #include "ads/OfflineUpdate.h"
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 
 namespace zelmora::ads {
 namespace {
@@ -21,18 +21,18 @@ protected:
         program.Write("share/Publ/EN/Tip1.html", "shipped tip 1");
         program.Write("share/Publ/EN/Tip2.html", "shipped tip 2");
         program.Write("config/LC.INI", "EN\r\nUS\r\n");
-        folders::CreateWritableFolders(installed);
+        base::CreateWritableFolders(installed);
     }
 
     ProgramFolder program;
-    folders::ProgramFolders installed{program.Path() / "config", program.Path() / "share", program.Path() / "cache"};
+    base::ProgramFolders installed{program.Path() / "config", program.Path() / "share", program.Path() / "cache"};
     PublFolder folder{installed};
 };
 
 TEST_F(PublOverlay, UpdateGoesToTheWrittenFolderAndIsReadFirst) {
     LocalServer server;
     server.Serve("/tip1.html", "updated tip 1");
-    server.Serve("/list.txt", i18n::JoinLines({"2", server.Url("/tip1.html"), "Publ\\EN\\Tip1.html"}));
+    server.Serve("/list.txt", base::JoinLines({"2", server.Url("/tip1.html"), "Publ\\EN\\Tip1.html"}));
     CurlHttpClient client{HttpLimits{1000ms, 2000ms, 1024 * 1024}};
     BufferRegistry buffers;
     Substituir_Publ_Off_Line(server.Url("/list.txt"), Downloads{client, folder, buffers});

@@ -24,7 +24,7 @@ class ShippedIndex : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedIndex, ListsPagesThatExistWithTheirPictures) {
     const PublFolder folder(kShippedProgramFolder);
-    const auto index = i18n::ReadLinesFile((kShippedProgramFolder / "Publ" / GetParam()).string());
+    const auto index = base::ReadLinesFile((kShippedProgramFolder / "Publ" / GetParam()).string());
     ASSERT_TRUE(index.has_value());
     const auto count = OfflinePageCount(*index);
     ASSERT_TRUE(count.has_value());
@@ -33,7 +33,7 @@ TEST_P(ShippedIndex, ListsPagesThatExistWithTheirPictures) {
     for (int page = 1; page <= *count; ++page) {
         const auto file = folder.ExistingFile((*index)[page]);
         ASSERT_TRUE(file.has_value()) << (*index)[page];
-        const auto html = i18n::ReadFileBytes(file->string());
+        const auto html = base::ReadFileBytes(file->string());
         ASSERT_TRUE(html.has_value());
         const auto pictures = pictureAddresses(*html);
         EXPECT_FALSE(pictures.empty()) << (*index)[page];
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedPubl, ShippedIndex,
                          [](const auto& info) { return std::string(info.param).substr(5, 2); });
 
 TEST(ShippedPubl, HasTheFallbackPicture) {
-    const auto picture = i18n::ReadFileBytes((kShippedProgramFolder / "Publ/TMP/ErroOpenImagePubl.png").string());
+    const auto picture = base::ReadFileBytes((kShippedProgramFolder / "Publ/TMP/ErroOpenImagePubl.png").string());
     ASSERT_TRUE(picture.has_value());
     EXPECT_TRUE(picture->starts_with("\x89PNG\r\n\x1A\n"));
 }

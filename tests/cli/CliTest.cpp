@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BuildSettings.h"
 #include "cli/CommandLine.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
@@ -18,7 +19,7 @@
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::cli::test {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(CliRunTest, PrintsTheWorksheetByteForByte) {
     const Run cp1252 = Cli("--worksheet --encoding cp1252 39601");
     EXPECT_EQ(cp1252.status, 0);
     EXPECT_EQ(cp1252.out, Golden39601);
-    EXPECT_EQ(Cli("--worksheet 39601 --line-ends crlf").out, i18n::Utf8FromCp1252(Golden39601));
+    EXPECT_EQ(Cli("--worksheet 39601 --line-ends crlf").out, base::Utf8FromCp1252(Golden39601));
 }
 
 std::string withLf(std::string text) {
@@ -176,7 +177,7 @@ std::string withLf(std::string text) {
 }
 
 TEST_F(CliRunTest, LineEndsFollowTheEncodingUnlessToldOtherwise) {
-    EXPECT_EQ(Cli("--worksheet 39601").out, withLf(i18n::Utf8FromCp1252(Golden39601)));
+    EXPECT_EQ(Cli("--worksheet 39601").out, withLf(base::Utf8FromCp1252(Golden39601)));
     EXPECT_EQ(Cli("--worksheet --encoding cp1252 --line-ends lf 39601").out, withLf(Golden39601));
     EXPECT_EQ(Cli("--worksheet --encoding=cp1252 --line-ends=crlf 39601").out, Golden39601);
 }
@@ -228,7 +229,7 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwo) {
 TEST_F(CliRunTest, VersionNamesTheProgramAndItsRelease) {
     const Run run = Cli("--version");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "zelmora-sqrt-cli (Zelmora - Square Root) " ZELMORA_VERSION "\n");
+    EXPECT_EQ(run.out, std::string("zelmora-sqrt-cli (Zelmora - Square Root) ") + base::BuildVersion + "\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -237,14 +238,14 @@ TEST_F(CliRunTest, VersionNamesTheProgramAndItsRelease) {
 std::string block(int number, double radicand) {
     engine::ConfigLines() = {",2N.10"};
     i18n::PTraduzir("EN");
-    return i18n::Cp1252FromUtf8("Nº[") + std::to_string(number) + "] Extraction of square root\r\n\r\n" +
+    return base::Cp1252FromUtf8("Nº[") + std::to_string(number) + "] Extraction of square root\r\n\r\n" +
            engine::RaizQuadrada(radicand) + "\r\n\r\n" + std::string(41, '=') + "\r\n";
 }
 
 TEST_F(CliRunTest, DocumentNumbersOneCalculationPerRadicand) {
     const Run run = Cli("--encoding cp1252 --lang EN --format ,2N.10 2 39601 -4");
     EXPECT_EQ(run.status, 0);
-    const std::string negative = i18n::Cp1252FromUtf8("Nº[3] Extraction of square root\r\n\r\n") +
+    const std::string negative = base::Cp1252FromUtf8("Nº[3] Extraction of square root\r\n\r\n") +
                                  "The radicand can not be negative.\r\n\r\n" + std::string(41, '=') + "\r\n";
     EXPECT_EQ(run.out, block(1, 2) + block(2, 39601) + negative + "\r\n");
 }
@@ -350,7 +351,7 @@ TEST_F(CliRunTest, ExportsInsteadOfPrinting) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     const std::string page = ReadFile(dir_ / "page.html");
-    EXPECT_NE(page.find(i18n::Cp1252FromUtf8("<b>Nº[1] Extracción de raíz cuadrada</b>\r\n")), std::string::npos);
+    EXPECT_NE(page.find(base::Cp1252FromUtf8("<b>Nº[1] Extracción de raíz cuadrada</b>\r\n")), std::string::npos);
     EXPECT_NE(page.find("content=\"es\""), std::string::npos);
     EXPECT_TRUE(fs::exists(dir_ / "page.bmp"));
     EXPECT_EQ(ReadFile(dir_ / "doc.rtf").rfind("{\\rtf1\\ansi", 0), 0u);
@@ -405,7 +406,7 @@ TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
     EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
         << run.out;
     EXPECT_NE(run.out.find("Not quite. Estimate: 10 ÷ 2 gives 5.\r\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(i18n::Utf8FromCp1252(engine::RaizQuadrada(2))), std::string::npos);
+    EXPECT_NE(run.out.find(base::Utf8FromCp1252(engine::RaizQuadrada(2))), std::string::npos);
     const std::string score = "\r\nScore: 2 of 3 steps right at the first try.\r\n";
     ASSERT_GT(run.out.size(), score.size());
     EXPECT_EQ(run.out.substr(run.out.size() - score.size()), score);
@@ -431,7 +432,7 @@ TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
     EXPECT_NE(picked.out.find("Score: 0 of "), std::string::npos);
     const Run negative = Cli("--line-ends crlf --practice --lang EN -- -4 </dev/null");
     EXPECT_EQ(negative.status, 1);
-    EXPECT_EQ(negative.out, i18n::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
+    EXPECT_EQ(negative.out, base::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
 }
 
 TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {
@@ -473,14 +474,14 @@ TEST_F(CliRunTest, LongDocumentPrintedAndExportedWhole) {
     const Run cp1252 = Cli("--encoding cp1252 " + radicands);
     ASSERT_EQ(cp1252.status, 0) << cp1252.err;
     ASSERT_GT(cp1252.out.size(), 400000u);
-    EXPECT_EQ(Cli("--line-ends crlf " + radicands).out, i18n::Utf8FromCp1252(cp1252.out));
+    EXPECT_EQ(Cli("--line-ends crlf " + radicands).out, base::Utf8FromCp1252(cp1252.out));
 
     ASSERT_EQ(Cli(radicands + " --html page.html --rtf doc.rtf").status, 0);
-    const i18n::Lines lines = document::ExportLinesOf(cp1252.out);
+    const base::Lines lines = document::ExportLinesOf(cp1252.out);
     document::ExportRtf((dir_ / "lines.rtf").string(), lines, "Zelmora - Square Root");
     EXPECT_EQ(ReadFile(dir_ / "doc.rtf"), ReadFile(dir_ / "lines.rtf"));
     // Eleven head lines, the result lines (headers in bold), the closing line.
-    const i18n::Lines page = i18n::SplitLines(ReadFile(dir_ / "page.html"));
+    const base::Lines page = base::SplitLines(ReadFile(dir_ / "page.html"));
     ASSERT_EQ(page.size(), lines.size() + 12);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string shown = document::HtmlEscapeText(lines[i]);

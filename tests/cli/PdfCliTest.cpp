@@ -8,17 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "PdfText.h"
+#include "document/DocumentTestSupport.h"
+#include "support/PdfText.h"
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
 #include "exercises/ExerciseSheet.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::pages::test {
 namespace {
 
-class PdfCliTest : public PagesTest {
+class PdfCliTest : public document::test::DocumentTest {
 protected:
     // The real tool in the test's folder, with neither a display nor a Qt platform named.
     int Cli(const std::string& arguments, std::string* out = nullptr) {
@@ -26,7 +27,7 @@ protected:
         const std::string command = "cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                                     ZELMORA_CLI "' " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
-        if (out != nullptr) *out = i18n::ReadFileBytes(PathOf("out.txt")).value_or("");
+        if (out != nullptr) *out = base::ReadFileBytes(PathOf("out.txt")).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
@@ -42,7 +43,7 @@ TEST_F(PdfCliTest, PdfOfTheResultHoldsEveryLineAndNothingIsPrinted) {
         doc.SetInputText(radicand);
         doc.Calculate();
     }
-    const i18n::Lines lines = document::ExportLinesOf(doc.ResultText());
+    const base::Lines lines = document::ExportLinesOf(doc.ResultText());
     EXPECT_EQ(FirstMissingInOrder(ExpectedLines(lines), PdfPages(PathOf("result.pdf"))), "");
     EXPECT_EQ(BoldTexts(PathOf("result.pdf")).size(), 4u);  // the title and the three headers
 }
@@ -81,11 +82,11 @@ TEST_F(PdfCliTest, ExercisesWriteSheetKeyAndDocumentTheSameForTheSameSeed) {
     EXPECT_EQ(FirstMissingInOrder(radicands, sheetPages), "");
     EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPages(PathOf("k1.pdf"))), "");
     // The same files, byte for byte.
-    EXPECT_EQ(i18n::ReadFileBytes(PathOf("s1.pdf")), i18n::ReadFileBytes(PathOf("s2.pdf")));
-    EXPECT_EQ(i18n::ReadFileBytes(PathOf("k1.pdf")), i18n::ReadFileBytes(PathOf("k2.pdf")));
-    EXPECT_NE(i18n::ReadFileBytes(PathOf("s1.pdf")), i18n::ReadFileBytes(PathOf("k1.pdf")));
+    EXPECT_EQ(base::ReadFileBytes(PathOf("s1.pdf")), base::ReadFileBytes(PathOf("s2.pdf")));
+    EXPECT_EQ(base::ReadFileBytes(PathOf("k1.pdf")), base::ReadFileBytes(PathOf("k2.pdf")));
+    EXPECT_NE(base::ReadFileBytes(PathOf("s1.pdf")), base::ReadFileBytes(PathOf("k1.pdf")));
 
-    const auto saved = i18n::ReadLinesFile(PathOf("e.zlr_sqr"));
+    const auto saved = base::ReadLinesFile(PathOf("e.zlr_sqr"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->front(), std::to_string(list.size()));
 }
@@ -100,7 +101,7 @@ class BadExerciseRows : public PdfCliTest, public ::testing::WithParamInterface<
 TEST_P(BadExerciseRows, AreUsageErrorsAndWriteNothing) {
     EXPECT_EQ(Cli(GetParam().arguments), 2);
     EXPECT_FALSE(std::filesystem::exists(PathOf("s.pdf")));
-    const std::string error = i18n::ReadFileBytes(PathOf("err.txt")).value_or("");
+    const std::string error = base::ReadFileBytes(PathOf("err.txt")).value_or("");
     EXPECT_NE(error.find("zelmora-sqrt-cli: "), std::string::npos) << error;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 namespace {
@@ -10,11 +10,11 @@ namespace {
 // The block is its head, worksheet and separator as lines, each followed by CR LF, whatever
 // line breaks the pieces came with.
 std::string blockFromLines(std::string_view number, std::string_view title, std::string_view worksheet) {
-    i18n::Lines lines = i18n::SplitLines(BlockHeaderPattern(number) + " " + std::string(title) + "\r\n\r\n" +
+    base::Lines lines = base::SplitLines(BlockHeaderPattern(number) + " " + std::string(title) + "\r\n\r\n" +
                                          std::string(worksheet) + "\r\n");
     lines.emplace_back();
     lines.push_back(BlockSeparator);
-    return i18n::JoinLines(lines);
+    return base::JoinLines(lines);
 }
 
 struct BlockRow {

@@ -24,7 +24,7 @@ TEST_F(CalculationDocumentTest, FreshDocumentHoldsOneUncalculatedCalculation) {
     EXPECT_EQ(doc.CalculationList(), (std::vector<std::string>{"(---------)", "1"}));
     EXPECT_EQ(doc.SelectedIndex(), 1);
     EXPECT_EQ(doc.DisplayedNumber(), "1");
-    EXPECT_EQ(i18n::JoinLines(doc.RadicandList()), "1\r\n1\r\n\r\n");
+    EXPECT_EQ(base::JoinLines(doc.RadicandList()), "1\r\n1\r\n\r\n");
     EXPECT_EQ(doc.ResultText(), "");
     EXPECT_EQ(doc.CurrentCalculationCaption(), "Current calculation [1]");
     EXPECT_EQ(doc.InputText(), "0,00");
@@ -39,7 +39,7 @@ TEST_F(CalculationDocumentTest, FirstCalculationGivesItsBlockAndAnEmptyLastLine)
     ASSERT_TRUE(edit);
     const std::string block = ExpectedBlock("1", 25);
     EXPECT_EQ(doc.ResultText(), block + "\r\n");
-    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"1", "1", "25"}));
+    EXPECT_EQ(doc.RadicandList(), (base::Lines{"1", "1", "25"}));
     EXPECT_EQ(Applied("", *edit), doc.ResultText());
     EXPECT_EQ(edit->Caret, block.size());
     EXPECT_EQ(doc.InputText(), "25");
@@ -75,7 +75,7 @@ TEST_F(CalculationDocumentTest, BlocksStandInTheOrderOfTheirFirstCalculation) {
     EXPECT_EQ(doc.ResultText(), ExpectedBlock("1", 25) + ExpectedBlock("3", 16) + ExpectedBlock("2", 4) + "\r\n");
     EXPECT_EQ(Applied(before, *edit), doc.ResultText());
     EXPECT_EQ(edit->Caret, doc.ResultText().size() - 2);
-    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"3", "1", "25", "2", "4", "3", "16"}));
+    EXPECT_EQ(doc.RadicandList(), (base::Lines{"3", "1", "25", "2", "4", "3", "16"}));
 }
 
 TEST_F(CalculationDocumentTest, CalculationOneNeverMatchesTwelve) {
@@ -153,7 +153,7 @@ TEST_F(CalculationDocumentTest, AddNewAppendsAnUncalculatedCalculationAndSelects
     EXPECT_EQ(doc.CalculationList(), (std::vector<std::string>{"(---------)", "1", "2"}));
     EXPECT_EQ(doc.SelectedIndex(), 2);
     EXPECT_EQ(doc.DisplayedNumber(), "2");
-    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"2", "1", "25", "2", ""}));
+    EXPECT_EQ(doc.RadicandList(), (base::Lines{"2", "1", "25", "2", ""}));
     EXPECT_EQ(doc.InputText(), "0,00");
     EXPECT_EQ(doc.ResultText(), result);
     EXPECT_EQ(doc.BuscaIndice(2), 4);

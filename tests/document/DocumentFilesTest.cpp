@@ -7,7 +7,7 @@
 #include "DocumentTestSupport.h"
 #include "document/CalculationDocument.h"
 #include "document/RadicandText.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 namespace {
@@ -22,10 +22,10 @@ class DocumentFilesTest : public DocumentTest {
 protected:
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = PathOf(name);
-        i18n::WriteFileAtomically(path, bytes);
+        base::WriteFileAtomically(path, bytes);
         return path;
     }
-    static std::string BytesOf(const std::string& path) { return i18n::ReadFileBytes(path).value_or("<missing>"); }
+    static std::string BytesOf(const std::string& path) { return base::ReadFileBytes(path).value_or("<missing>"); }
 
     // A document with calculation 1 of 39601 and calculation 2 added but not calculated.
     static void MakeFiveLineDocument(CalculationDocument& doc) {
@@ -50,7 +50,7 @@ TEST_F(DocumentFilesTest, SaveAndOpenRoundTripRecalculatesEveryBlock) {
     const OpenOutcome outcome = opened.Open(openUi);
     EXPECT_TRUE(outcome.Opened);
     EXPECT_EQ(opened.ResultText(), ExpectedBlock("1", 39601) + ExpectedBlock("2", 0) + "\r\n");
-    EXPECT_EQ(opened.RadicandList(), (i18n::Lines{"2", "1", "39601", "2", "0"}));
+    EXPECT_EQ(opened.RadicandList(), (base::Lines{"2", "1", "39601", "2", "0"}));
     EXPECT_EQ(BytesOf(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
     EXPECT_EQ(opened.CalculationList(), (std::vector<std::string>{"(---------)", "1", "2"}));
     EXPECT_EQ(opened.SelectedIndex(), 1);
@@ -100,7 +100,7 @@ TEST_F(DocumentFilesTest, StoredRadicandsOpenTheSameUnderAnyFormat) {
         ScriptedUi ui;
         ui.openChoices = {Write("marks.zlr_sqr", "3\r\n1\r\n2.5\r\n2\r\n2,5\r\n3\r\n1e3\r\n")};
         doc.Open(ui);
-        EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"3", "1", "2,5", "2", "2,5", "3", "1000"})) << format;
+        EXPECT_EQ(doc.RadicandList(), (base::Lines{"3", "1", "2,5", "2", "2,5", "3", "1000"})) << format;
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(DocumentFilesTest, RadicandsWithEnormousExponentsOpenAsTheNearestDouble) 
     ASSERT_TRUE(doc.Open(ui).Opened);
     const std::string largest = StoredRadicandText(std::numeric_limits<double>::max());
     EXPECT_EQ(largest.substr(0, 15), "179769313486232");
-    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"2", "1", "0", "2", largest}));
+    EXPECT_EQ(doc.RadicandList(), (base::Lines{"2", "1", "0", "2", largest}));
 }
 
 struct RefusedRow {
@@ -157,7 +157,7 @@ TEST_F(DocumentFilesTest, UnreadableFileIsAFileErrorAndChangesNothing) {
     ScriptedUi ui;
     ui.answers = {Answer::No};
     ui.openChoices = {PathOf("missing.zlr_sqr")};
-    EXPECT_THROW(doc.Open(ui), i18n::FileError);
+    EXPECT_THROW(doc.Open(ui), base::FileError);
     EXPECT_EQ(SnapshotOf(doc), before);
 }
 
@@ -206,9 +206,9 @@ TEST_F(DocumentFilesTest, OpeningAMissingGivenFileIsAFileErrorNamingItsPath) {
     try {
         doc.Open(ui, path);
         ADD_FAILURE() << "nothing was thrown";
-    } catch (const i18n::FileError& error) {
+    } catch (const base::FileError& error) {
         ASSERT_TRUE(error.Problem());
-        EXPECT_EQ(error.Problem()->kind, i18n::FileProblem::Kind::CannotRead);
+        EXPECT_EQ(error.Problem()->kind, base::FileProblem::Kind::CannotRead);
         EXPECT_EQ(error.Problem()->path, path);
         EXPECT_EQ(std::string(error.what()), "Cannot read \"" + path + "\".");
     }
@@ -226,7 +226,7 @@ TEST_F(DocumentFilesTest, FirstLineNotANumberRebuildsNothing) {
     EXPECT_EQ(doc.DisplayedNumber(), "1");
     EXPECT_EQ(doc.CurrentCalculationCaption(), "Current calculation [1]");
     EXPECT_EQ(doc.ResultText(), "");
-    EXPECT_EQ(doc.RadicandList(), (i18n::Lines{"abc", "1", "5"}));
+    EXPECT_EQ(doc.RadicandList(), (base::Lines{"abc", "1", "5"}));
     EXPECT_FALSE(doc.GoTo());
 }
 
@@ -267,7 +267,7 @@ TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndForgetsTheNameWhenSav
     doc.BriefExplanation();
     EXPECT_TRUE(doc.New(ui));
     EXPECT_EQ(doc.ResultText(), "");
-    EXPECT_EQ(i18n::JoinLines(doc.RadicandList()), "1\r\n1\r\n\r\n");
+    EXPECT_EQ(base::JoinLines(doc.RadicandList()), "1\r\n1\r\n\r\n");
     EXPECT_EQ(doc.CalculationList(), (std::vector<std::string>{"(---------)", "1"}));
     EXPECT_EQ(doc.SelectedIndex(), 1);
     EXPECT_EQ(doc.InputText(), "0,00");
@@ -344,7 +344,7 @@ TEST_F(DocumentFilesTest, AWriteThatFailsIsAFileError) {
     CalculationDocument doc;
     ScriptedUi ui;
     ui.saveChoices = {PathOf("no-such-folder/doc.zlr_sqr")};
-    EXPECT_THROW(doc.SaveAs(ui), i18n::FileError);
+    EXPECT_THROW(doc.SaveAs(ui), base::FileError);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
 private:
-    i18n::Lines savedConfig_;
+    base::Lines savedConfig_;
     std::string savedLanguage_;
     std::filesystem::path folder_;
 };
@@ -69,7 +69,7 @@ struct Snapshot {
     std::vector<std::string> list;
     int selected;
     std::string displayed;
-    i18n::Lines radicands;
+    base::Lines radicands;
     std::string input, caption;
     bool explanation;
     std::string fileName;

@@ -7,7 +7,7 @@
 #include "DocumentTestSupport.h"
 #include "document/CalculationDocument.h"
 #include "document/QuebraLinha.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 namespace {
@@ -65,10 +65,10 @@ TEST_P(LongTexts, WrapWithinTheWidthKeepingEveryWord) {
     for (const std::string* text : {&texts.Txt_DefinitionText, &texts.Txt_ExampleText, &texts.Txt_ExtractionSteps,
                                     &texts.Txt_ExtractionSample}) {
         std::string joined;
-        for (const std::string& paragraph : i18n::SplitLines(*text)) {
+        for (const std::string& paragraph : base::SplitLines(*text)) {
             const std::string wrapped = paragraph.empty() ? "\r\n" : QuebraLinha(paragraph, ExplanationWidth);
             EXPECT_EQ(wordsOf(wrapped), wordsOf(paragraph)) << paragraph;
-            for (const std::string& line : i18n::SplitLines(wrapped))
+            for (const std::string& line : base::SplitLines(wrapped))
                 EXPECT_LE(line.size(), static_cast<std::size_t>(ExplanationWidth)) << line;
             joined += wrapped;
         }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/RecentDocuments.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::document {
 namespace {
@@ -39,9 +39,9 @@ struct WordingRow {
 class RecentTexts : public ::testing::TestWithParam<WordingRow> {};
 
 TEST_P(RecentTexts, ExistInTheLanguage) {
-    EXPECT_EQ(i18n::Utf8FromCp1252(RecentDocumentsTitle(GetParam().language)), GetParam().title);
+    EXPECT_EQ(base::Utf8FromCp1252(RecentDocumentsTitle(GetParam().language)), GetParam().title);
     const MissingRecentWording wording = MissingRecentDocumentWording(GetParam().language);
-    EXPECT_EQ(i18n::Utf8FromCp1252(wording.Before + "P" + wording.After), GetParam().missing);
+    EXPECT_EQ(base::Utf8FromCp1252(wording.Before + "P" + wording.After), GetParam().missing);
     EXPECT_FALSE(NoRecentDocumentsText(GetParam().language).empty());
 }
 

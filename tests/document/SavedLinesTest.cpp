@@ -39,7 +39,7 @@ TEST(SavedLines, DiffersExactlyWhileSomeLineOrTheLengthDiffers) {
     list.Append("2");
     list.Append("");
     EXPECT_FALSE(list.DiffersFromSaved()) << "grown back to the saved lines";
-    EXPECT_EQ(list.Lines(), (i18n::Lines{"1", "1", "4", "2", ""}));
+    EXPECT_EQ(list.Lines(), (base::Lines{"1", "1", "4", "2", ""}));
 }
 
 }  // namespace

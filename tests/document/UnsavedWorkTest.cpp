@@ -5,7 +5,7 @@
 #include "DocumentTestSupport.h"
 #include "document/CalculationDocument.h"
 #include "document/UnsavedWork.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::document {
 namespace {
@@ -15,7 +15,7 @@ using test::ScriptedUi;
 
 class UnsavedWorkTest : public test::DocumentTest {
 protected:
-    static std::string BytesOf(const std::string& path) { return i18n::ReadFileBytes(path).value_or("<missing>"); }
+    static std::string BytesOf(const std::string& path) { return base::ReadFileBytes(path).value_or("<missing>"); }
 };
 
 TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksWorkNotSaved) {
@@ -43,7 +43,7 @@ TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksWorkNotSaved) {
 }
 
 TEST_F(UnsavedWorkTest, AnOpenedDocumentHasNothingUnsavedEvenWhenItsRadicandsWereRounded) {
-    i18n::WriteFileAtomically(PathOf("rounded.zlr_sqr"), "1\r\n1\r\n2,567\r\n");
+    base::WriteFileAtomically(PathOf("rounded.zlr_sqr"), "1\r\n1\r\n2,567\r\n");
     CalculationDocument doc;
     ScriptedUi ui;
     ui.openChoices = {PathOf("rounded.zlr_sqr")};
@@ -57,7 +57,7 @@ TEST_F(UnsavedWorkTest, AFailedSaveKeepsTheWorkUnsaved) {
     CalculateAt(doc, 1, "49");
     ScriptedUi ui;
     ui.saveChoices = {PathOf("no-such-folder/doc.zlr_sqr")};
-    EXPECT_THROW(doc.SaveAs(ui), i18n::FileError);
+    EXPECT_THROW(doc.SaveAs(ui), base::FileError);
     EXPECT_TRUE(doc.HasUnsavedWork());
 }
 
@@ -125,7 +125,7 @@ TEST_F(UnsavedWorkTest, YesOnANamedDocumentSavesSilentlyAndAFailedSaveStaysOpen)
     std::filesystem::create_directory(PathOf("doc.zlr_sqr"));  // nothing can be written there now
     CalculateAt(doc, 1, "81");
     ui.answers = {Answer::Yes};
-    EXPECT_THROW(doc.MayClose(ui), i18n::FileError);
+    EXPECT_THROW(doc.MayClose(ui), base::FileError);
     EXPECT_TRUE(doc.HasUnsavedWork());
 }
 

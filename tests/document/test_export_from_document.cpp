@@ -26,21 +26,21 @@ protected:
             if (k > 1) doc.AddNew();
             test::CalculateAt(doc, k, std::to_string(k * 7));
         }
-        const i18n::Lines lines = ExportLinesOf(doc.ResultText());
+        const base::Lines lines = ExportLinesOf(doc.ResultText());
         ExportHtml(PathOf("page.html"), lines, {"Zelmora - Square Root", "en", "http://www.zelmora.example"});
         ExportRtf(PathOf("page.rtf"), lines, "Zelmora - Square Root");
-        html = i18n::SplitLines(test::readBytes(PathOf("page.html")));
-        rtf = i18n::SplitLines(test::readBytes(PathOf("page.rtf")));
+        html = base::SplitLines(test::readBytes(PathOf("page.html")));
+        rtf = base::SplitLines(test::readBytes(PathOf("page.rtf")));
     }
 
     CalculationDocument doc;
-    i18n::Lines html, rtf;
+    base::Lines html, rtf;
 };
 
 TEST_P(ExportFromDocument, WritesTheResultLinesWithOneEmptyLineAfterTheLastSeparator) {
     const int blocks = GetParam();
     ExportBlocks(blocks);
-    const std::size_t resultLines = i18n::SplitLines(doc.ResultText()).size();
+    const std::size_t resultLines = base::SplitLines(doc.ResultText()).size();
     ASSERT_TRUE(doc.ResultText().ends_with(Separator + "\r\n\r\n"));
 
     ASSERT_EQ(html.size(), HtmlHeadLines + resultLines + 1);
@@ -65,7 +65,7 @@ class EmptyExport : public test::DocumentTest {};
 TEST_F(EmptyExport, AnEmptyResultExportsNoResultLine) {
     CalculationDocument doc;
     ExportHtml(PathOf("empty.html"), ExportLinesOf(doc.ResultText()), {"Zelmora - Square Root", "en", "http://x"});
-    const i18n::Lines html = i18n::SplitLines(test::readBytes(PathOf("empty.html")));
+    const base::Lines html = base::SplitLines(test::readBytes(PathOf("empty.html")));
     ASSERT_EQ(html.size(), HtmlHeadLines + 1);
     EXPECT_EQ(html.back(), "</div></pre></td></tr></table></html>");
 }

@@ -45,10 +45,10 @@ TEST_P(ExportFromText, RtfDocumentIsTheSameAsFromTheLines) {
 }
 
 TEST_P(ExportFromText, LinesOneByOneAreTheListOfLines) {
-    i18n::Lines lines;
+    base::Lines lines;
     ForEachExportLine(GetParam().text, [&lines](std::string_view line) { lines.emplace_back(line); });
     // Read as document files are read: a final line break adds no empty line.
-    EXPECT_EQ(lines, i18n::SplitLines(GetParam().text));
+    EXPECT_EQ(lines, base::SplitLines(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 #include "document/Export.h"
 #include "document/ExportHtml.h"
-#include "document/Logo.h"
-#include "document/WindowsBitmap.h"
+#include "pictures/Logo.h"
+#include "pictures/WindowsBitmap.h"
 #include "i18n/Catalogue.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +23,19 @@ const std::string ClosingLine = "</div></pre></td></tr></table></html>";
 HtmlPageTexts englishTexts() { return {"Zelmora - Square Root", "en", "http://www.zelmora.example"}; }
 
 // The result lines of a page: what stands between the head and the closing line.
-i18n::Lines bodyOf(const i18n::Lines& page) {
+base::Lines bodyOf(const base::Lines& page) {
     if (page.size() < HeadLines + 1) return {};
     return {page.begin() + HeadLines, page.end() - 1};
 }
 
 TEST(HtmlPage, EmptyResultHasTheHeadAndTheClosingLineOnly) {
-    const i18n::Lines page = HtmlPageLines(ExportLinesOf(""), englishTexts(), "C:\\work\\root.bmp");
+    const base::Lines page = HtmlPageLines(ExportLinesOf(""), englishTexts(), "C:\\work\\root.bmp");
     ASSERT_EQ(page.size(), HeadLines + 1);
     EXPECT_EQ(page.back(), ClosingLine);
 }
 
 TEST(HtmlPage, HeadCarriesTitleLanguageLinkAndLogo) {
-    const i18n::Lines page = HtmlPageLines({}, englishTexts(), "C:\\work\\root.bmp");
+    const base::Lines page = HtmlPageLines({}, englishTexts(), "C:\\work\\root.bmp");
     ASSERT_EQ(page.size(), HeadLines + 1);
     EXPECT_EQ(page[0], R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN" )"
                        R"("http://www.w3.org/TR/html4/loose.dtd">)");
@@ -55,13 +55,13 @@ TEST(HtmlPage, HeadCarriesTitleLanguageLinkAndLogo) {
 TEST(HtmlPage, SpanishPageDeclaresItsLanguage) {
     HtmlPageTexts texts = englishTexts();
     texts.language = i18n::TextsOf("ES").texts.Txt_HtmlLanguage;
-    const i18n::Lines page = HtmlPageLines({}, texts, "root.bmp");
+    const base::Lines page = HtmlPageLines({}, texts, "root.bmp");
     EXPECT_EQ(page[3], R"(<meta http-equiv="Content-Language" content="es">)");
 }
 
 TEST(HtmlPage, OnlyCalculationHeadersAreBold) {
-    const i18n::Lines result = ExportLinesOf(test::threeBlockResult());
-    const i18n::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
+    const base::Lines result = ExportLinesOf(test::threeBlockResult());
+    const base::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
     ASSERT_EQ(body.size(), result.size());
     EXPECT_EQ(body.back(), "") << "the empty line after the last block is exported too";
     EXPECT_EQ(body[body.size() - 2], std::string(41, '=')) << "and only one";
@@ -78,8 +78,8 @@ TEST(HtmlPage, OnlyCalculationHeadersAreBold) {
 }
 
 TEST(HtmlPage, MarkupCharactersInResultLinesAreEscaped) {
-    const i18n::Lines result{"a < b && c > d", header(1) + " <x>", "\"quoted\" \xE9"};
-    const i18n::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
+    const base::Lines result{"a < b && c > d", header(1) + " <x>", "\"quoted\" \xE9"};
+    const base::Lines body = bodyOf(HtmlPageLines(result, englishTexts(), "root.bmp"));
     ASSERT_EQ(body.size(), 3u);
     EXPECT_EQ(body[0], "a &lt; b &amp;&amp; c &gt; d");
     EXPECT_EQ(body[1], "<b>" + header(1) + " &lt;x&gt;</b>");
@@ -87,7 +87,7 @@ TEST(HtmlPage, MarkupCharactersInResultLinesAreEscaped) {
 }
 
 TEST(HtmlPage, LogoPathCannotBreakOutOfItsAttribute) {
-    const i18n::Lines page = HtmlPageLines({}, englishTexts(), "/tmp/a\"b&c.bmp");
+    const base::Lines page = HtmlPageLines({}, englishTexts(), "/tmp/a\"b&c.bmp");
     EXPECT_NE(page[8].find(R"(<img src="/tmp/a&quot;b&amp;c.bmp" style=)"), std::string::npos) << page[8];
 }
 
@@ -134,12 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HtmlExport, WritesBitmapBesideThePage) {
     TempFolder folder;
     const std::string page = folder.file("root.html");
-    const i18n::Lines result = ExportLinesOf(test::threeBlockResult());
+    const base::Lines result = ExportLinesOf(test::threeBlockResult());
     ExportHtml(page, result, englishTexts());
 
-    EXPECT_EQ(readBytes(folder.file("root.bmp")), WindowsBitmapFile(ZelmoraLogo()));
+    EXPECT_EQ(readBytes(folder.file("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
     const std::string bytes = readBytes(page);
-    EXPECT_EQ(bytes, i18n::JoinLines(HtmlPageLines(result, englishTexts(), folder.file("root.bmp"))));
+    EXPECT_EQ(bytes, base::JoinLines(HtmlPageLines(result, englishTexts(), folder.file("root.bmp"))));
     EXPECT_TRUE(bytes.ends_with(ClosingLine + "\r\n"));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(HeadLines + result.size() + 1));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n'));
@@ -150,32 +150,32 @@ TEST(HtmlExport, ReplacesAnEarlierExport) {
     const std::string page = folder.file("root.htm");
     ExportHtml(page, {"first export, longer than the second one"}, englishTexts());
     ExportHtml(page, {"second"}, englishTexts());
-    const i18n::Lines lines = i18n::SplitLines(readBytes(page));
-    EXPECT_EQ(bodyOf(lines), i18n::Lines{"second"});
+    const base::Lines lines = base::SplitLines(readBytes(page));
+    EXPECT_EQ(bodyOf(lines), base::Lines{"second"});
     EXPECT_TRUE(std::filesystem::exists(folder.file("roo.bmp")));
 }
 
 TEST(HtmlExport, UnwritableFolderThrowsAndWritesNothing) {
     TempFolder folder;
-    EXPECT_THROW(ExportHtml(folder.file("missing/root.html"), {"x"}, englishTexts()), i18n::FileError);
+    EXPECT_THROW(ExportHtml(folder.file("missing/root.html"), {"x"}, englishTexts()), base::FileError);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(HtmlExport, FailedPageKeepsTheBitmapAndLeavesNoTemporaryFile) {
     TempFolder folder;
     std::filesystem::create_directory(folder.file("root.html"));  // a folder where the page should go
-    EXPECT_THROW(ExportHtml(folder.file("root.html"), {"x"}, englishTexts()), i18n::FileError);
-    EXPECT_EQ(readBytes(folder.file("root.bmp")), WindowsBitmapFile(ZelmoraLogo()));
+    EXPECT_THROW(ExportHtml(folder.file("root.html"), {"x"}, englishTexts()), base::FileError);
+    EXPECT_EQ(readBytes(folder.file("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
     EXPECT_EQ(entries, 2);
 }
 
 TEST(ExportLines, AFinalLineBreakAddsNoEmptyLine) {
-    EXPECT_EQ(ExportLinesOf(""), i18n::Lines{});
-    EXPECT_EQ(ExportLinesOf("a"), i18n::Lines{"a"});
-    EXPECT_EQ(ExportLinesOf("a\r\n"), (i18n::Lines{"a"}));
-    EXPECT_EQ(ExportLinesOf("a\r\n\r\nb\r\n\r\n"), (i18n::Lines{"a", "", "b", ""}));
+    EXPECT_EQ(ExportLinesOf(""), base::Lines{});
+    EXPECT_EQ(ExportLinesOf("a"), base::Lines{"a"});
+    EXPECT_EQ(ExportLinesOf("a\r\n"), (base::Lines{"a"}));
+    EXPECT_EQ(ExportLinesOf("a\r\n\r\nb\r\n\r\n"), (base::Lines{"a", "", "b", ""}));
 }
 
 }  // namespace

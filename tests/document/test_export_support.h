@@ -2,8 +2,8 @@
 // text shaped like the one the main window shows, and little-endian readers for the pictures.
 #pragma once
 
-#include "i18n/Cp1252.h"
-#include "i18n/TextLines.h"
+#include "base/Cp1252.h"
+#include "base/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ private:
 };
 
 inline std::string readBytes(const std::string& path) {
-    auto bytes = i18n::ReadFileBytes(path);
+    auto bytes = base::ReadFileBytes(path);
     if (!bytes) ADD_FAILURE() << "cannot read " << path;
     return bytes.value_or("");
 }
@@ -50,7 +50,7 @@ inline std::uint32_t doubleWord(const std::string& bytes, std::size_t at) {
 }
 
 inline std::string header(int number) {
-    return std::string("N") + i18n::Ordinal + "[" + std::to_string(number) + "] Extraction of square root";
+    return std::string("N") + base::Ordinal + "[" + std::to_string(number) + "] Extraction of square root";
 }
 
 // A brief explanation followed by three calculation blocks, as the result editor holds it.
@@ -58,8 +58,8 @@ inline std::string threeBlockResult() {
     std::string text = "Square root\r\n\r\nDefinition:\r\n   The square root of N[1] is...\r\n\r\n";
     for (int n = 1; n <= 3; ++n) {
         text += header(n) + "\r\n\r\n";
-        text += "   V" + std::string(1, i18n::Macron) + "1.44 = 1.2\r\n";
-        text += "   1" + std::string(1, i18n::Squared) + " = 1  " + i18n::EmDash + " exact\r\n";
+        text += "   V" + std::string(1, base::Macron) + "1.44 = 1.2\r\n";
+        text += "   1" + std::string(1, base::Squared) + " = 1  " + base::EmDash + " exact\r\n";
         text += "\r\n" + std::string(41, '=') + "\r\n";
     }
     return text + "\r\n";  // the empty last line after the last block

@@ -3,7 +3,7 @@
 // what comparing our own bytes can show.
 #include "document/Export.h"
 #include "document/ExportRtf.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,14 @@ std::string trimmed(std::string_view text) {
 
 // Converts the document to plain text (UTF-8) with a profile of its own, so that runs in
 // parallel do not share LibreOffice's user folder; gives up after three minutes.
-i18n::Lines convertToText(const std::filesystem::path& soffice, const TempFolder& folder, const std::string& rtf) {
+base::Lines convertToText(const std::filesystem::path& soffice, const TempFolder& folder, const std::string& rtf) {
     const std::string command = "timeout 180 '" + soffice.string() + "' -env:UserInstallation=file://" +
                                 folder.file("profile") + " --headless --convert-to txt:Text --outdir '" +
                                 folder.file("out") + "' '" + rtf + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::string text = test::readBytes(folder.file("out/result.txt"));
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return i18n::SplitLines(text);
+    return base::SplitLines(text);
 }
 
 TEST(RtfInWordProcessor, LibreOfficeReadsEveryResultLine) {
@@ -54,16 +54,16 @@ TEST(RtfInWordProcessor, LibreOfficeReadsEveryResultLine) {
     if (!soffice) GTEST_SKIP() << "soffice is not installed";
     TempFolder folder;
     std::string text = test::threeBlockResult();
-    text += std::string("Braces {kept} and a back\\slash, ") + i18n::EmDash + " \xE7\xE3o N" + i18n::Ordinal + "1\r\n";
-    const i18n::Lines result = ExportLinesOf(text);
+    text += std::string("Braces {kept} and a back\\slash, ") + base::EmDash + " \xE7\xE3o N" + base::Ordinal + "1\r\n";
+    const base::Lines result = ExportLinesOf(text);
     const std::string rtf = folder.file("result.rtf");
     ExportRtf(rtf, result, "Zelmora - Square Root");
 
-    const i18n::Lines read = convertToText(*soffice, folder, rtf);
+    const base::Lines read = convertToText(*soffice, folder, rtf);
     ASSERT_EQ(read.size(), result.size() + 1) << "the title row, then one paragraph per result line";
     EXPECT_EQ(trimmed(read[0]), "Zelmora - Square Root");
     for (std::size_t i = 0; i < result.size(); ++i)
-        EXPECT_EQ(trimmed(read[i + 1]), trimmed(i18n::Utf8FromCp1252(result[i]))) << "result line " << i;
+        EXPECT_EQ(trimmed(read[i + 1]), trimmed(base::Utf8FromCp1252(result[i]))) << "result line " << i;
 }
 
 }  // namespace

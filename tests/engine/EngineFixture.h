@@ -26,7 +26,7 @@ protected:
     static void UseFormat(const std::string& code) { ConfigLines() = {code}; }
 
 private:
-    i18n::Lines savedLines_;
+    base::Lines savedLines_;
     std::string savedLanguage_;
 };
 

@@ -213,21 +213,21 @@ protected:
 TEST_F(LoadConfigLinesTest, MissingFileGivesDefaultAndCreatesNothing) {
     ConfigLines() = {"x"};
     LoadConfigLines(path_);
-    EXPECT_EQ(ConfigLines(), i18n::Lines{",2N.10"});
+    EXPECT_EQ(ConfigLines(), base::Lines{",2N.10"});
     EXPECT_FALSE(std::filesystem::exists(path_));
 }
 
 TEST_F(LoadConfigLinesTest, EmptyFileGivesDefaultAndStaysEmpty) {
     Write("");
     LoadConfigLines(path_);
-    EXPECT_EQ(ConfigLines(), i18n::Lines{",2N.10"});
+    EXPECT_EQ(ConfigLines(), base::Lines{",2N.10"});
     EXPECT_EQ(std::filesystem::file_size(path_), 0u);
 }
 
 TEST_F(LoadConfigLinesTest, KeepsEveryLineAndUsesTheFirst) {
     Write(".3S 31\r\nkept line\r\n");
     LoadConfigLines(path_);
-    EXPECT_EQ(ConfigLines(), (i18n::Lines{".3S 31", "kept line"}));
+    EXPECT_EQ(ConfigLines(), (base::Lines{".3S 31", "kept line"}));
     EXPECT_EQ(PFormatNum(1234567.5), "12 34 567.500");
 }
 

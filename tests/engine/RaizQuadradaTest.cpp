@@ -14,13 +14,13 @@
 #include "engine/Extraction.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
-#include "i18n/TextLines.h"
+#include "base/Cp1252.h"
+#include "base/TextLines.h"
 
 namespace zelmora::engine::test {
 namespace {
 
-using i18n::Lines;
+using base::Lines;
 
 std::string golden(const std::string& name) {
     std::ifstream in(std::string(ZELMORA_ENGINE_DATA) + "/" + name, std::ios::binary);
@@ -30,23 +30,23 @@ std::string golden(const std::string& name) {
 // On a mismatch, names the first differing line and column instead of dumping both texts.
 ::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
     if (actual == expected) return ::testing::AssertionSuccess();
-    const Lines a = i18n::SplitLines(actual), e = i18n::SplitLines(expected);
+    const Lines a = base::SplitLines(actual), e = base::SplitLines(expected);
     for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
         const std::string al = i < a.size() ? a[i] : "<none>", el = i < e.size() ? e[i] : "<none>";
         if (al == el) continue;
         const auto column = std::mismatch(al.begin(), al.end(), el.begin(), el.end()).first - al.begin();
         return ::testing::AssertionFailure() << "line " << i + 1 << ", column " << column + 1 << ":\n  actual:   "
-                                             << i18n::Utf8FromCp1252(al) << "\n  expected: "
-                                             << i18n::Utf8FromCp1252(el);
+                                             << base::Utf8FromCp1252(al) << "\n  expected: "
+                                             << base::Utf8FromCp1252(el);
     }
     return ::testing::AssertionFailure() << "line breaks differ";
 }
 
-std::string cp(const char* utf8) { return i18n::Cp1252FromUtf8(utf8); }
+std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
 
 class RaizQuadradaTest : public EngineFixture {
 protected:
-    static Lines Worksheet(double radicand) { return i18n::SplitLines(RaizQuadrada(radicand)); }
+    static Lines Worksheet(double radicand) { return base::SplitLines(RaizQuadrada(radicand)); }
 };
 
 TEST_F(RaizQuadradaTest, WorkedExamplesByteForByte) {

@@ -4,7 +4,7 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
-#include "DocumentTestSupport.h"
+#include "document/DocumentTestSupport.h"
 
 namespace zelmora::exercises::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
-#include "DocumentTestSupport.h"
+#include "document/DocumentTestSupport.h"
 
 namespace zelmora::exercises::test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ExerciseSheetTest, EntriesCarryTheWorksheetOfTheirRadicandInTheRootPlaces
         const SheetEntry& entry = sheet.entries[i];
         EXPECT_EQ(entry.number, exercises[i].number);
         EXPECT_EQ(entry.radicand, engine::PFormatNumRadicando(exercises[i].value));
-        EXPECT_EQ(i18n::JoinLines(entry.worksheet), engine::RaizQuadrada(exercises[i].value));
+        EXPECT_EQ(base::JoinLines(entry.worksheet), engine::RaizQuadrada(exercises[i].value));
         // The worksheet's first line opens with the radicand in its digit pairs.
         EXPECT_EQ(entry.worksheet.front().substr(1, entry.radicand.size()), entry.radicand);
     }
@@ -48,14 +48,14 @@ TEST_F(ExerciseSheetTest, EntriesCarryTheWorksheetOfTheirRadicandInTheRootPlaces
 TEST_F(ExerciseSheetTest, FormatInForceIsRestoredAfterwards) {
     engine::ConfigLines() = {".3S,20", "second line"};
     BuildExerciseSheet(someOptions(7), GenerateExercises(someOptions(7)));
-    EXPECT_EQ(engine::ConfigLines(), (i18n::Lines{".3S,20", "second line"}));
+    EXPECT_EQ(engine::ConfigLines(), (base::Lines{".3S,20", "second line"}));
 }
 
 TEST_F(ExerciseSheetTest, RootPlacesZeroKeepTheNumberFormats) {
     engine::ConfigLines() = {",4N.10"};
     const ExerciseSheet sheet = BuildExerciseSheet(someOptions(0), GenerateExercises(someOptions(0)));
     EXPECT_EQ(sheet.rootPlaces, 4);
-    EXPECT_EQ(engine::ConfigLines(), (i18n::Lines{",4N.10"}));
+    EXPECT_EQ(engine::ConfigLines(), (base::Lines{",4N.10"}));
 }
 
 }  // namespace

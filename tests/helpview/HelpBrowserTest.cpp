@@ -213,7 +213,7 @@ TEST_F(HelpWindowModel, PageMarkingWritesAndShowsTheMarkedPage) {
     EXPECT_EQ(outcome.Page->Path, FindType2FileName);
     EXPECT_EQ(outcome.Page->Bytes, expected);
     EXPECT_TRUE(outcome.MarkedPageWritten);
-    EXPECT_EQ(i18n::JoinLines(*browser_.CurrentPageText()), expected);
+    EXPECT_EQ(base::JoinLines(*browser_.CurrentPageText()), expected);
 }
 
 TEST_F(HelpWindowModel, SecondMarkingSearchesTheMarkedText) {
@@ -249,7 +249,7 @@ TEST_F(HelpWindowModel, UnwritableMarkedPageIsShownFromMemory) {
     EXPECT_FALSE(outcome.MarkedPageWritten);
     ASSERT_TRUE(outcome.Page.has_value());
     EXPECT_NE(outcome.Page->Bytes.find(std::string(OpeningMarker) + "root"), std::string::npos);
-    EXPECT_EQ(i18n::JoinLines(*browser_.CurrentPageText()), outcome.Page->Bytes);
+    EXPECT_EQ(base::JoinLines(*browser_.CurrentPageText()), outcome.Page->Bytes);
     EXPECT_TRUE(std::filesystem::is_directory(FindType2FileName));
 }
 

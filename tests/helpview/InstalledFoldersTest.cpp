@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WorkingFolder.h"
-#include "folders/ProgramFolders.h"
+#include "base/ProgramFolders.h"
 #include "helpview/HelpBrowser.h"
 #include "helpview/HelpSearch.h"
 
@@ -24,16 +24,16 @@ protected:
             WriteFile("share/help/Start" + language + ".Html", "<p>root page " + language + "</p>\r\n");
         WriteFile("config/LC.INI", "ES\r\nAR\r\n");
         WriteFile("LC.INI", "PT\r\nBR\r\n");
-        folders::CreateWritableFolders(installed_);
+        base::CreateWritableFolders(installed_);
         fs::permissions(folder_ / "share/help", fs::perms::owner_write, fs::perm_options::remove);
-        folders::UseFolders(installed_);
+        base::UseFolders(installed_);
     }
     void TearDown() override {
-        folders::UseFolders(folders::RuntimeFolders());
+        base::UseFolders(base::RuntimeFolders());
         fs::permissions(folder_ / "share/help", fs::perms::owner_write, fs::perm_options::add);
         InFreshWorkingFolder::TearDown();
     }
-    folders::ProgramFolders installed_;
+    base::ProgramFolders installed_;
 };
 
 TEST_F(InstalledHelp, ShippedPagesInTheSettingsLanguageAndTheSearchPageInTheWrittenFolder) {

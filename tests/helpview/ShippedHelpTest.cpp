@@ -11,7 +11,7 @@
 #include "helpview/HelpLinks.h"
 #include "helpview/ProgramFolderFile.h"
 #include "helpview/TopicFile.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::helpview {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(ShippedHelp, EveryTopicHasATitleAndAPageInEachLanguage) {
 
 TEST_F(ShippedHelp, EveryLinkAndPictureLeadsToAShippedFile) {
     for (const std::string& path : pagePaths()) {
-        const auto page = i18n::ReadFileBytes(path);
+        const auto page = base::ReadFileBytes(path);
         ASSERT_TRUE(page.has_value()) << path;
         for (const std::string& target : attributeValues(*page, "href")) {
             EXPECT_EQ(ResolveLinkTarget(target).Kind, LinkKind::Page) << path << " links to " << target;
@@ -84,7 +84,7 @@ TEST_F(ShippedHelp, EveryLinkAndPictureLeadsToAShippedFile) {
 
 TEST_F(ShippedHelp, PagesAreCp1252WithCrLfLineEnds) {
     for (const std::string& path : pagePaths()) {
-        const std::string page = *i18n::ReadFileBytes(path);
+        const std::string page = *base::ReadFileBytes(path);
         for (std::size_t i = 0; i < page.size(); ++i) {
             const auto byte = static_cast<unsigned char>(page[i]);
             ASSERT_FALSE(byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
@@ -103,7 +103,7 @@ TEST_F(ShippedHelp, PagesAreCp1252WithCrLfLineEnds) {
 TEST_F(ShippedHelp, DefaultPictureShipsBesideTheProgram) {
     const auto picture = DefaultPictureFile();
     ASSERT_TRUE(picture.has_value());
-    EXPECT_EQ(i18n::ReadFileBytes(*picture)->rfind("/* XPM */", 0), 0u);
+    EXPECT_EQ(base::ReadFileBytes(*picture)->rfind("/* XPM */", 0), 0u);
 }
 
 // The shipped folder copied to a scratch folder, so the window's own operations can run on

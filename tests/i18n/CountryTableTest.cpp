@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -55,19 +55,19 @@ TEST(CountryTableShape, OtherCountriesSortLastInEveryLanguage) {
             return AlphabeticalKey(a) < AlphabeticalKey(b);
         }));
     }
-    EXPECT_EQ(CountryNamesAlphabetical(Language::Portuguese).back(), Cp1252FromUtf8("ZZ(Outros Países)"));
-    EXPECT_EQ(CountryNamesAlphabetical(Language::Spanish).back(), Cp1252FromUtf8("ZZ (Otros Países)"));
+    EXPECT_EQ(CountryNamesAlphabetical(Language::Portuguese).back(), base::Cp1252FromUtf8("ZZ(Outros Países)"));
+    EXPECT_EQ(CountryNamesAlphabetical(Language::Spanish).back(), base::Cp1252FromUtf8("ZZ (Otros Países)"));
     EXPECT_EQ(CountryNamesAlphabetical(Language::English).back(), "ZZ (Other Countries)");
 }
 
 TEST(CountryTableShape, AccentedNamesSortAmongTheirLetter) {
     const std::vector<std::string> pt = CountryNamesAlphabetical(Language::Portuguese);
     const auto at = [&](const char* utf8) {
-        return std::find(pt.begin(), pt.end(), Cp1252FromUtf8(utf8)) - pt.begin();
+        return std::find(pt.begin(), pt.end(), base::Cp1252FromUtf8(utf8)) - pt.begin();
     };
     EXPECT_LT(at("África do Sul"), at("Alemanha"));
     EXPECT_LT(at("Índia"), at("Indonésia"));
-    EXPECT_EQ(AlphabeticalKey(Cp1252FromUtf8("São Tomé e Príncipe")), "sao tome e principe");
+    EXPECT_EQ(AlphabeticalKey(base::Cp1252FromUtf8("São Tomé e Príncipe")), "sao tome e principe");
 }
 
 TEST(CountryTableShape, EightEnglishNamesEndWithABlank) {
@@ -121,9 +121,9 @@ TEST_P(CountryTellingRow, StandsInItsRowWithItsThreeNames) {
     const TellingRow& expected = GetParam();
     ASSERT_EQ(RowOfCountryCode(expected.code), expected.row);
     const CountryRow& row = CountryTable()[expected.row - 1];
-    EXPECT_EQ(row.portuguese, Cp1252FromUtf8(expected.portuguese));
-    EXPECT_EQ(row.spanish, Cp1252FromUtf8(expected.spanish));
-    EXPECT_EQ(row.english, Cp1252FromUtf8(expected.english));
+    EXPECT_EQ(row.portuguese, base::Cp1252FromUtf8(expected.portuguese));
+    EXPECT_EQ(row.spanish, base::Cp1252FromUtf8(expected.spanish));
+    EXPECT_EQ(row.english, base::Cp1252FromUtf8(expected.english));
     for (const Language language : AllLanguages)
         EXPECT_EQ(CountryCodeOfName(CountryNameIn(row, language), language), expected.code);
 }
@@ -151,7 +151,7 @@ TEST(CountryCodes, NameLookupIsExactAndPerLanguage) {
     EXPECT_FALSE(CountryCodeOfName("Mexico", Language::English).has_value());
     EXPECT_EQ(CountryCodeOfName("Mexico ", Language::English), "MX");
     EXPECT_EQ(CountryCodeOfName("Mexico", Language::Spanish), "MX");
-    EXPECT_EQ(CountryCodeOfName(Cp1252FromUtf8("México"), Language::Portuguese), "MX");
+    EXPECT_EQ(CountryCodeOfName(base::Cp1252FromUtf8("México"), Language::Portuguese), "MX");
     EXPECT_FALSE(CountryCodeOfName("Brazil", Language::Portuguese).has_value());
     EXPECT_FALSE(CountryCodeOfName("brasil", Language::Portuguese).has_value());
     EXPECT_FALSE(CountryCodeOfName("", Language::English).has_value());

@@ -8,7 +8,7 @@
 
 #include "I18nTestSupport.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -66,7 +66,7 @@ TEST(ExtractionStepsText, SpanishAndPortugueseKeepTheirOddities) {
     EXPECT_TRUE(es[61].starts_with("Paso 18.3->  Si despu\xE9s"));
 
     const std::string pt = TextsOf("PT").texts.Txt_ExtractionSteps;
-    EXPECT_EQ(std::count(pt.begin(), pt.end(), EnDash), 1);
+    EXPECT_EQ(std::count(pt.begin(), pt.end(), base::EnDash), 1);
     EXPECT_NE(pt.find("03, ent\xE3o 3 \x96 1 = 2."), std::string::npos);
     EXPECT_EQ(SplitAtCrLf(pt)[0].back(), ' ');
 }
@@ -75,7 +75,7 @@ TEST(ExtractionSampleText, EnglishHasThirtyFourLinesOfTheWorksheetLayout) {
     const std::vector<std::string> lines = SplitAtCrLf(TextsOf("EN").texts.Txt_ExtractionSample);
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], " 03.96.01,00.00 | 199,00");
-    EXPECT_EQ(lines[1], std::string(16, EmDash) + "|" + std::string(7, EmDash));
+    EXPECT_EQ(lines[1], std::string(16, base::EmDash) + "|" + std::string(7, base::EmDash));
     EXPECT_EQ(lines[2], " 03.............| To get the digit of the position 1 (Integer)");
     EXPECT_EQ(lines[9], "..-261..........| 29 \xD7 9 = 261");
     EXPECT_EQ(lines[19], ".........000....| To get the digit of the position 4 (Decimal)");

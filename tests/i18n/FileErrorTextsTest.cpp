@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "i18n/FileErrorTexts.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -27,11 +27,11 @@ class FileProblemWordings : public ::testing::TestWithParam<WordingRow> {};
 
 TEST_P(FileProblemWordings, ExistInEveryLanguageAroundThePath) {
     const FileProblem& problem = GetParam().problem;
-    EXPECT_EQ(Utf8FromCp1252(FileProblemText(problem, Language::English)), GetParam().english);
-    EXPECT_EQ(Utf8FromCp1252(FileProblemText(problem, Language::Spanish)), GetParam().spanish);
-    EXPECT_EQ(Utf8FromCp1252(FileProblemText(problem, Language::Portuguese)), GetParam().portuguese);
+    EXPECT_EQ(base::Utf8FromCp1252(FileProblemText(problem, Language::English)), GetParam().english);
+    EXPECT_EQ(base::Utf8FromCp1252(FileProblemText(problem, Language::Spanish)), GetParam().spanish);
+    EXPECT_EQ(base::Utf8FromCp1252(FileProblemText(problem, Language::Portuguese)), GetParam().portuguese);
     // The error's own text is the English wording, as the command-line tool prints it.
-    EXPECT_EQ(Utf8FromCp1252(FileError(problem).what()), GetParam().english);
+    EXPECT_EQ(base::Utf8FromCp1252(base::FileError(problem).what()), GetParam().english);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileErrorOfAWrite, KeepsTheProblemBesideTheEnglishText) {
     const std::string folder = std::filesystem::temp_directory_path().string();
     try {
-        WriteFileAtomically(folder, "x");
+        base::WriteFileAtomically(folder, "x");
         ADD_FAILURE() << "a folder was written over";
-    } catch (const FileError& error) {
+    } catch (const base::FileError& error) {
         ASSERT_TRUE(error.Problem());
         EXPECT_EQ(error.Problem()->kind, Kind::CannotWrite);
         EXPECT_EQ(error.Problem()->reason, Reason::IsAFolder);

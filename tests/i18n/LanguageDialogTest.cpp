@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "I18nTestSupport.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -36,7 +36,7 @@ TEST(LanguageBox, NamesAreExactCp1252Texts) {
 
 struct StartRow {
     const char* name;
-    std::optional<Lines> lines;
+    std::optional<base::Lines> lines;
     Language language;
     const char* boxUtf8;
     const char* countryUtf8;
@@ -47,18 +47,18 @@ class LanguageDialogOpening : public ::testing::TestWithParam<StartRow> {};
 TEST_P(LanguageDialogOpening, ShowsTheStoredChoiceOrEnglishAndNoCountry) {
     const LanguageDialogStart start = LanguageDialogStartFrom(GetParam().lines);
     EXPECT_EQ(start.language, GetParam().language);
-    EXPECT_EQ(start.languageBoxText, Cp1252FromUtf8(GetParam().boxUtf8));
-    EXPECT_EQ(start.countryText, Cp1252FromUtf8(GetParam().countryUtf8));
+    EXPECT_EQ(start.languageBoxText, base::Cp1252FromUtf8(GetParam().boxUtf8));
+    EXPECT_EQ(start.countryText, base::Cp1252FromUtf8(GetParam().countryUtf8));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LanguageDialogOpening,
     ::testing::Values(StartRow{"NoFile", std::nullopt, Language::English, "English", ""},
-                      StartRow{"OtherCountries", Lines{"EN", "OU"}, Language::English, "English", "ZZ (Other Countries)"},
-                      StartRow{"Brazil", Lines{"PT", "BR"}, Language::Portuguese, "Português", "Brasil"},
-                      StartRow{"NameValue", Lines{"l=ES", "c=HL"}, Language::Spanish, "Español", "Países Bajos"},
-                      StartRow{"UnknownCountry", Lines{"ES", "XX"}, Language::English, "English", ""},
-                      StartRow{"LowerCase", Lines{"pt", "BR"}, Language::English, "English", ""}),
+                      StartRow{"OtherCountries", base::Lines{"EN", "OU"}, Language::English, "English", "ZZ (Other Countries)"},
+                      StartRow{"Brazil", base::Lines{"PT", "BR"}, Language::Portuguese, "Português", "Brasil"},
+                      StartRow{"NameValue", base::Lines{"l=ES", "c=HL"}, Language::Spanish, "Español", "Países Bajos"},
+                      StartRow{"UnknownCountry", base::Lines{"ES", "XX"}, Language::English, "English", ""},
+                      StartRow{"LowerCase", base::Lines{"pt", "BR"}, Language::English, "English", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveRow {
@@ -73,16 +73,16 @@ class LanguageDialogSaving : public ::testing::TestWithParam<SaveRow> {};
 
 TEST_P(LanguageDialogSaving, WritesTheCodesOrExplainsWhyNot) {
     const LanguageDialogSave decision =
-        DecideLanguageDialogSave(Cp1252FromUtf8(GetParam().boxUtf8), Cp1252FromUtf8(GetParam().countryUtf8));
+        DecideLanguageDialogSave(base::Cp1252FromUtf8(GetParam().boxUtf8), base::Cp1252FromUtf8(GetParam().countryUtf8));
     if (GetParam().written) {
         const auto* setting = std::get_if<LanguageAndCountry>(&decision);
-        ASSERT_NE(setting, nullptr) << Utf8FromCp1252(std::get<SaveRefused>(decision).message);
+        ASSERT_NE(setting, nullptr) << base::Utf8FromCp1252(std::get<SaveRefused>(decision).message);
         EXPECT_EQ(setting->language, GetParam().written->language);
         EXPECT_EQ(setting->country, GetParam().written->country);
     } else {
         const auto* refused = std::get_if<SaveRefused>(&decision);
         ASSERT_NE(refused, nullptr);
-        EXPECT_EQ(refused->message, Cp1252FromUtf8(GetParam().messageUtf8));
+        EXPECT_EQ(refused->message, base::Cp1252FromUtf8(GetParam().messageUtf8));
     }
 }
 

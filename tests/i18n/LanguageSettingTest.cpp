@@ -54,7 +54,7 @@ protected:
 TEST_P(LcIniReading, RuleAReadsTheLanguageOnly) { EXPECT_EQ(ReadLanguageByRuleA(lcIni()), GetParam().ruleA); }
 
 TEST_P(LcIniReading, RuleBNeedsLanguageAndKnownCountry) {
-    const auto setting = SettingByRuleB(ReadLinesFile(lcIni()));
+    const auto setting = SettingByRuleB(base::ReadLinesFile(lcIni()));
     ASSERT_EQ(setting.has_value(), GetParam().ruleB.has_value());
     if (setting) {
         EXPECT_EQ(setting->language, GetParam().ruleB->language);
@@ -80,9 +80,9 @@ TEST(LcIniValue, IsTheTextAfterTheFirstEqualsSign) {
 }
 
 TEST(LcIniTag, LowersOnlyAsciiLetters) {
-    EXPECT_EQ(AdLocaleTagOf(Lines{"PT", "\xC9X"}), "-\xC9x");
-    EXPECT_EQ(AdLocaleTagOf(Lines{"Pt", "OU"}), "-ou-pt");
-    EXPECT_EQ(AdLocaleTagOf(Lines{"PT", "ou"}), "-ou");
+    EXPECT_EQ(AdLocaleTagOf(base::Lines{"PT", "\xC9X"}), "-\xC9x");
+    EXPECT_EQ(AdLocaleTagOf(base::Lines{"Pt", "OU"}), "-ou-pt");
+    EXPECT_EQ(AdLocaleTagOf(base::Lines{"PT", "ou"}), "-ou");
 }
 
 using LcIniWriting = TemporaryFolder;
@@ -98,12 +98,12 @@ TEST_F(LcIniWriting, WritesTwoCodesWithCrLfAndReadsBack) {
 }
 
 TEST_F(LcIniWriting, FailureThrowsAndLeavesWhatWasThere) {
-    EXPECT_THROW(WriteLanguageSetting({"PT", "BR"}, PathOf("missing-folder/LC.INI")), FileError);
+    EXPECT_THROW(WriteLanguageSetting({"PT", "BR"}, PathOf("missing-folder/LC.INI")), base::FileError);
     EXPECT_FALSE(std::filesystem::exists(PathOf("missing-folder")));
 
     std::filesystem::create_directory(PathOf("LC.INI"));
     WriteBytes("LC.INI/kept", "x");
-    EXPECT_THROW(WriteLanguageSetting({"PT", "BR"}, PathOf("LC.INI")), FileError);
+    EXPECT_THROW(WriteLanguageSetting({"PT", "BR"}, PathOf("LC.INI")), base::FileError);
     EXPECT_EQ(BytesOf("LC.INI/kept"), "x");
 }
 

@@ -2,16 +2,17 @@
 
 #include <set>
 
-#include "PdfText.h"
+#include "document/DocumentTestSupport.h"
+#include "support/PdfText.h"
 #include "exercises/ExerciseGenerator.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "pages/PdfFile.h"
 #include "pages/WorksheetSteps.h"
 
 namespace zelmora::pages::test {
 namespace {
 
-class ExercisePagesTest : public PagesTest {
+class ExercisePagesTest : public document::test::DocumentTest {
 protected:
     exercises::ExerciseSheet sheetOf(int count, int minPairs, int maxPairs, int places, int rootPlaces) {
         exercises::ExerciseOptions o;
@@ -100,7 +101,7 @@ TEST_F(ExercisePagesTest, SheetAndKeyInSpanishAndPortuguese) {
         const i18n::PrintTexts texts = i18n::PrintTextsOf(language);
         const std::string path = PathOf("key-es-pt.pdf");
         WritePdf(path, "key", [&](QPagedPaintDevice& d) { return PaintAnswerKey(d, sheet, texts); });
-        EXPECT_EQ(FirstMissingInOrder({i18n::Utf8FromCp1252(texts.KeyHeading)}, PdfPages(path)), "");
+        EXPECT_EQ(FirstMissingInOrder({base::Utf8FromCp1252(texts.KeyHeading)}, PdfPages(path)), "");
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <QLocale>
 
-#include "PdfText.h"
+#include "document/DocumentTestSupport.h"
+#include "support/PdfText.h"
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "pages/PdfFile.h"
 #include "pages/WorksheetSteps.h"
 
@@ -15,9 +16,9 @@ namespace {
 
 const std::string WindowTitle = "Zelmora - Square Root";
 
-class ResultPagesTest : public PagesTest {
+class ResultPagesTest : public document::test::DocumentTest {
 protected:
-    i18n::Lines resultOf(const std::vector<std::string>& radicands, bool explanation = false) {
+    base::Lines resultOf(const std::vector<std::string>& radicands, bool explanation = false) {
         document::CalculationDocument doc;
         doc.Initialise();
         bool first = true;
@@ -30,7 +31,7 @@ protected:
         if (explanation) doc.BriefExplanation();
         return document::ExportLinesOf(doc.ResultText());
     }
-    std::vector<std::string> printed(const i18n::Lines& lines, const std::string& name) {
+    std::vector<std::string> printed(const base::Lines& lines, const std::string& name) {
         const std::string path = PathOf(name);
         WritePdf(path, WindowTitle, [&](QPagedPaintDevice& device) { return PaintResultText(device, lines, WindowTitle); });
         return PdfPages(path);
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ResultPagesTest, ThreeBlocksPrintEveryLineInOrderWithTheirHeadersInBold) {
-    const i18n::Lines lines = resultOf({"2", "39601", "12345,678"});
+    const base::Lines lines = resultOf({"2", "39601", "12345,678"});
     const std::string path = PathOf("three.pdf");
     WritePdf(path, WindowTitle, [&](QPagedPaintDevice& device) { return PaintResultText(device, lines, WindowTitle); });
 
@@ -54,7 +55,7 @@ TEST_F(ResultPagesTest, ThreeBlocksPrintEveryLineInOrderWithTheirHeadersInBold) 
 
 TEST_F(ResultPagesTest, LongResultBreaksOnlyBetweenStepsAndNumbersEveryPage) {
     engine::ConfigLines() = {",7N.10"};
-    const i18n::Lines lines = resultOf({"98765432109876", "2", "45678901234,5", "7", "31415926535", "1234567"});
+    const base::Lines lines = resultOf({"98765432109876", "2", "45678901234,5", "7", "31415926535", "1234567"});
     const std::vector<std::string> pages = printed(lines, "long.pdf");
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(FirstMissingInOrder(ExpectedLines(lines), pages), "");
@@ -70,7 +71,7 @@ TEST_F(ResultPagesTest, LongResultBreaksOnlyBetweenStepsAndNumbersEveryPage) {
 }
 
 TEST_F(ResultPagesTest, ExplanationFlowsAsTextBeforeTheBlocks) {
-    const i18n::Lines lines = resultOf({"2"}, true);
+    const base::Lines lines = resultOf({"2"}, true);
     std::string all;
     for (const std::string& page : printed(lines, "explained.pdf"))
         for (const std::string& line : NormalisedLines(page)) all += line + " ";
@@ -91,7 +92,7 @@ TEST_F(ResultPagesTest, UnwritableFileThrowsAndLeavesNothing) {
     EXPECT_THROW(WritePdf(path, WindowTitle, [](QPagedPaintDevice& device) {
                      return PaintResultText(device, {}, WindowTitle);
                  }),
-                 i18n::FileError);
+                 base::FileError);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

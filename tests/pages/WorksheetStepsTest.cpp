@@ -38,12 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StepGroups, EveryStepFromItsSeparatorAndNothingLost) {
     engine::ConfigLines() = {",3N.10"};
-    const i18n::Lines lines = i18n::SplitLines(engine::RaizQuadrada(123456.789));
-    const std::vector<i18n::Lines> groups = StepGroups(lines);
+    const base::Lines lines = base::SplitLines(engine::RaizQuadrada(123456.789));
+    const std::vector<base::Lines> groups = StepGroups(lines);
     const auto separators = std::count_if(lines.begin(), lines.end(), IsStepSeparator);
     ASSERT_GE(separators, 3);
     ASSERT_EQ(groups.size(), static_cast<std::size_t>(separators) + 1);
-    i18n::Lines joined;
+    base::Lines joined;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         EXPECT_EQ(IsStepSeparator(groups[i].front()), i > 0);
         for (std::size_t j = 1; j < groups[i].size(); ++j) EXPECT_FALSE(IsStepSeparator(groups[i][j]));

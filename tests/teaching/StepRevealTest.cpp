@@ -4,8 +4,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
-#include "i18n/Cp1252.h"
-#include "i18n/TextLines.h"
+#include "base/Cp1252.h"
+#include "base/TextLines.h"
 #include "teaching/StepReveal.h"
 #include "teaching/TrialNotes.h"
 
@@ -29,10 +29,10 @@ TEST_P(StepRevealTest, StagesGrowToTheWholeWorksheet) {
     ASSERT_EQ(reveal.stages.size(), static_cast<std::size_t>(3 + 4 * (c.digitSteps - 1) + 2));
     const std::string whole = engine::RaizQuadrada(c.radicand, WorksheetOptionsWithTrials(c.showTrials));
     EXPECT_EQ(reveal.stages.back().worksheet, whole);
-    const i18n::Lines wholeLines = i18n::SplitLines(whole);
+    const base::Lines wholeLines = base::SplitLines(whole);
     std::size_t before = 0;
     for (std::size_t i = 0; i + 1 < reveal.stages.size(); ++i) {
-        const i18n::Lines lines = i18n::SplitLines(reveal.stages[i].worksheet);
+        const base::Lines lines = base::SplitLines(reveal.stages[i].worksheet);
         EXPECT_GT(lines.size(), before) << "stage " << i;
         before = lines.size();
         EXPECT_FALSE(reveal.stages[i].rule.empty());
@@ -48,14 +48,14 @@ class RevealTextsTest : public engine::test::EngineFixture {};
 
 TEST_F(RevealTextsTest, HeadShowsOnlyTheDigitsFoundSoFar) {
     const Reveal reveal = RevealCalculation(2, false);
-    EXPECT_EQ(i18n::SplitLines(reveal.stages[0].worksheet)[0], " 02,00.00 | ");
-    EXPECT_EQ(i18n::SplitLines(reveal.stages[1].worksheet)[0], " 02,00.00 | 1");
-    EXPECT_EQ(i18n::SplitLines(reveal.stages[5].worksheet)[0], " 02,00.00 | 1,4");
+    EXPECT_EQ(base::SplitLines(reveal.stages[0].worksheet)[0], " 02,00.00 | ");
+    EXPECT_EQ(base::SplitLines(reveal.stages[1].worksheet)[0], " 02,00.00 | 1");
+    EXPECT_EQ(base::SplitLines(reveal.stages[5].worksheet)[0], " 02,00.00 | 1,4");
     EXPECT_EQ(reveal.stages[3].rule, "Bring down the next pair, 00: 100.");
-    EXPECT_EQ(reveal.stages[4].rule, i18n::Cp1252FromUtf8("Double the root: 1 × 2 = 2. Estimate: 10 ÷ 2 gives 5."));
+    EXPECT_EQ(reveal.stages[4].rule, base::Cp1252FromUtf8("Double the root: 1 × 2 = 2. Estimate: 10 ÷ 2 gives 5."));
     const Reveal big = RevealCalculation(39601, false);
-    EXPECT_EQ(big.stages[4].rule, i18n::Cp1252FromUtf8("Double the root: 1 × 2 = 2. Estimate: 29 ÷ 2 gives 9 (at most 9)."));
-    EXPECT_EQ(big.stages[8].rule, i18n::Cp1252FromUtf8("Double the root: 19 × 2 = 38. Estimate: 350 ÷ 38 gives 9."));
+    EXPECT_EQ(big.stages[4].rule, base::Cp1252FromUtf8("Double the root: 1 × 2 = 2. Estimate: 29 ÷ 2 gives 9 (at most 9)."));
+    EXPECT_EQ(big.stages[8].rule, base::Cp1252FromUtf8("Double the root: 19 × 2 = 38. Estimate: 350 ÷ 38 gives 9."));
 }
 
 TEST_F(RevealTextsTest, NegativeRadicandIsOneStageWithItsSentence) {

@@ -11,8 +11,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "i18n/Cp1252.h"
-#include "i18n/TextLines.h"
+#include "base/Cp1252.h"
+#include "base/TextLines.h"
 #include "teaching/TrialNotes.h"
 
 namespace zelmora::teaching {
@@ -23,7 +23,7 @@ std::string golden(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string cp(const char* utf8) { return i18n::Cp1252FromUtf8(utf8); }
+std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
 
 class TrialNotesTest : public engine::test::EngineFixture {};
 
@@ -37,7 +37,7 @@ TEST_F(TrialNotesTest, OffGivesTheGoldenWorksheets) {
 }
 
 TEST_F(TrialNotesTest, RejectedTrialThenTheOneThatFitsUnderTheMultiplication) {
-    const i18n::Lines lines = i18n::SplitLines(engine::RaizQuadrada(2, WorksheetOptionsWithTrials(true)));
+    const base::Lines lines = base::SplitLines(engine::RaizQuadrada(2, WorksheetOptionsWithTrials(true)));
     const auto at = std::find(lines.begin(), lines.end(), cp("...-96....| 24 × 4 = 96"));
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at + 1), cp("...———....| 25 × 5 = 125 > 100, too big"));
@@ -48,7 +48,7 @@ TEST_F(TrialNotesTest, RejectedTrialThenTheOneThatFitsUnderTheMultiplication) {
 TEST_F(TrialNotesTest, MoreTrialsThanFreeLinesGetLinesOfTheirOwn) {
     // 03.96.01: 296 with doubled root 2 gives the estimate 9 and the digit 9 at once; 0.25
     // brings down 25 with the doubled root 0, so every digit from 9 down to 5 is tried.
-    const i18n::Lines lines = i18n::SplitLines(engine::RaizQuadrada(0.25, WorksheetOptionsWithTrials(true)));
+    const base::Lines lines = base::SplitLines(engine::RaizQuadrada(0.25, WorksheetOptionsWithTrials(true)));
     const auto at = std::find(lines.begin(), lines.end(), cp("...-25....| 5 × 5 = 25"));
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at + 1), cp("...———....| 9 × 9 = 81 > 25, too big"));
@@ -66,16 +66,16 @@ TEST_P(TrialColumnsTest, EveryBarInItsColumn) {
     const std::string plain = engine::RaizQuadrada(radicand);
     const std::string withTrials = engine::RaizQuadrada(radicand, WorksheetOptionsWithTrials(true));
     ASSERT_GT(withTrials.size(), plain.size());
-    const i18n::Lines lines = i18n::SplitLines(withTrials);
+    const base::Lines lines = base::SplitLines(withTrials);
     const std::size_t bar = lines[0].find('|');
     ASSERT_NE(bar, std::string::npos);
     std::size_t checked = 0;
     for (const std::string& line : lines) {
         if (line.empty()) break;  // the proof and the result follow
-        EXPECT_EQ(line.find('|'), bar) << i18n::Utf8FromCp1252(line);
+        EXPECT_EQ(line.find('|'), bar) << base::Utf8FromCp1252(line);
         ++checked;
     }
-    EXPECT_GT(checked, i18n::SplitLines(plain).size() / 2);
+    EXPECT_GT(checked, base::SplitLines(plain).size() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TrialColumnsTest,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TrialColumnsTest,
 
 TEST_F(TrialNotesTest, TrialWordsFollowTheLanguage) {
     const auto secondTrialLine = [] {
-        const i18n::Lines lines = i18n::SplitLines(engine::RaizQuadrada(2, WorksheetOptionsWithTrials(true)));
+        const base::Lines lines = base::SplitLines(engine::RaizQuadrada(2, WorksheetOptionsWithTrials(true)));
         return lines[10];
     };
     EXPECT_EQ(secondTrialLine(), cp("...———....| 25 × 5 = 125 > 100, too big"));

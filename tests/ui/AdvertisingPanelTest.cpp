@@ -26,10 +26,10 @@
 #include "ads/HttpClient.h"
 #include "ads/PictureLocalisation.h"
 #include "ads/PublFolder.h"
-#include "i18n/TextLines.h"
-#include "ui/AdvertisingHostAdapter.h"
-#include "ui/AdvertisingPanel.h"
-#include "ui/QtText.h"
+#include "base/TextLines.h"
+#include "ui/sidepanel/AdvertisingHostAdapter.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
+#include "ui/common/QtText.h"
 
 namespace zelmora::ui {
 namespace {
@@ -66,7 +66,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string fileBytes(const std::string& path) { return i18n::ReadFileBytes(path).value_or(std::string()); }
+std::string fileBytes(const std::string& path) { return base::ReadFileBytes(path).value_or(std::string()); }
 
 QImage imageFile(const std::string& path) {
     const std::string bytes = fileBytes(path);

@@ -14,7 +14,7 @@
 #include <map>
 
 #include "MainWindowTestSupport.h"
-#include "ui/AdvertisingPanel.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/SupImagemIpHtml.h"
 
 namespace zelmora::ui {

@@ -28,7 +28,7 @@
 #include "helpview/HelpSearch.h"
 #include "helpview/HelpTexts.h"
 #include "helpview/TopicFile.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "ui/SupImagemIpHtml.h"
 #include "ui/Unit05Ajuda.h"
 
@@ -506,7 +506,7 @@ TEST_F(HelpWindow, InPageSearchWritesTheMarkedPageAndShowsIt) {
     openShown(std::string("PT\r\nBR\r\n"));
     const std::string pagePath = shippedTopics("PT")[2].PagePath;
     selectTopic(2);
-    const std::string original = i18n::JoinLines(i18n::SplitLines(*ReadBytes(pagePath)));
+    const std::string original = base::JoinLines(base::SplitLines(*ReadBytes(pagePath)));
     const helpview::MarkedPage marked = helpview::MarkOccurrences(original, "raiz");
     ASSERT_GT(marked.Hits, 1);
 
@@ -514,7 +514,7 @@ TEST_F(HelpWindow, InPageSearchWritesTheMarkedPageAndShowsIt) {
     runSearch("raiz", 1);
     ASSERT_FALSE(closer.Texts().empty()) << "the search ends with a message box";
     EXPECT_EQ(closer.Texts(), std::vector<std::string>{helpview::HitsMessage(*helpview::HelpTextsFor("PT"), marked.Hits)});
-    EXPECT_EQ(ReadBytes("help/FindType2.Html"), i18n::JoinLines(i18n::SplitLines(marked.Text)));
+    EXPECT_EQ(ReadBytes("help/FindType2.Html"), base::JoinLines(base::SplitLines(marked.Text)));
     EXPECT_EQ(shownText(), plainTextOfPage("help/FindType2.Html"));
     EXPECT_TRUE(panel_->toHtml().contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
     EXPECT_EQ(topics_->count(), static_cast<int>(shippedTopics("PT").size()));
@@ -529,7 +529,7 @@ TEST_F(HelpWindow, InPageSearchWritesTheMarkedPageAndShowsIt) {
 // A help folder nobody may write to costs the marked file, not the search.
 TEST_F(HelpWindow, InPageSearchInAReadOnlyHelpFolderStillShowsTheMarkedPage) {
     openShown();
-    const std::string original = i18n::JoinLines(i18n::SplitLines(*ReadBytes(shippedTopics("EN").front().PagePath)));
+    const std::string original = base::JoinLines(base::SplitLines(*ReadBytes(shippedTopics("EN").front().PagePath)));
     const helpview::MarkedPage marked = helpview::MarkOccurrences(original, "root");
     ASSERT_GT(marked.Hits, 0);
     MessageBoxCloser closer;

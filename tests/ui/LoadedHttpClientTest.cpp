@@ -2,9 +2,9 @@
 // through it; without a loadable module every request fails as an unreachable server does.
 #include <gtest/gtest.h>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "ads/Deadline.h"
-#include "ui/LoadedHttpClient.h"
+#include "ui/sidepanel/LoadedHttpClient.h"
 
 namespace zelmora::ui {
 namespace {

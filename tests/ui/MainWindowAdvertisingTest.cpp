@@ -13,14 +13,14 @@
 #include <map>
 #include <optional>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "MainWindowTestSupport.h"
 #include "WindowTestSupport.h"
 #include "ads/AdAddresses.h"
 #include "ads/Advertising.h"
 #include "ads/CurlHttpClient.h"
-#include "i18n/TextLines.h"
-#include "ui/AdvertisingPanel.h"
+#include "base/TextLines.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit04Idioma.h"
 
@@ -33,7 +33,7 @@ using testing_support::MainWindowTest;
 using testing_support::OnlyShown;
 using testing_support::ShownWindows;
 
-std::string fileBytes(const std::string& path) { return i18n::ReadFileBytes(path).value_or(std::string("(missing)")); }
+std::string fileBytes(const std::string& path) { return base::ReadFileBytes(path).value_or(std::string("(missing)")); }
 
 QImage pictureFile(const std::string& path) {
     const std::string bytes = fileBytes(path);
@@ -62,7 +62,7 @@ class MainWindowAdvertising : public MainWindowTest {
 protected:
     void BeforeWindow() override {
         fs::copy(fs::path(ZELMORA_DIST_DIR) / "Publ", "Publ", fs::copy_options::recursive);
-        if (lcIni) i18n::WriteFileAtomically("LC.INI", *lcIni);
+        if (lcIni) base::WriteFileAtomically("LC.INI", *lcIni);
     }
 
     AdvertisingPanel* Panel() const { return Find<AdvertisingPanel>("IpHtmlPanel_Publicidade"); }

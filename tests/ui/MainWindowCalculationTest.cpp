@@ -81,7 +81,7 @@ TEST_F(MainWindowCalculation, AddNewTwiceThenThreeAndTwoStandInThatOrder) {
     ASSERT_NE(HeaderAt("2"), std::string::npos);
     EXPECT_LT(HeaderAt("1"), HeaderAt("3"));
     EXPECT_LT(HeaderAt("3"), HeaderAt("2"));
-    EXPECT_EQ(window->Document().RadicandList(), (i18n::Lines{"3", "1", "25", "2", "4", "3", "9"}));
+    EXPECT_EQ(window->Document().RadicandList(), (base::Lines{"3", "1", "25", "2", "4", "3", "9"}));
 }
 
 TEST_F(MainWindowCalculation, GoToSelectsExactlyTheBlockAndLoadsItsRadicand) {

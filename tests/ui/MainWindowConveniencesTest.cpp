@@ -20,9 +20,9 @@
 #include <QUrl>
 
 #include "MainWindowTestSupport.h"
-#include "i18n/TextLines.h"
-#include "ui/MenuBarKeys.h"
-#include "ui/UserSettings.h"
+#include "base/TextLines.h"
+#include "ui/mainwindow/MenuBarKeys.h"
+#include "ui/common/UserSettings.h"
 
 namespace zelmora::ui {
 namespace {
@@ -52,7 +52,7 @@ protected:
         Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
     }
     QString WriteDocument(const char* name, const std::string& bytes = documentWith49) {
-        i18n::WriteFileAtomically(Path(name), bytes);
+        base::WriteFileAtomically(Path(name), bytes);
         return QString::fromStdString(Path(name));
     }
     QByteArray previousHome_;

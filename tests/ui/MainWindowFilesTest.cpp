@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/RaizQuadrada.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "MainWindowTestSupport.h"
 
 namespace zelmora::ui {
@@ -64,7 +64,7 @@ TEST_F(MainWindowFiles, SaveAsThenOpenRoundTripThroughTheRealDialogs) {
     EXPECT_EQ(saveSeen.title, QStringLiteral("Zelmora - Square Root"));
     EXPECT_EQ(saveSeen.filters, QStringList(QStringLiteral("Zelmora - Square Root(*.zlr_sqr)")));
     EXPECT_EQ(saveSeen.defaultSuffix, QStringLiteral("zlr_sqr"));
-    const auto saved = i18n::ReadFileBytes(Path("work.zlr_sqr"));
+    const auto saved = base::ReadFileBytes(Path("work.zlr_sqr"));
     ASSERT_TRUE(saved.has_value()) << "the default extension is appended";
     EXPECT_EQ(*saved, "2\r\n1\r\n39601\r\n2\r\n\r\n");
 
@@ -84,7 +84,7 @@ TEST_F(MainWindowFiles, SaveAsThenOpenRoundTripThroughTheRealDialogs) {
     EXPECT_EQ(Find<QComboBox>("ComboBox_Calculo")->count(), 3);
     EXPECT_EQ(Find<QLineEdit>("Edit_Valor01")->text(), QStringLiteral("39.601,00"));
     EXPECT_EQ(Editor()->SelectedRange().first, text.find("N\xBA[1]"));
-    EXPECT_EQ(*i18n::ReadFileBytes(Path("work.zlr_sqr")), *saved) << "opening leaves the file alone";
+    EXPECT_EQ(*base::ReadFileBytes(Path("work.zlr_sqr")), *saved) << "opening leaves the file alone";
 }
 
 TEST_F(MainWindowFiles, CancelOnTheQuestionChangesNothing) {
@@ -153,7 +153,7 @@ TEST_F(MainWindowFiles, ExportsWriteTheirFilesAndSayConverted) {
         Trigger(item);
         EXPECT_EQ(said, QStringLiteral("Converted successfully.")) << item;
     }
-    const auto rtf = i18n::ReadFileBytes(Path("out.rtf"));
+    const auto rtf = base::ReadFileBytes(Path("out.rtf"));
     ASSERT_TRUE(rtf.has_value());
     EXPECT_EQ(rtf->rfind("{\\rtf1", 0), 0u);
     EXPECT_TRUE(QFile::exists(QtFromCp1252(Path("page.html"))));
@@ -215,7 +215,7 @@ TEST_F(MainWindowDocumentSafety, NewAnsweredNoThenEnterLeavesThePreviousDocument
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("docs")));
     Calculate("16");
     SaveAs("docs/doc1.zlr_sqr");
-    const std::string saved = i18n::ReadFileBytes(Path("docs/doc1.zlr_sqr")).value_or("<missing>");
+    const std::string saved = base::ReadFileBytes(Path("docs/doc1.zlr_sqr")).value_or("<missing>");
     ASSERT_EQ(saved, "1\r\n1\r\n16\r\n");
     QString startName = QStringLiteral("<not shown>");
     QString startFolder;
@@ -238,13 +238,13 @@ TEST_F(MainWindowDocumentSafety, NewAnsweredNoThenEnterLeavesThePreviousDocument
     EXPECT_EQ(startName, QString());
     EXPECT_EQ(startFolder, QDir(folder.filePath(QStringLiteral("docs"))).absolutePath());
     EXPECT_TRUE(stillOpen) << "Enter on an empty name saves nothing";
-    EXPECT_EQ(i18n::ReadFileBytes(Path("docs/doc1.zlr_sqr")).value_or("<missing>"), saved);
+    EXPECT_EQ(base::ReadFileBytes(Path("docs/doc1.zlr_sqr")).value_or("<missing>"), saved);
     EXPECT_EQ(window->Document().CurrentFileName(), "");
     EXPECT_EQ(Title(), QStringLiteral("Zelmora - Square Root"));
 }
 
 TEST_F(MainWindowDocumentSafety, CtrlSAfterACancelledNewAsksForANameInsteadOfReplacingThePreviousFile) {
-    i18n::WriteFileAtomically(Path("keep.zlr_sqr"), "1\r\n1\r\n49\r\n");
+    base::WriteFileAtomically(Path("keep.zlr_sqr"), "1\r\n1\r\n49\r\n");
     OnNextModal([&](QWidget* modal) { FillFileDialog(modal, QtFromCp1252(Path("keep.zlr_sqr"))); });
     Press(Editor(), Qt::Key_A, Qt::ControlModifier);
     Reactivate();
@@ -264,11 +264,11 @@ TEST_F(MainWindowDocumentSafety, CtrlSAfterACancelledNewAsksForANameInsteadOfRep
     });
     Press(Editor(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked, QStringLiteral("SaveDialog_Arquivo"));
-    EXPECT_EQ(i18n::ReadFileBytes(Path("keep.zlr_sqr")).value_or("<missing>"), "1\r\n1\r\n49\r\n");
+    EXPECT_EQ(base::ReadFileBytes(Path("keep.zlr_sqr")).value_or("<missing>"), "1\r\n1\r\n49\r\n");
 }
 
 TEST_F(MainWindowDocumentSafety, SaveAsAsksBeforeReplacingAnotherFileButNotTheDocumentsOwn) {
-    i18n::WriteFileAtomically(Path("other.zlr_sqr"), "1\r\n1\r\n4\r\n");
+    base::WriteFileAtomically(Path("other.zlr_sqr"), "1\r\n1\r\n4\r\n");
     Calculate("49");
     const QString other = QtFromCp1252(Path("other.zlr_sqr"));
     for (const char* answer : {"No", "Yes"}) {
@@ -281,7 +281,7 @@ TEST_F(MainWindowDocumentSafety, SaveAsAsksBeforeReplacingAnotherFileButNotTheDo
         Reactivate();
         ASSERT_EQ(boxes.texts.size(), 1) << answer;
         EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("already exists"))) << boxes.texts.front().toStdString();
-        EXPECT_EQ(i18n::ReadFileBytes(Path("other.zlr_sqr")).value_or("<missing>"),
+        EXPECT_EQ(base::ReadFileBytes(Path("other.zlr_sqr")).value_or("<missing>"),
                   std::string(answer) == "No" ? "1\r\n1\r\n4\r\n" : "1\r\n1\r\n49\r\n");
     }
 
@@ -296,7 +296,7 @@ TEST_F(MainWindowDocumentSafety, SaveAsAsksBeforeReplacingAnotherFileButNotTheDo
     Press(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(startName, QStringLiteral("other.zlr_sqr"));
     EXPECT_TRUE(boxes.texts.isEmpty()) << "the document's own file is replaced silently";
-    EXPECT_EQ(i18n::ReadFileBytes(Path("other.zlr_sqr")).value_or("<missing>"), "1\r\n1\r\n64\r\n");
+    EXPECT_EQ(base::ReadFileBytes(Path("other.zlr_sqr")).value_or("<missing>"), "1\r\n1\r\n64\r\n");
 }
 
 TEST_F(MainWindowDocumentSafety, TitleNamesTheDocumentAndMarksUnsavedWorkWhileDialogsKeepTheProductTitle) {
@@ -325,7 +325,7 @@ TEST_F(MainWindowDocumentSafety, TitleNamesTheDocumentAndMarksUnsavedWorkWhileDi
     });
     Press(Editor(), Qt::Key_F7);
     EXPECT_EQ(caption, QStringLiteral("Zelmora - Square Root"));
-    const std::string page = i18n::ReadFileBytes(Path("page.html")).value_or("");
+    const std::string page = base::ReadFileBytes(Path("page.html")).value_or("");
     EXPECT_NE(page.find("<TITLE> Zelmora - Square Root - Mervane</TITLE>"), std::string::npos);
     EXPECT_EQ(Title(), QStringLiteral("*work.zlr_sqr - Zelmora - Square Root"));
 }
@@ -387,7 +387,7 @@ TEST_P(MainWindowClosing, UnsavedWorkIsAskedAboutAndTheAnswerDecides) {
                                    "before closing?"));
     EXPECT_EQ(window->isVisible(), !row.closes);
     if (row.savedAs) {
-        EXPECT_EQ(i18n::ReadFileBytes(Path(*row.savedAs)).value_or("<missing>"), "1\r\n1\r\n7\r\n");
+        EXPECT_EQ(base::ReadFileBytes(Path(*row.savedAs)).value_or("<missing>"), "1\r\n1\r\n7\r\n");
     }
 }
 

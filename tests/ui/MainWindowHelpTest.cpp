@@ -10,7 +10,7 @@
 #include "MainWindowTestSupport.h"
 #include "WindowTestSupport.h"
 #include "helpview/HelpTexts.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "ui/Unit05Ajuda.h"
 
 namespace zelmora::ui {
@@ -28,7 +28,7 @@ protected:
     void BeforeWindow() override {
         fs::copy(fs::path(ZELMORA_DIST_DIR) / "help", "help", fs::copy_options::recursive);
         fs::copy_file(fs::path(ZELMORA_DIST_DIR) / "ErroOpenImagem.xpm", "ErroOpenImagem.xpm");
-        i18n::WriteFileAtomically("LC.INI", "ES\r\nXX\r\n");
+        base::WriteFileAtomically("LC.INI", "ES\r\nXX\r\n");
     }
 
     TForm5* Help() const { return OnlyShown<TForm5>("Form5"); }

@@ -13,7 +13,8 @@
 #include <QUrl>
 
 #include "i18n/LanguageSetting.h"
-#include "i18n/TextLines.h"
+#include "base/BuildSettings.h"
+#include "base/TextLines.h"
 #include "MainWindowTestSupport.h"
 
 namespace zelmora::ui {
@@ -182,7 +183,7 @@ TEST_F(MainWindowLayout, ClickingTheLogoOpensTheMakersSite) {
     QTest::mouseClick(Find<QWidget>("Image_logo"), Qt::LeftButton);
     for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")}) QDesktopServices::unsetUrlHandler(scheme);
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened.front().host(), QStringLiteral(ZELMORA_MAKER_SITE));
+    EXPECT_EQ(catcher.opened.front().host(), QString::fromUtf8(base::BuildMakerSite));
 }
 
 class MainWindowLanguageFile : public MainWindowTest {

@@ -13,8 +13,8 @@
 
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
-#include "i18n/Cp1252.h"
-#include "i18n/TextLines.h"
+#include "base/Cp1252.h"
+#include "base/TextLines.h"
 #include "MainWindowTestSupport.h"
 
 namespace zelmora::ui {
@@ -81,7 +81,7 @@ TEST_F(MainWindowPrint, ExportAsPdfWritesTheResultAndAsksBeforeReplacing) {
     EXPECT_NE(text.find("03.96.01,00.00 | 199,00"), std::string::npos);
 
     // Declining the question leaves the file as it was.
-    i18n::WriteFileAtomically(Path("result.pdf"), "earlier");
+    base::WriteFileAtomically(Path("result.pdf"), "earlier");
     std::string question;
     OnNextModal([&](QWidget* modal) {
         SaveAs(modal, QtFromCp1252(Path("result.pdf")), &dialogName, [&](QWidget* box) {
@@ -91,7 +91,7 @@ TEST_F(MainWindowPrint, ExportAsPdfWritesTheResultAndAsksBeforeReplacing) {
     });
     Find<QAction>("MI_ExportarPDF")->trigger();
     EXPECT_EQ(question, "ReplaceFileBox");
-    EXPECT_EQ(i18n::ReadFileBytes(Path("result.pdf")), std::optional<std::string>("earlier"));
+    EXPECT_EQ(base::ReadFileBytes(Path("result.pdf")), std::optional<std::string>("earlier"));
 }
 
 TEST_F(MainWindowPrint, PrintPreviewShowsThePagesOfTheResult) {
@@ -165,7 +165,7 @@ TEST_F(MainWindowPrint, ExerciseSheetDialogWritesTheSheetAndItsKey) {
     const std::string keyText = pdfText(Path("class7b-key.pdf"));
     for (const exercises::SheetEntry& entry : sheet.entries) {
         EXPECT_NE(sheetText.find(entry.radicand), std::string::npos) << entry.radicand;
-        EXPECT_NE(keyText.find(i18n::Utf8FromCp1252(entry.worksheet.front())), std::string::npos);
+        EXPECT_NE(keyText.find(base::Utf8FromCp1252(entry.worksheet.front())), std::string::npos);
     }
     EXPECT_NE(sheetText.find("Class 7b, 15 December"), std::string::npos);
 }

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "MainWindowTestSupport.h"
-#include "i18n/TextLines.h"
-#include "ui/AdvertisingPanel.h"
+#include "base/TextLines.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/Unit04Idioma.h"
 
 namespace zelmora::ui {
@@ -24,7 +24,7 @@ class MainWindowScreenshot : public MainWindowTest, public ::testing::WithParamI
 protected:
     void BeforeWindow() override {
         fs::copy(fs::path(ZELMORA_DIST_DIR) / "Publ", "Publ", fs::copy_options::recursive);
-        i18n::WriteFileAtomically("LC.INI", std::string(GetParam()) + "\r\nBR\r\n");
+        base::WriteFileAtomically("LC.INI", std::string(GetParam()) + "\r\nBR\r\n");
     }
 
     QString File(const char* name) const {

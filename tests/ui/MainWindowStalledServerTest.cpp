@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "MainWindowTestSupport.h"
 #include "ads/AdAddresses.h"
 #include "ads/CurlHttpClient.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::ui {
 namespace {
@@ -51,7 +51,7 @@ class MainWindowStalledServer : public MainWindowTest {
 protected:
     void BeforeWindow() override {
         fs::copy(fs::path(ZELMORA_DIST_DIR) / "Publ", "Publ", fs::copy_options::recursive);
-        i18n::WriteFileAtomically("LC.INI", "EN\r\nBR\r\n");
+        base::WriteFileAtomically("LC.INI", "EN\r\nBR\r\n");
         std::string page = "<p>Offer</p>";
         for (int k = 1; k <= 4; ++k) page += "<img src=\"" + silent.Url("/pic" + std::to_string(k) + ".png") + "\">";
         server.Serve("/zelmora/publ/va01/va01-br.htm", "1\r\n\r\n" + server.Url("/one.htm") + "\r\n");

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 
 #include "engine/RaizQuadrada.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "MainWindowTestSupport.h"
-#include "ui/DialogFolder.h"
+#include "ui/common/DialogFolder.h"
 
 namespace zelmora::ui {
 namespace {
@@ -20,7 +20,7 @@ using testing_support::OnNextModal;
 using MainWindowStartFile = MainWindowTest;
 
 TEST_F(MainWindowStartFile, NamedDocumentOpensWithEveryCalculation) {
-    i18n::WriteLinesFile(Path("start.zlr_sqr"), {"2", "1", "39601", "2", "2,25"});
+    base::WriteLinesFile(Path("start.zlr_sqr"), {"2", "1", "39601", "2", "2,25"});
     window->OpenDocumentAtStart(Path("start.zlr_sqr"));
     const std::string text = EditorText();
     EXPECT_NE(text.find(engine::RaizQuadrada(39601.0)), std::string::npos);
@@ -30,7 +30,7 @@ TEST_F(MainWindowStartFile, NamedDocumentOpensWithEveryCalculation) {
 
 TEST_F(MainWindowStartFile, UnreadableDocumentShowsTheErrorBoxAndAnEmptyDocument) {
     const std::string emptyDocument = EditorText();
-    i18n::WriteLinesFile(Path("short.zlr_sqr"), {"5", "1", "4"});
+    base::WriteLinesFile(Path("short.zlr_sqr"), {"5", "1", "4"});
     for (const char* name : {"short.zlr_sqr", "missing.zlr_sqr"}) {
         SCOPED_TRACE(name);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -50,7 +50,7 @@ TEST_F(MainWindowStartFile, UnreadableDocumentShowsTheErrorBoxAndAnEmptyDocument
 // File dialogs start in the user's documents folder, then where the last file was chosen.
 TEST_F(MainWindowStartFile, FileDialogsStartInTheDocumentsFolderThenInTheLastOneUsed) {
     ForgetDialogFolder();
-    i18n::WriteLinesFile(Path("chosen.zlr_sqr"), {"1", "1", ""});  // an empty document: no question next time
+    base::WriteLinesFile(Path("chosen.zlr_sqr"), {"1", "1", ""});  // an empty document: no question next time
     QString firstFolder, secondFolder;
     const auto openDialog = [this](QString* folder, const QString& choose) {
         OnNextModal([folder, choose](QWidget* modal) {

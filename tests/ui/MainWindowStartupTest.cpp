@@ -14,7 +14,7 @@
 #include "MainWindowTestSupport.h"
 #include "WindowTestSupport.h"
 #include "ads/AdAddresses.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"
 #include "ui/Unit04Idioma.h"
@@ -186,7 +186,7 @@ TEST_F(MainWindowStartup, SettingsLeftWithoutSavingDoNotReloadTheFormat) {
     QPointer<TForm6> dialog = OnlyShown<TForm6>("Form6");
     ASSERT_FALSE(dialog.isNull());
     // Written by someone else meanwhile: only a save in the dialog makes the window read it.
-    i18n::WriteLinesFile("CONFIG.INI", {".3S,10"});
+    base::WriteLinesFile("CONFIG.INI", {".3S,10"});
     QTest::mouseClick(testing::Find<QPushButton>(dialog, "Button6_NSalvar"), Qt::LeftButton);
     FireTimer("Timer_Fechar_Form6");
     EXPECT_TRUE(testing::WaitUntil([&] { return dialog.isNull(); }));

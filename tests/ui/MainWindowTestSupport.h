@@ -22,9 +22,9 @@
 #include "ads/HttpClient.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
-#include "ui/DialogFolder.h"
-#include "ui/QtText.h"
-#include "ui/ResultEditor.h"
+#include "ui/common/DialogFolder.h"
+#include "ui/common/QtText.h"
+#include "ui/editor/ResultEditor.h"
 #include "ui/Unit01Principal.h"
 
 namespace zelmora::ui::testing_support {

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "MainWindowTestSupport.h"
-#include "ui/ProgramWindows.h"
+#include "ui/mainwindow/ProgramWindows.h"
 #include "ui/Unit01Principal.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/QtText.h"
+#include "ui/common/QtText.h"
 
 namespace zelmora::ui {
 namespace {

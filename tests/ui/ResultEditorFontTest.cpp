@@ -3,7 +3,7 @@
 
 #include <QFontInfo>
 
-#include "ui/ResultEditor.h"
+#include "ui/editor/ResultEditor.h"
 
 namespace zelmora::ui {
 namespace {

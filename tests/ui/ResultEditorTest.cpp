@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "ui/QtText.h"
-#include "ui/ResultEditor.h"
+#include "ui/common/QtText.h"
+#include "ui/editor/ResultEditor.h"
 
 namespace zelmora::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ui/ResultEditor.h"
+#include "ui/editor/ResultEditor.h"
 
 namespace zelmora::ui {
 namespace {

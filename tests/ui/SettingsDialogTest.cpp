@@ -17,8 +17,8 @@
 #include <optional>
 
 #include "WindowTestSupport.h"
-#include "i18n/Cp1252.h"
-#include "i18n/SettingsDialogTexts.h"
+#include "base/Cp1252.h"
+#include "settings/SettingsDialogTexts.h"
 #include "ui/Unit6Config.h"
 
 namespace zelmora::ui {
@@ -31,7 +31,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 using i18n::Language;
 
-std::string cp(const char* utf8) { return i18n::Cp1252FromUtf8(utf8); }
+std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
 
 class SettingsDialog : public ::testing::Test {
 protected:
@@ -197,7 +197,7 @@ TEST_F(SettingsDialog, BothSymbolsEmptyGiveBothMessagesEqualFirst) {
     open(std::nullopt, std::string("ES\r\n"));
     type(grouping_, "");
     type(decimal_, "");
-    const i18n::SettingsDialogTexts spanish = i18n::SettingsDialogTextsOf(Language::Spanish);
+    const settings::SettingsDialogTexts spanish = settings::SettingsDialogTextsOf(Language::Spanish);
     EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{spanish.Msg_EmptyField, spanish.Msg_EqualSymbols,
                                                         spanish.Msg_EmptyField}));
 }
@@ -349,7 +349,7 @@ class SettingsDialogTexts : public SettingsDialog, public ::testing::WithParamIn
 
 TEST_P(SettingsDialogTexts, EveryCaptionInTheLanguageOfLcIni) {
     open(std::nullopt, std::string(GetParam().lcIni));
-    const i18n::SettingsDialogTexts texts = i18n::SettingsDialogTextsOf(GetParam().language);
+    const settings::SettingsDialogTexts texts = settings::SettingsDialogTextsOf(GetParam().language);
     const auto caption = [this](const char* name) -> std::string {
         if (auto* label = Find<QLabel>(&*dialog_, name)) return Cp1252FromQt(label->text());
         if (auto* button = Find<QAbstractButton>(&*dialog_, name)) return Cp1252FromQt(button->text());

@@ -17,9 +17,9 @@
 #include <optional>
 
 #include "WindowTestSupport.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "i18n/LicenseText.h"
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"
 
@@ -36,7 +36,7 @@ std::string shownText(const QWidget* window, const char* name) {
     return "(no control " + std::string(name) + ")";
 }
 
-std::string cp(const char* utf8) { return i18n::Cp1252FromUtf8(utf8); }
+std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
 
 // A row: the LC.INI the window finds (or none) and texts that show which language it took.
 struct LanguageRow {
@@ -193,7 +193,7 @@ TEST(AboutWindow, LicenceIsTheSameReadOnlyTextInEveryLanguage) {
         const auto* memo = Find<QPlainTextEdit>(&about, "Memo_Licensa");
         ASSERT_NE(memo, nullptr);
         EXPECT_TRUE(memo->isReadOnly());
-        EXPECT_EQ(memo->document()->blockCount(), static_cast<int>(i18n::SplitLines(i18n::LicenseText("m", "d")).size()));
+        EXPECT_EQ(memo->document()->blockCount(), static_cast<int>(base::SplitLines(i18n::LicenseText("m", "d")).size()));
         EXPECT_EQ(memo->document()->firstBlock().text(), QString());
         EXPECT_EQ(memo->document()->findBlockByNumber(1).text(), QStringLiteral("(English)"));
         EXPECT_EQ(memo->font().pixelSize(), 14);

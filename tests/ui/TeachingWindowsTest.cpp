@@ -10,11 +10,11 @@
 
 #include "MainWindowTestSupport.h"
 #include "engine/RaizQuadrada.h"
-#include "i18n/Cp1252.h"
+#include "base/Cp1252.h"
 #include "teaching/PracticeSession.h"
-#include "ui/PracticeWindow.h"
-#include "ui/StepByStepWindow.h"
-#include "ui/UserSettings.h"
+#include "ui/teaching/PracticeWindow.h"
+#include "ui/teaching/StepByStepWindow.h"
+#include "ui/common/UserSettings.h"
 
 namespace zelmora::ui {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using testing_support::MainWindowTest;
 
 bool contains(const std::string& text, const char* utf8) {
-    return text.find(i18n::Cp1252FromUtf8(utf8)) != std::string::npos;
+    return text.find(base::Cp1252FromUtf8(utf8)) != std::string::npos;
 }
 
 class TeachingWindows : public MainWindowTest {

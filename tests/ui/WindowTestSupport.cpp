@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "i18n/TextLines.h"
+#include "base/TextLines.h"
 
 namespace zelmora::ui::testing {
 
@@ -39,9 +39,9 @@ FreshWorkingDirectory::FreshWorkingDirectory() : previous_(QDir::currentPath()) 
 
 FreshWorkingDirectory::~FreshWorkingDirectory() { QDir::setCurrent(previous_); }
 
-void WriteBytes(const std::string& path, const std::string& bytes) { i18n::WriteFileAtomically(path, bytes); }
+void WriteBytes(const std::string& path, const std::string& bytes) { base::WriteFileAtomically(path, bytes); }
 
-std::optional<std::string> ReadBytes(const std::string& path) { return i18n::ReadFileBytes(path); }
+std::optional<std::string> ReadBytes(const std::string& path) { return base::ReadFileBytes(path); }
 
 MessageBoxCloser::MessageBoxCloser() {
     timer_.setInterval(10);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/QtText.h"
+#include "ui/common/QtText.h"
 
 namespace zelmora::ui::testing {
 

@@ -1,0 +1,89 @@
+#include "base/ProgramFolders.h"
+
+#include <cstdlib>
+
+namespace zelmora::base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ProgramName = "zelmora-sqrt";
+
+std::string joined(const fs::path& folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    return (folder / fs::path(name)).string();
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// The XDG base folder named by variable, else home joined with fallback. The XDG base-directory
+// rules say a relative path in those variables is to be ignored.
+fs::path baseFolder(const Environment& environment, const char* variable, const char* fallback) {
+    if (const auto value = environment(variable); value && fs::path(*value).is_absolute()) return *value;
+    return fs::path(environment("HOME").value_or("/")) / fallback;
+}
+
+ProgramFolders& foldersInForce() {
+    static ProgramFolders folders = RuntimeFolders();
+    return folders;
+}
+
+}  // namespace
+
+std::string ProgramFolders::SettingsFile(std::string_view name) const { return joined(settings, name); }
+
+std::string ProgramFolders::WrittenFile(std::string_view relativePath) const { return joined(written, relativePath); }
+
+std::optional<std::string> ProgramFolders::FindFile(std::string_view relativePath) const {
+    if (std::string file = joined(written, relativePath); isRegularFile(file)) return file;
+    if (shipped == written) return std::nullopt;
+    if (std::string file = joined(shipped, relativePath); isRegularFile(file)) return file;
+    return std::nullopt;
+}
+
+ProgramFolders RuntimeFolders() { return {}; }
+
+Environment ProcessEnvironment() {
+    return [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value || !*value) return std::nullopt;
+        return std::string(value);
+    };
+}
+
+ProgramFolders InstalledFolders(const fs::path& dataFolder, const Environment& environment) {
+    return {baseFolder(environment, "XDG_CONFIG_HOME", ".config") / ProgramName, dataFolder,
+            baseFolder(environment, "XDG_CACHE_HOME", ".cache") / ProgramName};
+}
+
+ProgramFolders FoldersForExecutable(const fs::path& executable, const Environment& environment) {
+    const fs::path dataFolder = executable.parent_path().parent_path() / "share" / ProgramName;
+    std::error_code ec;
+    if (executable.parent_path().filename() != "bin" || !fs::is_directory(dataFolder / "help", ec))
+        return RuntimeFolders();
+    return InstalledFolders(dataFolder, environment);
+}
+
+const ProgramFolders& FoldersInForce() { return foldersInForce(); }
+
+void UseFolders(ProgramFolders folders) { foldersInForce() = std::move(folders); }
+
+ProgramFolders FoldersOfThisProgram() {
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return RuntimeFolders();
+    return FoldersForExecutable(executable, ProcessEnvironment());
+}
+
+void CreateWritableFolders(const ProgramFolders& folders) {
+    std::error_code ec;
+    if (!folders.settings.empty()) fs::create_directories(folders.settings, ec);
+    if (folders.written.empty()) return;
+    fs::create_directories(folders.written / "help", ec);
+    fs::create_directories(folders.written / "Publ" / "TMP", ec);
+}
+
+}  // namespace zelmora::base

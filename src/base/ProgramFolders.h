@@ -1,0 +1,59 @@
+// Where the program finds and keeps its files. Two setups: the runtime folder of a build, where
+// everything lies in the working folder beside the program (the paths are the bare names the
+// program has always used), and the installed program, which follows the XDG conventions:
+// settings in $XDG_CONFIG_HOME/zelmora-sqrt, the shipped help and side-panel pages read in place
+// from the installation, and what the program writes itself in $XDG_CACHE_HOME/zelmora-sqrt.
+// Files written over shipped ones (the offline advertising update) go to the written folder,
+// which is read before the shipped one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelmora::base {
+
+struct ProgramFolders {
+    std::filesystem::path settings;  // CONFIG.INI, LC.INI; empty: the working folder
+    std::filesystem::path shipped;   // help, Publ and pictures as installed, read only
+    std::filesystem::path written;   // downloads, the search page, updates of shipped files
+
+    // Empty folders give the bare name, exactly as before the folders were configurable.
+    std::string SettingsFile(std::string_view name) const;
+    std::string WrittenFile(std::string_view relativePath) const;
+
+    // A regular file of the program folder, looked for in the written folder, then in the
+    // shipped one; nothing when it is in neither.
+    std::optional<std::string> FindFile(std::string_view relativePath) const;
+
+    bool operator==(const ProgramFolders&) const = default;
+};
+
+// Everything in the working folder.
+ProgramFolders RuntimeFolders();
+
+// Reads one environment variable; nothing when it is unset.
+using Environment = std::function<std::optional<std::string>(const char* name)>;
+Environment ProcessEnvironment();
+
+// The installed program whose shipped files lie in dataFolder (.../share/zelmora-sqrt).
+ProgramFolders InstalledFolders(const std::filesystem::path& dataFolder, const Environment& environment);
+
+// An executable in .../bin is installed when .../share/zelmora-sqrt holds its help folder;
+// anywhere else (a build's runtime folder) the working folder is used.
+ProgramFolders FoldersForExecutable(const std::filesystem::path& executable, const Environment& environment);
+
+// The folders of the running program: set once at start, RuntimeFolders() until then.
+const ProgramFolders& FoldersInForce();
+void UseFolders(ProgramFolders folders);
+
+// FoldersForExecutable of this process's own executable.
+ProgramFolders FoldersOfThisProgram();
+
+// Creates the settings folder and the written folder with the subfolders the program writes
+// into. Problems are left for the writes themselves to report.
+void CreateWritableFolders(const ProgramFolders& folders);
+
+}  // namespace zelmora::base

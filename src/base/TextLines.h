@@ -1,0 +1,38 @@
+// Lists of lines, the program's container for settings files, documents, indexes and exports:
+// read at CR LF, CR or LF, written with CR LF after every line. Files are raw cp1252 bytes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/FileError.h"
+
+namespace zelmora::base {
+
+using Lines = std::vector<std::string>;
+
+// Splits at CR LF, CR or LF. A final line break does not add an empty line.
+Lines SplitLines(std::string_view text);
+
+// Every line followed by CR LF, the last one included.
+std::string JoinLines(const Lines& lines);
+
+// The whole file, or nothing when it does not exist or cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+std::optional<Lines> ReadLinesFile(const std::string& path);
+
+// Replaces the file whole, never half-written: the bytes go to a temporary beside it and take its
+// place only once on disk. A link stays a link and its target gets the bytes; the file keeps its
+// permissions; a device or pipe, and a file whose folder takes no temporary, is written in place.
+// A failed write leaves the old bytes and no temporary; throws FileError
+// (FileWriter.cpp).
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same for a file written piece by piece, so that it need not be held in memory whole.
+void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write);
+void WriteLinesFile(const std::string& path, const Lines& lines);
+
+}  // namespace zelmora::base

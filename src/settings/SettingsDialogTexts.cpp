@@ -1,0 +1,31 @@
+#include "settings/SettingsDialogTexts.h"
+
+namespace zelmora::settings {
+
+SettingsDialogTexts SettingsDialogTextsOf(i18n::Language language) {
+    const i18n::InLanguage t(language);
+    SettingsDialogTexts d;
+    d.TabSheet6_Numerica = t("Formatting numbers", "Formateo de números", "Formatação numérica");
+    d.GroupBox6_Exemplo = t("Example", "Ejemplo", "Exemplo");
+    d.Label6_Positivo = t("Positive:", "Positivo:", "Positivo:");
+    d.Label6_Negativo = t("Negative:", "Negativo:", "Negativo:");
+    d.Label6_SimboloD = t("Decimal symbol:", "Símbolo decimal:", "Símbolo decimal:");
+    d.Label6_CasasD = t("Nº. of decimal places:", "Nº. de decimales:", "Nº. de casas decimais:");
+    d.CheckBox6_OcultarD = t("Hide decimals when empty.", "Ocultar decimales cuando están vacíos.",
+                             "Ocultar casas decimais quando vazias.");
+    d.Label6_SimboloA = t("Symbol grouping of digits:", "Símbolo de agrupación de dígitos:",
+                          "Símbolo agrupamento de dígitos:");
+    d.Label6_Agrupamento = t("Grouping of digits:", "Agrupación de dígitos:", "Agrupamento de dígitos:");
+    d.Label6_Zero = t("Display leading zero:", "Mostrar cero:", "Exibir zero à esquerda:");
+    d.Button6_Salvar = t("Save and Exit", "Guardar y salir", "Salvar e Sair");
+    d.Button6_NSalvar = t("Exit, Not Save", "Salir, no guardar", "Sair, Não Salvar");
+    // The Portuguese message has always had two blanks before "agrupamento".
+    d.Msg_EqualSymbols = t("The decimal symbol should not be equal to the symbol grouping of digits.",
+                           "El símbolo decimal no debe ser igual al símbolo de agrupación de dígitos.",
+                           "O símbolo decimal não deve ser igual ao símbolo  agrupamento de dígitos.");
+    d.Msg_EmptyField = t("This field can not be empty.", "Este campo no puede estar vacío.",
+                         "Este campo não pode ser igual a vazio.");
+    return d;
+}
+
+}  // namespace zelmora::settings

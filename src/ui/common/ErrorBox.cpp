@@ -1,0 +1,40 @@
+#include "ui/common/ErrorBox.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+#include "document/CalculationDocument.h"
+#include "i18n/Catalogue.h"
+#include "i18n/FileErrorTexts.h"
+#include "ui/common/QtText.h"
+
+namespace zelmora::ui {
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QtFromCp1252(document::DocumentDialogTitle), text, QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+namespace {
+
+i18n::Language languageInForce() {
+    return i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English);
+}
+
+}  // namespace
+
+// A file problem is worded in the language in force, its path decoded as the file system spells
+// it; other failures carry only their own text.
+QString ErrorText(const std::exception& failure) {
+    const auto* fileError = dynamic_cast<const base::FileError*>(&failure);
+    if (fileError == nullptr || !fileError->Problem()) return QString::fromLocal8Bit(failure.what());
+    const base::FileProblem& problem = *fileError->Problem();
+    const i18n::FileProblemWording wording = i18n::WordingOf(problem, languageInForce());
+    return QtFromCp1252(wording.Before) + QFile::decodeName(problem.path.c_str()) + QtFromCp1252(wording.After);
+}
+
+QString UnknownErrorText() { return QtFromCp1252(i18n::UnexpectedErrorText(languageInForce())); }
+
+}  // namespace zelmora::ui

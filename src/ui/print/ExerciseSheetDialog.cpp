@@ -1,0 +1,136 @@
+#include "ui/print/ExerciseSheetDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <random>
+
+#include "exercises/ExerciseSheet.h"
+#include "i18n/PrintTexts.h"
+#include "pages/ExercisePages.h"
+#include "pages/PdfFile.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/print/PrintDialogs.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowParts.h"
+
+namespace zelmora::ui {
+namespace {
+
+QSpinBox* spinBox(QWidget* parent, const char* name, int low, int high, int value) {
+    auto* box = Named(new QSpinBox(parent), name);
+    box->setRange(low, high);
+    box->setValue(value);
+    return box;
+}
+
+// Up to 19 digits always fit the 64 bits of a seed.
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return ((static_cast<std::uint64_t>(device()) << 32) | device()) % 10'000'000'000'000'000'000ULL;
+}
+
+}  // namespace
+
+ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ExerciseSheetDialog"));
+    createControls();
+    connect(Button_GravarPDF, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarPDFClick);
+    connect(Button_AbrirDocumento, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_AbrirDocumentoClick);
+    connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ExerciseSheetDialog::createControls() {
+    const i18n::PrintTexts t = i18n::PrintTextsInForce();
+    const auto text = [](const std::string& cp1252) { return QtFromCp1252(cp1252); };
+    QString title = text(t.MI_FolhaExercicios);
+    setWindowTitle(title.remove(QStringLiteral("...")));
+
+    SpinBox_Quantidade = spinBox(this, "SpinBox_Quantidade", 1, exercises::MaxExercises, 10);
+    SpinBox_ParesDe = spinBox(this, "SpinBox_ParesDe", 1, exercises::MaxPairs, 1);
+    SpinBox_ParesAte = spinBox(this, "SpinBox_ParesAte", 1, exercises::MaxPairs, 2);
+    SpinBox_CasasRadicando = spinBox(this, "SpinBox_CasasRadicando", 0, exercises::MaxRadicandPlaces, 0);
+    ComboBox_Quadrados = Named(new QComboBox(this), "ComboBox_Quadrados");
+    ComboBox_Quadrados->addItems({text(t.QuadradosNenhum), text(t.QuadradosAlguns), text(t.QuadradosTodos)});
+    ComboBox_CasasRaiz = Named(new QComboBox(this), "ComboBox_CasasRaiz");
+    ComboBox_CasasRaiz->addItem(text(t.CasasRaizDoFormato));
+    for (int places = 1; places <= exercises::MaxRootPlaces; ++places) ComboBox_CasasRaiz->addItem(QString::number(places));
+    Edit_Titulo = Named(new QLineEdit(this), "Edit_Titulo");
+    Edit_Semente = Named(new QLineEdit(QString::number(freshSeed()), this), "Edit_Semente");
+    Edit_Semente->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), Edit_Semente));
+
+    auto* pairs = new QHBoxLayout;
+    pairs->addWidget(SpinBox_ParesDe);
+    pairs->addWidget(new QLabel(text(t.Label_ParesAte), this));
+    pairs->addWidget(SpinBox_ParesAte);
+    pairs->addStretch();
+    auto* form = new QFormLayout;
+    form->addRow(text(t.Label_Quantidade), SpinBox_Quantidade);
+    form->addRow(text(t.Label_Pares), pairs);
+    form->addRow(text(t.Label_CasasRadicando), SpinBox_CasasRadicando);
+    form->addRow(text(t.Label_Quadrados), ComboBox_Quadrados);
+    form->addRow(text(t.Label_CasasRaiz), ComboBox_CasasRaiz);
+    form->addRow(text(t.Label_Titulo), Edit_Titulo);
+    form->addRow(text(t.Label_Semente), Edit_Semente);
+
+    Button_GravarPDF = Named(new QPushButton(text(t.Button_GravarPDF), this), "Button_GravarPDF");
+    Button_AbrirDocumento = Named(new QPushButton(text(t.Button_AbrirDocumento), this), "Button_AbrirDocumento");
+    Button_Fechar = Named(new QPushButton(text(t.Button_Fechar), this), "Button_Fechar");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button_GravarPDF);
+    buttons->addWidget(Button_AbrirDocumento);
+    buttons->addStretch();
+    buttons->addWidget(Button_Fechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+exercises::ExerciseOptions ExerciseSheetDialog::Options() const {
+    exercises::ExerciseOptions options;
+    options.count = SpinBox_Quantidade->value();
+    options.minPairs = SpinBox_ParesDe->value();
+    options.maxPairs = SpinBox_ParesAte->value();
+    options.radicandPlaces = SpinBox_CasasRadicando->value();
+    options.perfect = static_cast<exercises::PerfectSquares>(std::max(0, ComboBox_Quadrados->currentIndex()));
+    options.rootPlaces = std::max(0, ComboBox_CasasRaiz->currentIndex());
+    options.title = Cp1252FromQt(Edit_Titulo->text());
+    options.seed = Edit_Semente->text().toULongLong();  // empty reads as seed 0
+    return exercises::Reduced(options);
+}
+
+std::string ExerciseSheetDialog::KeyPathFor(const std::string& sheetPath, const std::string& keySuffix) {
+    const std::string extension = ".pdf";
+    const bool hasExtension = sheetPath.size() >= extension.size() &&
+                              sheetPath.compare(sheetPath.size() - extension.size(), extension.size(), extension) == 0;
+    return (hasExtension ? sheetPath.substr(0, sheetPath.size() - extension.size()) : sheetPath) + keySuffix + extension;
+}
+
+void ExerciseSheetDialog::Button_GravarPDFClick() {
+    RunGuarded(this, [this] {
+        const i18n::PrintTexts texts = i18n::PrintTextsInForce();
+        const auto sheetPath = ChoosePdfToSave(this, "SaveDialog_Exercicios", texts.SheetSaveTitle);
+        if (!sheetPath) return;
+        const exercises::ExerciseOptions options = Options();
+        const exercises::ExerciseSheet sheet =
+            exercises::BuildExerciseSheet(options, exercises::GenerateExercises(options));
+        pages::WritePdf(*sheetPath, texts.SheetHeading,
+                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
+                        pages::PdfDate::Fixed);
+        pages::WritePdf(KeyPathFor(*sheetPath, texts.KeySuffix), texts.KeyHeading,
+                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
+                        pages::PdfDate::Fixed);
+        ShowMessage(this, texts.Msg_SheetsWritten);
+    });
+}
+
+void ExerciseSheetDialog::Button_AbrirDocumentoClick() { done(OpenAsDocument); }
+
+}  // namespace zelmora::ui

@@ -1,0 +1,124 @@
+#include "ui/teaching/PracticeWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <random>
+
+#include "engine/ConfigLines.h"
+#include "teaching/TeachingTexts.h"
+#include "ui/common/QtText.h"
+#include "ui/editor/ResultEditor.h"
+#include "ui/common/WindowParts.h"
+
+namespace zelmora::ui {
+namespace {
+
+const QColor rightColour(0, 128, 0);
+const QColor wrongColour(192, 0, 0);
+
+}  // namespace
+
+PracticeWindow::PracticeWindow(double radicand, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PracticeWindow"));
+    setWindowTitle(QtFromCp1252(teaching::CaptionPractice()));
+    createControls();
+    resize(720, 560);
+    Start(radicand);
+}
+
+void PracticeWindow::createControls() {
+    Label_Titulo = Named(new QLabel(this), "Label_Titulo");
+    MakeBold(Label_Titulo);
+    Label_Pergunta = Named(new QLabel(this), "Label_Pergunta");
+    Label_Pergunta->setWordWrap(true);
+    auto* answerCaption = new QLabel(QtFromCp1252(teaching::CaptionAnswer()), this);
+    Edit_Resposta = Named(new QLineEdit(this), "Edit_Resposta");
+    answerCaption->setBuddy(Edit_Resposta);
+    Label_Retorno = Named(new QLabel(this), "Label_Retorno");
+    Label_Retorno->setWordWrap(true);
+    Memo_Historico = Named(new QPlainTextEdit(this), "Memo_Historico");
+    Memo_Historico->setReadOnly(true);
+    Memo_Historico->setFocusPolicy(Qt::NoFocus);
+    SynEdit_Pratica = Named(new ResultEditor(this), "SynEdit_Pratica");
+    Label_Pontos = Named(new QLabel(this), "Label_Pontos");
+    MakeBold(Label_Pontos);
+    Button_Novo = Named(new QPushButton(QtFromCp1252(teaching::CaptionNewPractice()), this), "Button_Novo");
+    Button_Novo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+    Button_Novo->setAutoDefault(false);
+
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(answerCaption);
+    answerRow->addWidget(Edit_Resposta, 1);
+    answerRow->addWidget(Button_Novo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label_Titulo);
+    layout->addWidget(Label_Pergunta);
+    layout->addLayout(answerRow);
+    layout->addWidget(Label_Retorno);
+    layout->addWidget(Memo_Historico, 1);
+    layout->addWidget(SynEdit_Pratica, 2);
+    layout->addWidget(Label_Pontos);
+
+    connect(Edit_Resposta, &QLineEdit::returnPressed, this, &PracticeWindow::answer);
+    connect(Button_Novo, &QPushButton::clicked, this, [this] {
+        std::random_device seed;
+        Start(teaching::RandomPracticeRadicand(seed()));
+    });
+}
+
+void PracticeWindow::Start(double radicand) {
+    session_ = std::make_unique<teaching::PracticeSession>(radicand < 0 ? 0.0 : radicand);
+    Label_Titulo->setText(QtFromCp1252(teaching::PracticeOf(engine::PFormatNum(radicand < 0 ? 0.0 : radicand))));
+    Memo_Historico->clear();
+    Label_Retorno->clear();
+    Label_Pontos->clear();
+    SynEdit_Pratica->ShowText(std::string());
+    SynEdit_Pratica->hide();
+    Memo_Historico->show();
+    Edit_Resposta->setEnabled(true);
+    showQuestion();
+    Edit_Resposta->setFocus();
+}
+
+void PracticeWindow::showQuestion() {
+    Label_Pergunta->setText(QtFromCp1252(session_->Question()));
+    Edit_Resposta->clear();
+}
+
+void PracticeWindow::answer() {
+    if (session_->Finished()) return;
+    const std::string question = session_->Question();
+    const std::string typed = Cp1252FromQt(Edit_Resposta->text());
+    const teaching::Feedback feedback = session_->Answer(typed);
+    const bool right = feedback.verdict == teaching::Verdict::Right;
+    SetTextColour(Label_Retorno, right ? rightColour : wrongColour);
+    Label_Retorno->setText(QtFromCp1252(feedback.message));
+    if (feedback.verdict != teaching::Verdict::NotANumber) {
+        const QString mark = right ? QStringLiteral(u"  \u2714") : QStringLiteral(u"  \u2718");
+        Memo_Historico->appendPlainText(QtFromCp1252(question + " " + typed) + mark);
+        if (!right) Memo_Historico->appendPlainText(QtFromCp1252("    " + feedback.message));
+    }
+    if (session_->Finished()) {
+        showEnd();
+    } else {
+        showQuestion();
+    }
+}
+
+void PracticeWindow::showEnd() {
+    Label_Pergunta->clear();
+    Edit_Resposta->clear();
+    Edit_Resposta->setEnabled(false);
+    Memo_Historico->hide();
+    SynEdit_Pratica->show();
+    SynEdit_Pratica->ShowText(session_->Worksheet());
+    Label_Pontos->setText(QtFromCp1252(session_->ScoreText()));
+    Button_Novo->setFocus();
+}
+
+}  // namespace zelmora::ui

@@ -1,0 +1,262 @@
+// The program's one file writer on real files: links, permissions, devices, pipes, stale
+// temporaries, and writes that fail (a read-only folder, a full device) keeping the old bytes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/TextLines.h"
+
+namespace zelmora::base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t nobody = 65534;
+constexpr int childCannotSetUp = 77;
+
+std::string BytesOfPipe(const std::string& path) {
+    std::string bytes;
+    const int fd = open(path.c_str(), O_RDONLY);
+    char buffer[256];
+    for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(got));
+    if (fd >= 0) close(fd);
+    return bytes;
+}
+
+class FileWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zelmora-writer-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    static std::string BytesOf(const std::string& path) { return ReadFileBytes(path).value_or("<missing>"); }
+    static fs::perms PermissionsOf(const std::string& path) { return fs::status(path).permissions() & fs::perms::mask; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void Make(const std::string& name, const std::string& bytes, fs::perms permissions) {
+        WriteFileAtomically(PathOf(name), bytes);
+        fs::permissions(PathOf(name), permissions);
+    }
+
+    fs::path folder_;
+};
+
+// Runs `write` in a child process and gives its exit status: 0 written, 1 refused with a
+// FileError, childCannotSetUp when `prepare` could not set the child up.
+int ExitStatusOfChild(const std::function<bool()>& prepare, const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!prepare()) _exit(childCannotSetUp);
+        try {
+            write();
+        } catch (const FileError&) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Root ignores the permission bits; the child that must meet them runs as nobody.
+bool BecomeOrdinaryUser() { return geteuid() != 0 || (setgid(nobody) == 0 && setuid(nobody) == 0); }
+
+TEST_F(FileWriterTest, SavingThroughALinkReplacesTheFileItPointsToAndKeepsTheLink) {
+    fs::create_directories(folder_ / "real");
+    Make("real/doc.zlr_sqr", "old\r\n", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/doc.zlr_sqr", folder_ / "relative");
+    fs::create_symlink(folder_ / "relative", folder_ / "chain");
+
+    WriteFileAtomically(PathOf("chain"), "new\r\n");
+
+    EXPECT_TRUE(fs::is_symlink(folder_ / "chain"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "relative"));
+    EXPECT_EQ(fs::read_symlink(folder_ / "relative"), fs::path("real/doc.zlr_sqr"));
+    EXPECT_EQ(BytesOf(PathOf("real/doc.zlr_sqr")), "new\r\n");
+    EXPECT_EQ(PermissionsOf(PathOf("real/doc.zlr_sqr")), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"chain", "real", "relative"}));
+}
+
+TEST_F(FileWriterTest, ALinkToAFileNotYetThereCreatesThatFile) {
+    fs::create_symlink("later.html", folder_ / "page.html");
+    WriteFileAtomically(PathOf("page.html"), "<html>");
+    EXPECT_TRUE(fs::is_symlink(folder_ / "page.html"));
+    EXPECT_EQ(BytesOf(PathOf("later.html")), "<html>");
+}
+
+TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+    Make("private.zlr_sqr", "1\r\n1\r\n\r\n", fs::perms::owner_read | fs::perms::owner_write);
+    Make("shared.zlr_sqr", "1\r\n1\r\n\r\n", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    WriteFileAtomically(PathOf("private.zlr_sqr"), "2\r\n");
+    WriteFileAtomically(PathOf("shared.zlr_sqr"), "2\r\n");
+    EXPECT_EQ(PermissionsOf(PathOf("private.zlr_sqr")), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(PermissionsOf(PathOf("shared.zlr_sqr")),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+
+    const mode_t mask = umask(027);
+    WriteFileAtomically(PathOf("fresh.zlr_sqr"), "3\r\n");
+    umask(mask);
+    EXPECT_EQ(PermissionsOf(PathOf("fresh.zlr_sqr")),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(FileWriterTest, DevicesAreWrittenInPlaceNeverReplaced) {
+    WriteFileAtomically("/dev/null", "nothing kept\r\n");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    try {
+        WriteFileAtomically("/dev/full", "no room\r\n");
+        FAIL() << "a full device took the bytes";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("/dev/full"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(std::strerror(ENOSPC)), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(FileWriterTest, APipeGetsTheBytesAndStaysAPipe) {
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    auto reader = std::async(std::launch::async, [path = PathOf("pipe")] { return BytesOfPipe(path); });
+    WriteFileAtomically(PathOf("pipe"), "through\r\n");
+    EXPECT_EQ(reader.get(), "through\r\n");
+    EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
+}
+
+// As `--rtf /dev/stdout` does when standard output is a pipe.
+TEST_F(FileWriterTest, AnOpenPipeIsWrittenThroughItsDescriptorsName) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    WriteFileAtomically("/dev/fd/" + std::to_string(ends[1]), "through the descriptor");
+    close(ends[1]);
+    std::string read(64, '\0');
+    read.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::read(ends[0], read.data(), read.size()))));
+    close(ends[0]);
+    EXPECT_EQ(read, "through the descriptor");
+}
+
+TEST_F(FileWriterTest, AStaleTemporaryOfOursIsRemovedAtTheNextSave) {
+    Make("doc.zlr_sqr", "old", fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* name : {".doc.zlr_sqr.tmpAb3dEf", ".doc.zlr_sqr.tmp123456789", ".doc.zlr_sqr.tmp-mine",
+                             ".doc.zlr_sqr.tmpABCDEFG", ".other.tmpAb3dEf", "doc.zlr_sqr.tmpAb3dEf"}) {
+        WriteFileAtomically(PathOf(name), "left over");
+    }
+    WriteFileAtomically(PathOf("doc.zlr_sqr"), "new");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".doc.zlr_sqr.tmp-mine", ".doc.zlr_sqr.tmpABCDEFG",
+                                                   ".other.tmpAb3dEf", "doc.zlr_sqr", "doc.zlr_sqr.tmpAb3dEf"}));
+    EXPECT_EQ(BytesOf(PathOf("doc.zlr_sqr")), "new");
+}
+
+TEST_F(FileWriterTest, InAReadOnlyFolderAWritableFileIsWrittenInPlaceAndTheRestIsRefused) {
+    fs::permissions(folder_, fs::perms::all);
+    Make("writable.zlr_sqr", "old writable", fs::perms::all);
+    Make("locked.zlr_sqr", "old locked", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    const auto writing = [this](const char* name, const char* bytes) {
+        return ExitStatusOfChild(BecomeOrdinaryUser, [this, name, bytes] { WriteFileAtomically(PathOf(name), bytes); });
+    };
+    EXPECT_EQ(writing("writable.zlr_sqr", "new"), 0);
+    EXPECT_EQ(writing("locked.zlr_sqr", "new"), 1);
+    EXPECT_EQ(writing("absent.zlr_sqr", "new"), 1);
+
+    EXPECT_EQ(BytesOf(PathOf("writable.zlr_sqr")), "new");
+    EXPECT_EQ(BytesOf(PathOf("locked.zlr_sqr")), "old locked");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"locked.zlr_sqr", "writable.zlr_sqr"}));
+}
+
+// A file size limit makes the disk as good as full for the child: its writes stop with EFBIG.
+TEST_F(FileWriterTest, AWriteThatRunsOutOfRoomKeepsTheOldBytesAndLeavesNoTemporary) {
+    const std::string old(100, 'o');
+    Make("doc.zlr_sqr", old, fs::perms::owner_read | fs::perms::owner_write);
+    const auto limitFileSize = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{512, 512};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const std::string tooLong(4096, 'n');
+    EXPECT_EQ(ExitStatusOfChild(limitFileSize, [&] { WriteFileAtomically(PathOf("doc.zlr_sqr"), tooLong); }), 1);
+    EXPECT_EQ(BytesOf(PathOf("doc.zlr_sqr")), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"doc.zlr_sqr"});
+}
+
+// Fills the file system of `folder` to the last byte it takes.
+void FillUp(const std::string& folder) {
+    const int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string chunk(4096, 'f');
+    while (fd >= 0 && write(fd, chunk.data(), chunk.size()) > 0) {
+    }
+    while (fd >= 0 && write(fd, chunk.data(), 1) > 0) {
+    }
+    if (fd >= 0) close(fd);
+}
+
+// A tiny file system of its own, filled up, in a mount namespace of the child (so nothing stays
+// mounted): both the replacing way and the in-place way keep the old bytes.
+TEST_F(FileWriterTest, OnAFullFileSystemBothWaysOfWritingKeepTheOldBytes) {
+    const std::string disk = PathOf("disk");
+    fs::create_directories(disk);
+    const std::string old(1000, 'o');
+    const auto mountFullDisk = [&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+            return false;
+        fs::create_directories(disk + "/locked");
+        WriteFileAtomically(disk + "/doc.zlr_sqr", old);
+        WriteFileAtomically(disk + "/locked/doc.zlr_sqr", old);
+        fs::permissions(disk + "/locked/doc.zlr_sqr", fs::perms::all);
+        fs::permissions(disk + "/locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                              fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+        FillUp(disk);
+        return BecomeOrdinaryUser();
+    };
+    const int status = ExitStatusOfChild(mountFullDisk, [&] {
+        int wrong = 0;
+        for (const std::string& path : {disk + "/doc.zlr_sqr", disk + "/locked/doc.zlr_sqr"}) {
+            try {
+                WriteFileAtomically(path, std::string(64 * 1024, 'n'));
+                wrong += 1;
+            } catch (const FileError&) {
+            }
+            wrong += BytesOf(path) == old ? 0 : 10;
+        }
+        for (const std::string& folder : {disk, disk + "/locked"}) {
+            for (const auto& entry : fs::directory_iterator(folder))
+                wrong += entry.path().filename().string().starts_with(".") ? 100 : 0;
+        }
+        _exit(wrong);
+    });
+    if (status == childCannotSetUp) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(status, 0) << "1: a write was taken, 10: old bytes lost, 100: a temporary left";
+}
+
+}  // namespace
+}  // namespace zelmora::base
