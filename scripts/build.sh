@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (the runtime folder is build/runtime). Arguments are passed
-# on to cmake's configuration, e.g. -DZELMORA_BUILD_TESTS=OFF.
+# Configures and builds one of the presets of CMakePresets.json: scripts/build.sh [PRESET]
+# [CMAKE ARGUMENTS...], "dev" by default (./build, whose runtime folder is build/runtime). The
+# compiler goes through ccache when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build -j "$(nproc)"
+preset="${1:-dev}"
+(($#)) && shift
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset "$preset" "${launcher[@]}" "$@" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

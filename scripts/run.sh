@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh -DZELMORA_BUILD_TESTS=OFF -DZELMORA_BUILD_BENCHMARKS=OFF
+bash scripts/build.sh dev
 cd build/runtime
 if [[ -x ./zelmora-sqrt && ( -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ) ]]; then
   exec ./zelmora-sqrt

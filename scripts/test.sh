@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (tests and benchmarks) and runs every test; then
-# runs them again in a build with the address and undefined-behaviour sanitizers, and runs every
-# fuzz target over a fixed number of inputs.
+# The test command: installs what is missing, builds the programs and every test into
+# ./build-tests and runs the whole ctest suite, window tests included (offscreen).
+#   scripts/test.sh          that, in about ten minutes from a fresh clone on 2 cores
+#   scripts/test.sh --all    then also the sanitized suite and the fuzz regression, as CI does
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --tests
-bash scripts/build.sh -DZELMORA_BUILD_TESTS=ON -DZELMORA_BUILD_BENCHMARKS=ON
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
-bash scripts/test-sanitized.sh
-bash fuzz/regression.sh
+all=false
+case "${1:-}" in
+  "") ;;
+  --all) all=true ;;
+  *) echo "usage: scripts/test.sh [--all]" >&2; exit 2 ;;
+esac
+if $all; then bash scripts/install-deps.sh --all; else bash scripts/install-deps.sh --tests; fi
+bash scripts/build.sh tests
+ctest --preset tests -j "$(nproc)"
+if $all; then
+  bash scripts/test-sanitized.sh
+  bash fuzz/regression.sh
+fi
