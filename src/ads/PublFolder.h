@@ -1,8 +1,8 @@
 // Every file the advertising panel reads or writes lies below the program's folder (the
 // working directory in a build's runtime folder). An installed program reads the shipped pages
 // from the installation and writes below its written folder, which is read first, so written
-// files overlay the shipped ones. Paths come from indexes and from the server, so each one is
-// checked before use: relative, without "..", written with "\" or "/".
+// files overlay the shipped ones. Paths come from indexes and from the server, so each one
+// passes the rule of base/SafePath.h before use.
 #pragma once
 
 #include <filesystem>
@@ -13,10 +13,6 @@
 #include "base/ProgramFolders.h"
 
 namespace zelmora::ads {
-
-// The relative path named by text, with both separators accepted; nothing when the text is
-// empty, absolute (a leading separator or a drive such as "C:"), or contains ".." or ":".
-std::optional<std::filesystem::path> SafeRelativePath(std::string_view text);
 
 class PublFolder {
 public:
@@ -29,16 +25,17 @@ public:
     explicit PublFolder(const base::ProgramFolders& folders);
 
     // Where files are written.
-    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& Root() const { return folders_.written; }
 
     // A settings file (LC.INI) of the program.
-    std::filesystem::path SettingsFile(std::string_view name) const { return settings_ / name; }
+    std::filesystem::path SettingsFile(std::string_view name) const { return folders_.settings / name; }
 
-    // The file named by a checked relative path, when it is a regular file.
+    // The regular file a relative path names, the written copy before the shipped one.
     std::optional<std::filesystem::path> ExistingFile(std::string_view relativePath) const;
 
-    // Writes a temporary advertising file (a page buffer or a picture). False when it cannot
-    // be written; an existing file or link there is replaced, never followed.
+    // Writes a temporary advertising file (a page buffer or a picture). False when refused or
+    // not written. A link there that leads outside the folder refuses the write; any other
+    // file or link there is replaced, never followed.
     bool WriteTemporary(std::string_view relativePath, std::string_view bytes) const;
 
     // Writes a file of the offline advertising: only to a destination that lies inside the
@@ -47,11 +44,7 @@ public:
     bool WriteInsidePubl(std::string_view relativePath, std::string_view bytes) const;
 
 private:
-    bool liesInsidePubl(const std::filesystem::path& target) const;
-
-    std::filesystem::path root_;
-    std::filesystem::path shipped_;
-    std::filesystem::path settings_;
+    base::ProgramFolders folders_;  // "." in place of an empty folder
 };
 
 }  // namespace zelmora::ads

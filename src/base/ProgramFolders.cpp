@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/SafePath.h"
+
 namespace zelmora::base {
 namespace {
 
@@ -14,9 +16,11 @@ std::string joined(const fs::path& folder, std::string_view name) {
     return (folder / fs::path(name)).string();
 }
 
-bool isRegularFile(const std::string& path) {
+std::optional<std::string> regularFileInside(const fs::path& folder, std::string_view reference) {
+    auto file = PathInside(folder, reference);
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
+    return file;
 }
 
 // The XDG base folder named by variable, else home joined with fallback. The XDG base-directory
@@ -37,11 +41,10 @@ std::string ProgramFolders::SettingsFile(std::string_view name) const { return j
 
 std::string ProgramFolders::WrittenFile(std::string_view relativePath) const { return joined(written, relativePath); }
 
-std::optional<std::string> ProgramFolders::FindFile(std::string_view relativePath) const {
-    if (std::string file = joined(written, relativePath); isRegularFile(file)) return file;
+std::optional<std::string> ProgramFolders::FindFile(std::string_view reference) const {
+    if (auto file = regularFileInside(written, reference)) return file;
     if (shipped == written) return std::nullopt;
-    if (std::string file = joined(shipped, relativePath); isRegularFile(file)) return file;
-    return std::nullopt;
+    return regularFileInside(shipped, reference);
 }
 
 ProgramFolders RuntimeFolders() { return {}; }

@@ -24,9 +24,11 @@ struct ProgramFolders {
     std::string SettingsFile(std::string_view name) const;
     std::string WrittenFile(std::string_view relativePath) const;
 
-    // A regular file of the program folder, looked for in the written folder, then in the
-    // shipped one; nothing when it is in neither.
-    std::optional<std::string> FindFile(std::string_view relativePath) const;
+    // The regular file a reference names, looked for in the written folder, then in the
+    // shipped one; nothing when it is in neither or when the rule of base/SafePath.h refuses
+    // it there. References come from files, so this is the only way to follow them. Empty
+    // folders give the bare relative path with "/" separators.
+    std::optional<std::string> FindFile(std::string_view reference) const;
 
     bool operator==(const ProgramFolders&) const = default;
 };

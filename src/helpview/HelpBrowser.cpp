@@ -3,7 +3,6 @@
 #include "base/ProgramFolders.h"
 #include "i18n/LanguageSetting.h"
 #include "helpview/HelpSearch.h"
-#include "helpview/ProgramFolderFile.h"
 
 namespace zelmora::helpview {
 
@@ -32,7 +31,7 @@ std::optional<HelpPage> HelpBrowser::PTraduzir(std::string_view languageCode) {
 }
 
 std::optional<HelpPage> HelpBrowser::Abrir_HTML_Coneteudo(std::string_view path) {
-    auto file = ProgramFolderFile(path);
+    auto file = base::FoldersInForce().FindFile(path);
     if (!file) return std::nullopt;
     auto bytes = base::ReadFileBytes(*file);
     if (!bytes) return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/ProgramFolders.h"
 #include "helpview/HelpFiles.h"
-#include "helpview/ProgramFolderFile.h"
 
 namespace zelmora::helpview {
 namespace {
@@ -41,17 +41,17 @@ LinkAction ResolveLinkTarget(std::string_view target) {
         if (!address) return {};
         return {LinkKind::Desktop, std::move(*address)};
     }
-    auto page = ProgramFolderFile(target);
+    auto page = base::FoldersInForce().FindFile(target);
     if (!page) return {};
     return {LinkKind::Page, std::move(*page)};
 }
 
 std::optional<std::string> PictureFile(std::string_view reference) {
-    return ProgramFolderFile(reference);
+    return base::FoldersInForce().FindFile(reference);
 }
 
 std::optional<std::string> DefaultPictureFile() {
-    return ProgramFolderFile(DefaultPictureFileName);
+    return base::FoldersInForce().FindFile(DefaultPictureFileName);
 }
 
 std::optional<std::string> NovoGetImage(std::string_view reference) {

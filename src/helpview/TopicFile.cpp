@@ -47,7 +47,9 @@ std::optional<std::vector<TopicEntry>> ParseTopicFile(const base::Lines& lines) 
 }
 
 std::optional<std::vector<TopicEntry>> LoadTopicFile(const std::string& path) {
-    const auto lines = base::ReadLinesFile(base::FoldersInForce().FindFile(path).value_or(path));
+    const auto file = base::FoldersInForce().FindFile(path);
+    if (!file) return std::nullopt;
+    const auto lines = base::ReadLinesFile(*file);
     if (!lines) return std::nullopt;
     return ParseTopicFile(*lines);
 }

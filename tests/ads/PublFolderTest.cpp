@@ -9,41 +9,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramFolder;
 
-struct RelativePathRow {
-    const char* name;
-    const char* text;
-    const char* expected;  // nullptr: refused
-};
-
-class RelativePath : public ::testing::TestWithParam<RelativePathRow> {};
-
-TEST_P(RelativePath, AcceptsOnlyRelativePathsWithoutParentSteps) {
-    const auto path = SafeRelativePath(GetParam().text);
-    if (!GetParam().expected) {
-        EXPECT_FALSE(path.has_value()) << path->string();
-        return;
-    }
-    ASSERT_TRUE(path.has_value());
-    EXPECT_EQ(path->generic_string(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(PublFolder, RelativePath,
-                         ::testing::ValuesIn(std::vector<RelativePathRow>{
-                             {"Backslashes", "Publ\\EN\\Page1.html", "Publ/EN/Page1.html"},
-                             {"Slashes", "Publ/TMP/Buffer(3)Img(-2).JPG", "Publ/TMP/Buffer(3)Img(-2).JPG"},
-                             {"Mixed", "Publ\\TMP/x.png", "Publ/TMP/x.png"},
-                             {"Empty", "", nullptr},
-                             {"ParentWithBackslash", "..\\x.html", nullptr},
-                             {"ParentInside", "Publ/../../x.html", nullptr},
-                             {"RootSlash", "/x.html", nullptr},
-                             {"RootBackslash", "\\x.html", nullptr},
-                             {"Drive", "C:\\x.html", nullptr},
-                             {"DriveRelative", "C:x.html", nullptr},
-                             {"Address", "http://host/x.png", nullptr},
-                             {"FolderOnly", "Publ/", nullptr},
-                         }),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(PublFolder, WritesInsidePublOnly) {
     ProgramFolder program;
     const PublFolder folder(program.Path());
@@ -65,6 +30,17 @@ TEST(PublFolder, DoesNotFollowLinksOutOfPubl) {
     EXPECT_FALSE(folder.WriteInsidePubl("Publ/Link.html", "x"));
     EXPECT_FALSE(outside.Exists("x.html"));
     EXPECT_FALSE(outside.Exists("victim.html"));
+}
+
+TEST(PublFolder, NeitherReadsNorWritesThroughALinkLeavingTheFolder) {
+    ProgramFolder program;
+    ProgramFolder outside;
+    outside.Write("Secret.html", "secret");
+    fs::create_directory_symlink(outside.Path(), program.Path() / "Publ" / "Escape");
+    const PublFolder folder(program.Path());
+    EXPECT_FALSE(folder.ExistingFile("Publ/Escape/Secret.html").has_value());
+    EXPECT_FALSE(folder.WriteTemporary("Publ/Escape/Buffer(1).Html", "page"));
+    EXPECT_FALSE(outside.Exists("Buffer(1).Html"));
 }
 
 TEST(PublFolder, ReportsATemporaryFileThatCannotBeWritten) {

@@ -6,7 +6,7 @@
 
 #include "WorkingFolder.h"
 #include "helpview/HelpFiles.h"
-#include "helpview/ProgramFolderFile.h"
+#include "helpview/TopicFile.h"
 
 namespace zelmora::helpview {
 namespace {
@@ -44,8 +44,10 @@ struct ReferenceRow {
 
 class FolderReference : public HelpFolderLayout, public ::testing::WithParamInterface<ReferenceRow> {};
 
+// The names the rule refuses are all in tests/base/SafePathTest.cpp; these rows show that the
+// help's references go through it and come back as paths the window can open.
 TEST_P(FolderReference, ResolvesOnlyToFilesInsideTheProgramFolder) {
-    EXPECT_EQ(ProgramFolderFile(GetParam().reference), GetParam().file);
+    EXPECT_EQ(PictureFile(GetParam().reference), GetParam().file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,35 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
         {"MixedSeparatorsInSubfolder", "help\\pics/pair.png", "help/pics/pair.png"},
         {"DotAndDoubledSeparators", "./help//PageEN.Html", "help/PageEN.Html"},
         {"ClimbingEvenBackIntoTheFolder", "help/../help/PageEN.Html", std::nullopt},
-        {"ClimbingWithBackslashes", "help\\..\\help\\PageEN.Html", std::nullopt},
-        {"RootedWithSlash", "/help/PageEN.Html", std::nullopt},
-        {"RootedWithBackslash", "\\help\\PageEN.Html", std::nullopt},
-        {"NetworkShare", "\\\\server\\help\\PageEN.Html", std::nullopt},
-        {"DriveLetter", "C:help\\PageEN.Html", std::nullopt},
-        {"UrlScheme", "file:help/PageEN.Html", std::nullopt},
         {"MissingFile", "help/OtherEN.Html", std::nullopt},
         {"Folder", "help", std::nullopt},
         {"Anchor", "#top", std::nullopt},
-        {"Empty", "", std::nullopt},
-        {"ControlCharacter", "help/PageEN.Html\n", std::nullopt},
     }),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HelpFolderLayout, AbsolutePathOfAFileInsideIsRefused) {
     const std::string absolute = (folder_ / "help" / "PageEN.Html").string();
     ASSERT_TRUE(std::filesystem::exists(absolute));
-    EXPECT_EQ(ProgramFolderFile(absolute), std::nullopt);
+    EXPECT_EQ(PictureFile(absolute), std::nullopt);
 }
 
 TEST_F(HelpFolderLayout, FileOutsideIsRefused) {
     ASSERT_TRUE(std::filesystem::exists(outsideReference("Secret.Html")));
-    EXPECT_EQ(ProgramFolderFile(outsideReference("Secret.Html")), std::nullopt);
+    EXPECT_EQ(PictureFile(outsideReference("Secret.Html")), std::nullopt);
 }
 
-TEST_F(HelpFolderLayout, HelpFolderLinkedFromElsewhereIsFollowed) {
+// A link inside the folder may not lead out of it; an installation that keeps its files
+// elsewhere links the whole folder instead.
+TEST_F(HelpFolderLayout, HelpFolderLinkedFromElsewhereIsNotFollowed) {
+    WriteFile(TopicsFileName, "4\r\nPage\r\nPage\r\nP\xE1gina\r\nP\xE1gina\r\n");
+    ASSERT_TRUE(LoadTopicFile().has_value());
     std::filesystem::rename("help", outside_ / "help");
     std::filesystem::create_directory_symlink(outside_ / "help", "help");
-    EXPECT_EQ(ProgramFolderFile("help\\PageEN.Html"), "help/PageEN.Html");
+    EXPECT_EQ(PictureFile("help\\pics\\pair.png"), std::nullopt);
+    EXPECT_EQ(ResolveLinkTarget("help\\PageEN.Html").Kind, LinkKind::Nothing);
+    EXPECT_FALSE(LoadTopicFile().has_value());
 }
 
 struct LinkRow {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "WorkingFolder.h"
+#include "base/ProgramFolders.h"
 #include "helpview/HelpBrowser.h"
 #include "helpview/HelpFiles.h"
 #include "helpview/HelpLinks.h"
-#include "helpview/ProgramFolderFile.h"
 #include "helpview/TopicFile.h"
 #include "base/TextLines.h"
 
@@ -63,7 +63,7 @@ TEST_F(ShippedHelp, EveryTopicHasATitleAndAPageInEachLanguage) {
         for (const std::string& title : entry.Titles) EXPECT_FALSE(title.empty()) << entry.Base;
         for (const char* language : Languages) {
             const std::string path = PagePath(entry.Base, language);
-            EXPECT_TRUE(ProgramFolderFile(path).has_value()) << path;
+            EXPECT_TRUE(base::FoldersInForce().FindFile(path).has_value()) << path;
         }
     }
 }
