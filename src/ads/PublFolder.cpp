@@ -47,6 +47,8 @@ bool PublFolder::WriteTemporary(std::string_view relativePath, std::string_view 
 }
 
 bool PublFolder::WriteInsidePubl(std::string_view relativePath, std::string_view bytes) const {
+    // An update list is stricter than the common rule: any ".." in a destination refuses it.
+    if (relativePath.find("..") != std::string_view::npos) return false;
     const auto relative = base::SafeRelativePath(relativePath);
     if (!relative || !relative->starts_with(std::string(kPublFolderName) + "/")) return false;
     const fs::path publ = folders_.written / kPublFolderName;

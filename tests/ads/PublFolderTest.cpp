@@ -18,6 +18,9 @@ TEST(PublFolder, WritesInsidePublOnly) {
     EXPECT_FALSE(program.Exists("LC.INI"));
     EXPECT_FALSE(folder.WriteInsidePubl("Publ", "x"));
     EXPECT_FALSE(folder.WriteInsidePubl("Publ/Missing/x.html", "x"));
+    // A destination with ".." anywhere in it is refused, even inside a name.
+    EXPECT_FALSE(folder.WriteInsidePubl("Publ/x..html", "x"));
+    EXPECT_FALSE(program.Exists("Publ/x..html"));
 }
 
 TEST(PublFolder, DoesNotFollowLinksOutOfPubl) {
