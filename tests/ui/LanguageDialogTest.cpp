@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <optional>
@@ -114,6 +116,17 @@ TEST_F(LanguageDialog, FixedSizeWithTheCountryBoxFocused) {
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint);
     ASSERT_TRUE(testing::ShowActive(&*dialog_));
     EXPECT_TRUE(QApplication::focusWidget() == countryBox_ || QApplication::focusWidget() == countryBox_->lineEdit());
+}
+
+// The dialog opens over the window that owns it, wherever that stands on the screen.
+TEST_F(LanguageDialog, OpensCentredOverTheMainWindow) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    ASSERT_TRUE(testing::ShowActive(&mainWindow));
+    ASSERT_FALSE(mainWindow.frameGeometry().contains(QGuiApplication::primaryScreen()->availableGeometry().center()));
+    TForm4 dialog(&mainWindow);
+    dialog.show();
+    EXPECT_TRUE(mainWindow.frameGeometry().contains(dialog.frameGeometry().center()));
 }
 
 TEST_F(LanguageDialog, CountriesAreListedAlphabeticallyInTheLanguageShown) {
