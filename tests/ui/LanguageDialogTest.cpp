@@ -94,16 +94,12 @@ TEST_P(LanguageDialogOpening, ShowsTheStoredChoiceOnlyWhenLanguageAndCountryAreV
     EXPECT_TRUE(boxes_.ShownBoxes().empty());
 }
 
+// What the dialog starts from is tabled with the rule in the language room's tests; these rows
+// show that the dialog reads LC.INI through it and shows what it gives.
 const OpeningRow openingRows[] = {
     {"NoFile", std::nullopt, "English", "", "Language Options"},
-    {"OtherCountries", std::string("EN\r\nOU\r\n"), "English", "ZZ (Other Countries)", "Language Options"},
     {"PortugueseInBrazil", std::string("PT\r\nBR\r\n"), "Português", "Brasil", "Opções de Idioma"},
-    {"SpanishInMexico", std::string("ES\r\nMX\r\n"), "Español", "Mexico", "Opciones de idioma"},
-    {"PortugueseInMexico", std::string("PT\r\nMX\r\n"), "Português", "México", "Opções de Idioma"},
     {"UnknownCountry", std::string("ES\r\nXX\r\n"), "English", "", "Language Options"},
-    {"LowerCaseLanguage", std::string("pt\r\nBR\r\n"), "English", "", "Language Options"},
-    {"NoSecondLine", std::string("PT\r\n"), "English", "", "Language Options"},
-    {"NameValueLines", std::string("lang=PT\r\ncountry=BR\r\n"), "Português", "Brasil", "Opções de Idioma"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LcIni, LanguageDialogOpening, ::testing::ValuesIn(openingRows),
