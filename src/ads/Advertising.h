@@ -47,6 +47,8 @@ public:
     // it runs once more right after.
     void Ativar_HTML_Publicidade(const std::string& base, const std::string& path, const std::string& tag);
     void SetStartupTimeLimit(std::chrono::milliseconds limit) { startupTimeLimit_ = limit; }
+    // The clock the start-up's deadline reads; tests move one by hand instead of waiting.
+    void SetStartupClock(Deadline::Now now) { startupDeadline_.SetClock(std::move(now)); }
 
     // Rotation ticks, forwarded from the window's timers.
     void HTML_Publ_On_Line_TimerTimer();

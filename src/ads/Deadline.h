@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "ads/HttpClient.h"
@@ -14,11 +15,16 @@ namespace zelmora::ads {
 class Deadline {
 public:
     using Clock = std::chrono::steady_clock;
+    // Where "now" comes from: the steady clock, or a clock a test moves by hand.
+    using Now = std::function<Clock::time_point()>;
 
     // Never passes until set.
     Deadline() = default;
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
+
+    // Before the deadline is set: a transfer on another thread may read the clock at any time.
+    void SetClock(Now now) { now_ = std::move(now); }
 
     void SetFromNow(std::chrono::milliseconds timeLimit);
     void ExpireNow();
@@ -28,6 +34,7 @@ public:
     std::chrono::milliseconds Left() const;
 
 private:
+    Now now_ = &Clock::now;
     std::atomic<Clock::rep> end_{Clock::time_point::max().time_since_epoch().count()};
 };
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ public:
     const document::CalculationDocument& Document() const { return document_; }
     bool LanguageSetupPending() const { return LanguageSetupPending_; }
     const std::string& AdLocaleTag() const { return AdLocaleTag_; }
+    // Tests shorten the advertising start-up's time limit; the program keeps the core's own.
+    void SetAdStartupTimeLimit(std::chrono::milliseconds limit);
 
 protected:
     void showEvent(QShowEvent* event) override;

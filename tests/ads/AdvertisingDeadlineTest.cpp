@@ -77,13 +77,13 @@ protected:
 TEST_F(StartupDeadline, StalledPicturesEndTheStartupByItsDeadline) {
     SilentServer silent;
     ServePages(4, silent.Url("/"));
-    advertising.SetStartupTimeLimit(2000ms);
+    advertising.SetStartupTimeLimit(500ms);
     window.ShowSplash();
     const auto start = std::chrono::steady_clock::now();
     Start();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(seconds, 1.9);
-    EXPECT_LT(seconds, 4.0);
+    EXPECT_GE(seconds, 0.45);
+    EXPECT_LT(seconds, 4.0) << "one stalled picture alone would take 10 s";
     EXPECT_FALSE(window.online.running);
     EXPECT_TRUE(window.offline.running);
     EXPECT_TRUE(window.splashEnd.running);
@@ -94,12 +94,15 @@ TEST_F(StartupDeadline, StalledPicturesEndTheStartupByItsDeadline) {
     EXPECT_EQ(window.shown.front().file, "Publ/EN/Local.html");
 }
 
+// The second start-up begins after the first one's deadline, on a clock moved by hand.
 TEST_F(StartupDeadline, EveryStartupHasADeadlineOfItsOwn) {
     ServePages(1, server.Url("/"));
     server.Serve("/pic1.png", "picture");
+    auto now = std::chrono::steady_clock::now();
+    advertising.SetStartupClock([&now] { return now; });
     advertising.SetStartupTimeLimit(2000ms);
     Start();
-    std::this_thread::sleep_for(2100ms);
+    now += 2100ms;
     Start();
     EXPECT_TRUE(window.online.running);
     EXPECT_EQ(server.Hits("/two.htm"), 2);

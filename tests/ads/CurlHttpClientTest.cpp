@@ -155,19 +155,24 @@ TEST(CurlHttpClientDeadline, PassedDeadlineAsksNothing) {
     EXPECT_EQ(client.GetBefore(server.Url("/page.htm"), later).body, "page");
 }
 
-// Moved to now from another thread (a shut-down), the deadline ends a transfer already waiting.
+// Moved to now from another thread (a shut-down), the deadline ends a transfer already waiting:
+// the server holds its answer, and the deadline moves once the request has reached it.
 TEST(CurlHttpClientDeadline, ExpiringDuringATransferEndsIt) {
-    SilentServer silent;
+    LocalServer server;
+    server.Answer("/stalled.htm", Reply::Slow("late"));
     CurlHttpClient client;
     Deadline deadline;
     deadline.SetFromNow(20000ms);
     const auto start = std::chrono::steady_clock::now();
-    std::thread expire([&deadline] {
-        std::this_thread::sleep_for(300ms);
+    std::thread expire([&] {
+        const auto giveUp = start + 5s;
+        while (server.Hits("/stalled.htm") == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(1ms);
         deadline.ExpireNow();
     });
-    EXPECT_FALSE(client.GetBefore(silent.Url("/stalled.htm"), deadline).Succeeded());
+    EXPECT_FALSE(client.GetBefore(server.Url("/stalled.htm"), deadline).Succeeded());
     expire.join();
+    EXPECT_EQ(server.Hits("/stalled.htm"), 1);
     EXPECT_LT(secondsSince(start), 2.5);
 }
 

@@ -57,8 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StartRow{"OtherCountries", base::Lines{"EN", "OU"}, Language::English, "English", "ZZ (Other Countries)"},
                       StartRow{"Brazil", base::Lines{"PT", "BR"}, Language::Portuguese, "Português", "Brasil"},
                       StartRow{"NameValue", base::Lines{"l=ES", "c=HL"}, Language::Spanish, "Español", "Países Bajos"},
+                      StartRow{"SpanishInMexico", base::Lines{"ES", "MX"}, Language::Spanish, "Español", "Mexico"},
+                      StartRow{"PortugueseInMexico", base::Lines{"PT", "MX"}, Language::Portuguese, "Português", "México"},
                       StartRow{"UnknownCountry", base::Lines{"ES", "XX"}, Language::English, "English", ""},
-                      StartRow{"LowerCase", base::Lines{"pt", "BR"}, Language::English, "English", ""}),
+                      StartRow{"LowerCase", base::Lines{"pt", "BR"}, Language::English, "English", ""},
+                      StartRow{"NoSecondLine", base::Lines{"PT"}, Language::English, "English", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveRow {

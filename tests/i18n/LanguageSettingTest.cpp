@@ -29,6 +29,7 @@ const ReadingRow ReadingRows[] = {
     {"OtherCountriesEnglish", std::string("EN\r\nOU\r\n"), "EN", LanguageAndCountry{"EN", "OU"}, "-ou-en"},
     {"OtherCountriesSpanish", std::string("ES\r\nOU\r\n"), "ES", LanguageAndCountry{"ES", "OU"}, "-ou-es"},
     {"LowerCaseLanguage", std::string("pt\r\nBR\r\n"), "EN", std::nullopt, "-br"},
+    {"UnknownLanguage", std::string("FR\r\nBR\r\n"), "EN", std::nullopt, "-br"},
     {"LowerCaseCountry", std::string("PT\r\nbr\r\n"), "PT", std::nullopt, "-br"},
     {"BlankAfterLanguage", std::string("PT \r\nBR\r\n"), "EN", std::nullopt, "-br"},
     {"LanguageOnly", std::string("PT\r\n"), "PT", std::nullopt, "-ou-en"},

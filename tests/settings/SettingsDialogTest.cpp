@@ -63,6 +63,7 @@ const OpeningRow OpeningRows[] = {
     {"PatternOutOfRange", Lines{",2N.40"}, SettingsDialogFields{}, ",2N.10"},
     {"LeadingZeroOutOfRange", Lines{",2N.19"}, SettingsDialogFields{}, ",2N.10"},
     {"CharactersAfterTheSixthIgnored", Lines{",4N.21;;;", "second"}, fields(",", 4, false, ".", 2, 1), ",4N.21"},
+    {"SevenPlacesAndOtherSymbols", Lines{";7S'00"}, fields(";", 7, true, "'", 0, 0), ";7S'00"},
 };
 
 class SettingsDialogOpening : public ::testing::TestWithParam<OpeningRow> {};

@@ -442,7 +442,7 @@ TEST_P(HelpWindowUnusableTopics, ShowsTheErrorButtonsAndDisablesTheListAndTheSea
     EXPECT_FALSE(searchButton_->isEnabled());
     EXPECT_TRUE(shownText().empty());
     runSearch("root", 0);
-    QTest::qWait(50);
+    QApplication::processEvents();
     EXPECT_TRUE(closer.Texts().empty());
 }
 

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <optional>
@@ -92,16 +94,12 @@ TEST_P(LanguageDialogOpening, ShowsTheStoredChoiceOnlyWhenLanguageAndCountryAreV
     EXPECT_TRUE(boxes_.ShownBoxes().empty());
 }
 
+// What the dialog starts from is tabled with the rule in the language room's tests; these rows
+// show that the dialog reads LC.INI through it and shows what it gives.
 const OpeningRow openingRows[] = {
     {"NoFile", std::nullopt, "English", "", "Language Options"},
-    {"OtherCountries", std::string("EN\r\nOU\r\n"), "English", "ZZ (Other Countries)", "Language Options"},
     {"PortugueseInBrazil", std::string("PT\r\nBR\r\n"), "Português", "Brasil", "Opções de Idioma"},
-    {"SpanishInMexico", std::string("ES\r\nMX\r\n"), "Español", "Mexico", "Opciones de idioma"},
-    {"PortugueseInMexico", std::string("PT\r\nMX\r\n"), "Português", "México", "Opções de Idioma"},
     {"UnknownCountry", std::string("ES\r\nXX\r\n"), "English", "", "Language Options"},
-    {"LowerCaseLanguage", std::string("pt\r\nBR\r\n"), "English", "", "Language Options"},
-    {"NoSecondLine", std::string("PT\r\n"), "English", "", "Language Options"},
-    {"NameValueLines", std::string("lang=PT\r\ncountry=BR\r\n"), "Português", "Brasil", "Opções de Idioma"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LcIni, LanguageDialogOpening, ::testing::ValuesIn(openingRows),
@@ -114,6 +112,17 @@ TEST_F(LanguageDialog, FixedSizeWithTheCountryBoxFocused) {
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint);
     ASSERT_TRUE(testing::ShowActive(&*dialog_));
     EXPECT_TRUE(QApplication::focusWidget() == countryBox_ || QApplication::focusWidget() == countryBox_->lineEdit());
+}
+
+// The dialog opens over the window that owns it, wherever that stands on the screen.
+TEST_F(LanguageDialog, OpensCentredOverTheMainWindow) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    ASSERT_TRUE(testing::ShowActive(&mainWindow));
+    ASSERT_FALSE(mainWindow.frameGeometry().contains(QGuiApplication::primaryScreen()->availableGeometry().center()));
+    TForm4 dialog(&mainWindow);
+    dialog.show();
+    EXPECT_TRUE(mainWindow.frameGeometry().contains(dialog.frameGeometry().center()));
 }
 
 TEST_F(LanguageDialog, CountriesAreListedAlphabeticallyInTheLanguageShown) {

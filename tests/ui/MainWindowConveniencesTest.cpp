@@ -63,7 +63,10 @@ protected:
     static void AnswerNoToTheQuestion() {
         OnNextModal([](QWidget* box) { QTest::mouseClick(ButtonWithText(box, QStringLiteral("No")), Qt::LeftButton); });
     }
-    static void WaitForTheOpening() { QTest::qWait(50); }
+    // The document opens from the event loop, after the drop or the question.
+    [[nodiscard]] bool Opened(const QString& file) const {
+        return QTest::qWaitFor([&] { return window->Document().CurrentFileName() == file.toStdString(); }, 5000);
+    }
 
     // Opens File > Recent documents as the menu does and picks its item `index`.
     void PickRecent(int index) {
@@ -136,7 +139,7 @@ TEST_P(RefusedDocumentLanguage, IsExplainedInTheLanguageInForce) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     ASSERT_TRUE(Drop(window.get(), empty));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
     EXPECT_EQ(shown, QLatin1Char('"') + empty + QString::fromUtf8(GetParam().wording));
 }
 
@@ -213,7 +216,7 @@ TEST_F(MainWindowConveniences, OpenedDocumentsAreRememberedNewestFirstAndReopen)
     ASSERT_TRUE(Drop(window.get(), first));
     AnswerNoToTheQuestion();
     ASSERT_TRUE(Drop(window.get(), second));
-    WaitForTheOpening();
+    ASSERT_TRUE(Opened(second));
     EXPECT_EQ(Recent(), (QStringList{second, first}));
 
     AnswerNoToTheQuestion();
@@ -229,7 +232,7 @@ TEST_F(MainWindowConveniences, OnlyTheLastEightAreKept) {
         const QString file = WriteDocument(("doc" + std::to_string(k) + ".zlr_sqr").c_str());
         if (k > 1) AnswerNoToTheQuestion();
         ASSERT_TRUE(Drop(window.get(), file));
-        WaitForTheOpening();
+        ASSERT_TRUE(Opened(file));
         opened.prepend(file);
     }
     EXPECT_EQ(Recent(), opened.mid(0, 8));
@@ -267,7 +270,7 @@ TEST_F(MainWindowConveniences, ADroppedDocumentOpensThroughOpensQuestion) {
         QTest::mouseClick(ButtonWithText(box, QStringLiteral("No")), Qt::LeftButton);
     });
     ASSERT_TRUE(Drop(Editor()->viewport(), file));
-    QTest::qWait(50);
+    ASSERT_TRUE(Opened(file));
     EXPECT_EQ(question, QtFromCp1252(i18n::CatalogueInForce().Txt_AskSaveBeforeNew));
     EXPECT_EQ(window->Document().CurrentFileName(), file.toStdString());
     EXPECT_NE(EditorText().find("49"), std::string::npos);

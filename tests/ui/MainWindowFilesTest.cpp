@@ -175,9 +175,8 @@ TEST_F(MainWindowFiles, ClosingWithNothingUnsavedAsksNothing) {
     });
     watch.start(5);
     Trigger("MM_fechar");
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
     EXPECT_FALSE(asked);
-    EXPECT_FALSE(window->isVisible());
 }
 
 bool IsFileDialog(QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }

@@ -1,6 +1,6 @@
 // The advertising start-up of the window against a server whose pictures all stall: it ends by
 // its deadline as a failed start-up, and all the while the window keeps handling its events and
-// the user's input.
+// the user's input. The deadline is one second here instead of the program's 15 s.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -64,6 +64,7 @@ protected:
 };
 
 TEST_F(MainWindowStalledServer, StartupEndsByItsDeadlineWithTheWindowResponsive) {
+    window->SetAdStartupTimeLimit(std::chrono::milliseconds(1000));
     Clock::time_point lastTick = Clock::now();
     double longestPause = 0;
     QTimer ticker;
@@ -74,7 +75,7 @@ TEST_F(MainWindowStalledServer, StartupEndsByItsDeadlineWithTheWindowResponsive)
         lastTick = now;
     });
     std::optional<Clock::time_point> calculatedAt;
-    QTimer::singleShot(1000, window.get(), [&] {
+    QTimer::singleShot(200, window.get(), [&] {
         Find<QLineEdit>("Edit_Valor01")->setText(QStringLiteral("39601"));
         Find<QPushButton>("Button_Calcular")->click();
         calculatedAt = Clock::now();
@@ -87,11 +88,11 @@ TEST_F(MainWindowStalledServer, StartupEndsByItsDeadlineWithTheWindowResponsive)
     const Clock::time_point end = Clock::now();
     ticker.stop();
 
-    EXPECT_GE(secondsBetween(start, end), 14.0);
-    EXPECT_LT(secondsBetween(start, end), 18.0) << "four pictures of 10 s each would take 40 s";
+    EXPECT_GE(secondsBetween(start, end), 0.9);
+    EXPECT_LT(secondsBetween(start, end), 5.0) << "one stalled picture alone would take 10 s";
     EXPECT_LT(longestPause, 0.5) << "the window stopped handling its events";
     ASSERT_TRUE(calculatedAt.has_value());
-    EXPECT_LT(secondsBetween(start, *calculatedAt), 3.0);
+    EXPECT_LT(*calculatedAt, end) << "the click waited for the start-up";
     EXPECT_NE(EditorText().find("199"), std::string::npos) << "the calculation asked during the start-up was done";
     EXPECT_TRUE(TimerActive("HTML_Publ_Off_Line_Timer"));
     EXPECT_FALSE(TimerActive("HTML_Publ_On_Line_Timer"));

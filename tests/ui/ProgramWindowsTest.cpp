@@ -42,6 +42,25 @@ TEST(ProgramWindows, HiddenWindowsAreMadeAfterTheMainWindowsFirstPaint) {
     QDir::setCurrent(previous);
 }
 
+// Notes the window's first paint; the work that waits for it is queued by then.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+    bool painted = false;
+};
+
+// Runs the work queued so far: a call queued now comes after it.
+bool RunQueuedWork() {
+    QObject context;
+    bool ran = false;
+    QTimer::singleShot(0, &context, [&ran] { ran = true; });
+    return QTest::qWaitFor([&ran] { return ran; }, 2000);
+}
+
 class FirstShow : public ::testing::Test {
 protected:
     void SetUp() override { QDir::setCurrent(folder.path()); }
@@ -68,10 +87,12 @@ TEST_F(FirstShow, SplashFollowsTheFirstPaint) {
 TEST_F(FirstShow, SplashComesAtTheLatestWithTheAdvertisingStartUp) {
     TForm1 window(http);
     Freeze(window);
+    PaintWatch paint(window);
     window.show();
     testing_support::Fire(window.findChild<QTimer*>(QStringLiteral("Timer_Ini_Publ")));
     EXPECT_EQ(testing_support::ShownWindows("Form2").size(), 1U);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&paint] { return paint.painted; }));
+    ASSERT_TRUE(RunQueuedWork());
     EXPECT_EQ(testing_support::ShownWindows("Form2").size(), 1U) << "a second splash after the paint";
 }
 

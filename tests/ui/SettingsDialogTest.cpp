@@ -135,30 +135,14 @@ TEST_P(SettingsDialogOpening, ControlsExampleAndUnchangedSave) {
 
 const std::vector<std::string> commaZero{"0,73", ",73"};
 
+// The rules that read the line are tabled in the settings room's own tests; these rows show that
+// the dialog fills its controls from them and writes back what they decide.
 const OpeningRow openingRows[] = {
     {"NoFile", std::nullopt, ",", 2, false, ".", 1, 0, commaZero, "123.456.789,57 / -123.456.789,57", ",2N.10"},
-    {"ShortLine", std::string(",5S 3"), ",", 2, false, ".", 1, 0, commaZero, "123.456.789,57 / -123.456.789,57",
-     ",2N.10"},
-    {"AnyDecimalCharacterIsTaken", std::string("x2N.10"), "x", 2, false, ".", 1, 0, {"0x73", "x73"},
-     "123.456.789x57 / -123.456.789x57", "x2N.10"},
     {"DigitAsDecimalBecomesComma", std::string("52N.10"), ",", 2, false, ".", 1, 0, commaZero,
-     "123.456.789,57 / -123.456.789,57", ",2N.10"},
-    {"NinePlacesAreRefused", std::string(",9N.10"), ",", 2, false, ".", 1, 0, commaZero,
-     "123.456.789,57 / -123.456.789,57", ",2N.10"},
-    {"ZeroPlacesAreRefused", std::string(",0N.10"), ",", 2, false, ".", 1, 0, commaZero,
-     "123.456.789,57 / -123.456.789,57", ",2N.10"},
-    {"GroupingEqualToDecimalShowsPoint", std::string(",2S,10"), ",", 2, true, ".", 1, 0, commaZero,
-     "123.456.789,57 / -123.456.789,57", ",2S.10"},
-    {"PointForBothIsSavedAsCommaAndPoint", std::string(".2N.10"), ".", 2, false, ".", 1, 0, {"0.73", ".73"},
-     "123.456.789.57 / -123.456.789.57", ",2N.10"},
-    {"LowerCaseNClearsTheBox", std::string(",2n.30"), ",", 2, false, ".", 3, 0, commaZero,
-     "12.34.56.789,57 / -12.34.56.789,57", ",2N.30"},
-    {"NineAsLeadingZeroIsRefused", std::string(",2N.19"), ",", 2, false, ".", 1, 0, commaZero,
      "123.456.789,57 / -123.456.789,57", ",2N.10"},
     {"CharactersAfterTheSixthAreDropped", std::string(".4s 21tail"), ".", 4, true, " ", 2, 1, {"0.73", ".73"},
      "1 23 45 67 89.5673 / -1 23 45 67 89.5673", ".4S 21"},
-    {"SevenPlacesHiddenWhenEmpty", std::string(";7S'00"), ";", 7, true, "'", 0, 0, {"0;73", ";73"},
-     "123456789;5673450 / -123456789;5673450", ";7S'00"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FirstLine, SettingsDialogOpening, ::testing::ValuesIn(openingRows),
@@ -370,11 +354,10 @@ TEST_P(SettingsDialogTexts, EveryCaptionInTheLanguageOfLcIni) {
     EXPECT_EQ(caption("Button6_NSalvar"), texts.Button6_NSalvar);
 }
 
+// Which language LC.INI gives is tabled with the rule itself; two languages show the dialog uses it.
 const TextsRow textsRows[] = {
-    {"English", "EN\r\nBR\r\n", Language::English},
     {"SpanishWhateverTheCountry", "ES\r\nXX\r\n", Language::Spanish},
     {"Portuguese", "PT\r\nBR\r\n", Language::Portuguese},
-    {"UnknownLanguageIsEnglish", "FR\r\nBR\r\n", Language::English},
 };
 
 INSTANTIATE_TEST_SUITE_P(LcIni, SettingsDialogTexts, ::testing::ValuesIn(textsRows),

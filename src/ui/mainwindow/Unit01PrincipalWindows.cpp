@@ -188,6 +188,8 @@ void TForm1::Timer_Ini_PublTimer() {
     });
 }
 
+void TForm1::SetAdStartupTimeLimit(std::chrono::milliseconds limit) { adHost_->Ads().SetStartupTimeLimit(limit); }
+
 void TForm1::HTML_Publ_Off_Line_TimerTimer() {
     RunGuarded(this, [this] { adHost_->Ads().HTML_Publ_Off_Line_TimerTimer(); });
 }
