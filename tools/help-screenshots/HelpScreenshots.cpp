@@ -1,8 +1,8 @@
 // The help pages' pictures of the main window, in each language: after a calculation with the
 // side panel showing the first shipped tip (MainWindow<EN|ES|PT>.png), and with the language
 // dialog in front of it (MainWindowLanguageDialog<EN|ES|PT>.png). Configure with
-// -DZELMORA_BUILD_TOOLS=ON, build the target help_screenshots, then run
-//     build-dev/tools/help-screenshots/help_screenshots dist/help/img
+// -DZELMORA_BUILD_TOOLS=ON (the "tests" preset does), build the target help_screenshots, then run
+//     build-tests/tools/help-screenshots/help_screenshots dist/help/img
 // The window is drawn offscreen unless QT_QPA_PLATFORM says otherwise; it works in a scratch
 // folder with a home of its own, so the user's preferences are never touched, and the
 // advertising server is never asked.
