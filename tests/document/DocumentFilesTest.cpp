@@ -4,7 +4,7 @@
 #include <deque>
 #include <limits>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "document/CalculationDocument.h"
 #include "document/RadicandText.h"
 #include "base/TextLines.h"

@@ -2,7 +2,7 @@
 // question before closing with each of its answers.
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "document/CalculationDocument.h"
 #include "document/UnsavedWork.h"
 #include "base/TextLines.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "test_export_support.h"
 #include "support/Bytes.h"
 

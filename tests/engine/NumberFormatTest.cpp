@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ConfigLines.h"
 #include "engine/NumberFormat.h"
 #include "support/Bytes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ConfigLines.h"
 #include "engine/Extraction.h"
 #include "engine/RaizQuadrada.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "teaching/PracticeSession.h"

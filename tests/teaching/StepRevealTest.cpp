@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "base/Cp1252.h"
 #include "base/TextLines.h"

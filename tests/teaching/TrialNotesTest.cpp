@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"

@@ -1,6 +1,7 @@
-// What the document tests share: a fixture that keeps the number format and the language of
-// each test to itself and gives it a fresh folder, the expected text of a block, and a window
-// stand-in that answers the document's questions from a script.
+// What the tests of the document and of the rooms that use it (exercises, pages, the tool)
+// share: a fixture that keeps the number format and the language of each test to itself and
+// gives it a scratch folder, the expected text of a block, and a window stand-in that answers
+// the document's questions from a script.
 #pragma once
 
 #include <gtest/gtest.h>
