@@ -30,6 +30,9 @@ ScratchFolder::ScratchFolder() {
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::system_error(errno, std::generic_category(), "cannot make a scratch folder from " + pattern);
     path_ = pattern;
+    // mkdtemp keeps others out; a test that drops to another user still has to reach its files.
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
 }
 
 ScratchFolder::~ScratchFolder() {
