@@ -1,46 +1,26 @@
 #include "TestSupport.h"
 
-#include <stdlib.h>
-
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "ads/SplashEnd.h"
+#include "support/Bytes.h"
 
 namespace zelmora::ads::testing {
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelmora-ads-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-    fs::create_directories(path_ / "Publ" / "TMP");
-}
-
-ProgramFolder::~ProgramFolder() {
-    std::error_code ec;
-    fs::permissions(path_ / "Publ" / "TMP", fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-}
+ProgramFolder::ProgramFolder() { fs::create_directories(Path() / "Publ" / "TMP"); }
 
 void ProgramFolder::Write(const std::string& relativePath, const std::string& bytes) const {
-    const fs::path file = path_ / relativePath;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    support::WriteBytes(Path() / relativePath, bytes);
 }
 
 std::optional<std::string> ProgramFolder::Read(const std::string& relativePath) const {
-    std::ifstream in(path_ / relativePath, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return support::ReadBytes(Path() / relativePath);
 }
 
 bool ProgramFolder::Exists(const std::string& relativePath) const {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(path_ / relativePath, ec));
+    return fs::exists(fs::symlink_status(Path() / relativePath, ec));
 }
 
 void SimulatedWindow::ShowSplash() {

@@ -11,6 +11,7 @@
 #include "ads/Advertising.h"
 #include "ads/AdvertisingHost.h"
 #include "ads/HttpClient.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::ads::testing {
 
@@ -18,17 +19,14 @@ namespace zelmora::ads::testing {
 class ProgramFolder {
 public:
     ProgramFolder();
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
     void Write(const std::string& relativePath, const std::string& bytes) const;
     std::optional<std::string> Read(const std::string& relativePath) const;
     bool Exists(const std::string& relativePath) const;
 
 private:
-    std::filesystem::path path_;
+    support::ScratchFolder folder_;
 };
 
 // LC.INI for English in Brazil and one local English page, the folder of the online start-ups.

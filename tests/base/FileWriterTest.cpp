@@ -16,11 +16,12 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "base/TextLines.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::base {
 namespace {
@@ -39,20 +40,9 @@ std::string BytesOfPipe(const std::string& path) {
     return bytes;
 }
 
-class FileWriterTest : public ::testing::Test {
+class FileWriterTest : public support::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("zelmora-writer-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-    static std::string BytesOf(const std::string& path) { return ReadFileBytes(path).value_or("<missing>"); }
+    static std::string BytesOf(const std::string& path) { return support::BytesOrMissing(path); }
     static fs::perms PermissionsOf(const std::string& path) { return fs::status(path).permissions() & fs::perms::mask; }
     // The names in the folder, sorted.
     std::vector<std::string> Entries() const {
@@ -66,7 +56,7 @@ protected:
         fs::permissions(PathOf(name), permissions);
     }
 
-    fs::path folder_;
+    const fs::path folder_ = Folder();
 };
 
 // Runs `write` in a child process and gives its exit status: 0 written, 1 refused with a

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "base/ProgramFolders.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::base::test {
 namespace {
@@ -21,21 +20,11 @@ Environment environmentOf(std::map<std::string, std::string> variables) {
     };
 }
 
-class ProgramFoldersTest : public ::testing::Test {
+class ProgramFoldersTest : public support::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("zelmora-folders-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void Write(const fs::path& file, const std::string& bytes) { support::WriteBytes(file, bytes); }
 
-    void Write(const fs::path& file, const std::string& bytes) {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-    fs::path root_;
+    const fs::path root_ = Folder();
 };
 
 TEST_F(ProgramFoldersTest, RuntimeFolderKeepsTheBareNames) {

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,11 +18,16 @@
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::cli::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+using support::BytesOf;
+using support::WriteBytes;
 
 struct BadCommandLine {
     const char* name;
@@ -128,21 +131,6 @@ protected:
         std::string out, err;
     };
 
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("zelmora-cli-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void WriteFile(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
-    static std::string ReadFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     // The locale is cleared unless environment sets it, so the language is the tool's default.
     Run Cli(const std::string& arguments, const std::string& environment = "") {
         return Run_(std::string("'") + ZELMORA_CLI + "' " + arguments, environment);
@@ -152,16 +140,16 @@ protected:
         const std::string command = "cd '" + dir_.string() + "' && env -u LC_ALL -u LC_MESSAGES -u LANG " +
                                     environment + " " + commandLine + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out.txt"), ReadFile(dir_ / "err.txt")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, BytesOf(dir_ / "out.txt"), BytesOf(dir_ / "err.txt")};
     }
 
-    fs::path dir_;
+    support::ScratchFolder folder_;
+    const fs::path dir_ = folder_.Path();
 };
 
-const std::string Golden39601 = [] {
-    std::ifstream in(std::string(ZELMORA_TEST_DATA) + "/engine/worksheet_39601_EN.txt", std::ios::binary);
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}();
+// Read before any test runs, where no test could fail for it: a missing file fails the comparisons.
+const std::string Golden39601 =
+    support::ReadBytes(std::string(ZELMORA_TEST_DATA) + "/engine/worksheet_39601_EN.txt").value_or("");
 
 TEST_F(CliRunTest, PrintsTheWorksheetByteForByte) {
     const Run cp1252 = Cli("--worksheet --encoding cp1252 39601");
@@ -185,9 +173,9 @@ TEST_F(CliRunTest, LineEndsFollowTheEncodingUnlessToldOtherwise) {
 TEST_F(CliRunTest, SavedFilesKeepTheirOwnBytesWhateverThePrintedLineEnds) {
     const Run run = Cli("--lang EN 2 39601 --save doc.zlr_sqr --rtf doc.rtf --html doc.html");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadFile(dir_ / "doc.zlr_sqr"), "2\r\n1\r\n2\r\n2\r\n39601\r\n");
+    EXPECT_EQ(BytesOf(dir_ / "doc.zlr_sqr"), "2\r\n1\r\n2\r\n2\r\n39601\r\n");
     for (const char* exported : {"doc.rtf", "doc.html"}) {
-        const std::string bytes = ReadFile(dir_ / exported);
+        const std::string bytes = BytesOf(dir_ / exported);
         EXPECT_NE(bytes.find("\r\n"), std::string::npos) << exported;
         EXPECT_EQ(withLf(bytes).find('\r'), std::string::npos) << exported;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
@@ -195,8 +183,8 @@ TEST_F(CliRunTest, SavedFilesKeepTheirOwnBytesWhateverThePrintedLineEnds) {
 }
 
 TEST_F(CliRunTest, ReadsFormatAndLanguageFromTheWorkingDirectory) {
-    WriteFile("CONFIG.INI", ".2N,10\r\n");
-    WriteFile("LC.INI", "ES\r\nXX\r\n");
+    WriteBytes(dir_ / "CONFIG.INI", ".2N,10\r\n");
+    WriteBytes(dir_ / "LC.INI", "ES\r\nXX\r\n");
     const Run run = Cli("--worksheet 1,234.5");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), " 12,34.50,00 | 35.13");
@@ -251,11 +239,11 @@ TEST_F(CliRunTest, DocumentNumbersOneCalculationPerRadicand) {
 }
 
 TEST_F(CliRunTest, OpenExtendAndSaveADocument) {
-    WriteFile("in.zlr_sqr", "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    WriteBytes(dir_ / "in.zlr_sqr", "2\r\n1\r\n39601\r\n2\r\n\r\n");
     const Run run = Cli("--encoding cp1252 --lang EN --format ,2N.10 --open in.zlr_sqr 2,5 --save out.zlr_sqr");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadFile(dir_ / "out.zlr_sqr"), "3\r\n1\r\n39601\r\n2\r\n0\r\n3\r\n2,5\r\n");
-    EXPECT_EQ(ReadFile(dir_ / "in.zlr_sqr"), "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    EXPECT_EQ(BytesOf(dir_ / "out.zlr_sqr"), "3\r\n1\r\n39601\r\n2\r\n0\r\n3\r\n2,5\r\n");
+    EXPECT_EQ(BytesOf(dir_ / "in.zlr_sqr"), "2\r\n1\r\n39601\r\n2\r\n\r\n");
     EXPECT_EQ(run.out, block(1, 39601) + block(2, 0) + block(3, 2.5) + "\r\n");
 }
 
@@ -268,7 +256,7 @@ std::string worksheetOf(const std::string& format, const char* language, double 
 }
 
 TEST_F(CliRunTest, RadicandsFromStandardInputAtTheirPlace) {
-    WriteFile("in.txt", "39601\r\n\n   \n2,25\n");
+    WriteBytes(dir_ / "in.txt", "39601\r\n\n   \n2,25\n");
     const Run run = Cli("--worksheet --encoding cp1252 --lang EN --format ,2N.10 4 - 9 <in.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto ws = [](double radicand) { return worksheetOf(",2N.10", "EN", radicand); };
@@ -290,7 +278,7 @@ std::ostream& operator<<(std::ostream& os, const UsageErrorCase& c) { return os 
 class CliUsageErrorTest : public CliRunTest, public ::testing::WithParamInterface<UsageErrorCase> {};
 
 TEST_P(CliUsageErrorTest, OneLineAndAPointerToHelpAndNothingWritten) {
-    WriteFile("in.txt", "4\nfour\n");
+    WriteBytes(dir_ / "in.txt", "4\nfour\n");
     const Run run = Cli(GetParam().arguments + " --save out.zlr_sqr");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
@@ -321,7 +309,7 @@ TEST_F(CliRunTest, LanguageFollowsTheLocaleWithoutLcIni) {
     EXPECT_EQ(firstLine(Cli("4", "LANG=es_ES.UTF-8")), caption + "Extracción de raíz cuadrada");
     EXPECT_EQ(firstLine(Cli("4", "LANG=es_ES.UTF-8 LC_MESSAGES=pt_BR.UTF-8")), caption + "Extração da raiz quadrada");
     EXPECT_EQ(firstLine(Cli("4", "LANG=pt_PT LC_MESSAGES=es_AR LC_ALL=C")), caption + "Extraction of square root");
-    WriteFile("LC.INI", "EN\r\nBR\r\n");
+    WriteBytes(dir_ / "LC.INI", "EN\r\nBR\r\n");
     EXPECT_EQ(firstLine(Cli("4", "LANG=pt_BR.UTF-8")), caption + "Extraction of square root");
     EXPECT_EQ(firstLine(Cli("--lang ES 4", "LANG=pt_BR.UTF-8")), caption + "Extracción de raíz cuadrada");
 }
@@ -333,10 +321,10 @@ TEST_F(CliRunTest, InstalledToolReadsTheProgramsSettings) {
     fs::create_directories(dir_ / "usr/share/zelmora-sqrt/help");
     fs::create_directories(dir_ / "config/zelmora-sqrt");
     fs::copy_file(ZELMORA_CLI, dir_ / "usr/bin/zelmora-sqrt-cli");
-    WriteFile("config/zelmora-sqrt/CONFIG.INI", ".2N,10\r\n");
-    WriteFile("config/zelmora-sqrt/LC.INI", "PT\r\nBR\r\n");
-    WriteFile("CONFIG.INI", ";3S 31\r\n");
-    WriteFile("LC.INI", "ES\r\nAR\r\n");
+    WriteBytes(dir_ / "config/zelmora-sqrt/CONFIG.INI", ".2N,10\r\n");
+    WriteBytes(dir_ / "config/zelmora-sqrt/LC.INI", "PT\r\nBR\r\n");
+    WriteBytes(dir_ / "CONFIG.INI", ";3S 31\r\n");
+    WriteBytes(dir_ / "LC.INI", "ES\r\nAR\r\n");
     const std::string environment = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "'";
     const Run run = Run_("usr/bin/zelmora-sqrt-cli --worksheet 1,234.5", environment);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -350,11 +338,11 @@ TEST_F(CliRunTest, ExportsInsteadOfPrinting) {
     const Run run = Cli("--encoding cp1252 --lang ES 2 --html page.html --rtf doc.rtf");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    const std::string page = ReadFile(dir_ / "page.html");
+    const std::string page = BytesOf(dir_ / "page.html");
     EXPECT_NE(page.find(base::Cp1252FromUtf8("<b>Nº[1] Extracción de raíz cuadrada</b>\r\n")), std::string::npos);
     EXPECT_NE(page.find("content=\"es\""), std::string::npos);
     EXPECT_TRUE(fs::exists(dir_ / "page.bmp"));
-    EXPECT_EQ(ReadFile(dir_ / "doc.rtf").rfind("{\\rtf1\\ansi", 0), 0u);
+    EXPECT_EQ(BytesOf(dir_ / "doc.rtf").rfind("{\\rtf1\\ansi", 0), 0u);
 }
 
 TEST_F(CliRunTest, ExplanationAtTheHeadInEveryLanguage) {
@@ -377,7 +365,7 @@ TEST_F(CliRunTest, FileProblemsExitWithOneAndLeaveNothingBehind) {
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
     EXPECT_FALSE(fs::exists(dir_ / "out.zlr_sqr"));
 
-    WriteFile("short.zlr_sqr", "5\r\n1\r\n4\r\n");
+    WriteBytes(dir_ / "short.zlr_sqr", "5\r\n1\r\n4\r\n");
     const Run refused = Cli("--open short.zlr_sqr --save out.zlr_sqr");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("short.zlr_sqr"), std::string::npos);
@@ -400,7 +388,7 @@ TEST_F(CliRunTest, TrialsUnderEachMultiplicationInEveryLanguage) {
 }
 
 TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
-    WriteFile("answers.txt", "1\n1\n1\n5\n4\n96\n4\n1\n281\n119\n");
+    WriteBytes(dir_ / "answers.txt", "1\n1\n1\n5\n4\n96\n4\n1\n281\n119\n");
     const Run run = Cli("--line-ends crlf --practice --lang EN 2 <answers.txt");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
@@ -413,7 +401,7 @@ TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
 }
 
 TEST_F(CliRunTest, EndOfInputStopsThePracticeWithTheScoreSoFar) {
-    WriteFile("answers.txt", "1\n1\n1\n4\n");
+    WriteBytes(dir_ / "answers.txt", "1\n1\n1\n4\n");
     const Run run = Cli("--line-ends crlf --practice --lang PT 2 <answers.txt");
     EXPECT_EQ(run.status, 0);
     const std::string ending = "Produto 24 × 4 = ?\r\n\r\nPontuação: 1 de 3 passos certos na primeira tentativa.\r\n";
@@ -439,7 +427,7 @@ TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {
     const std::string command = "cd '" + dir_.string() + "' && '" ZELMORA_CLI "' --worksheet 2 >/dev/full 2>err.txt";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_EQ(ReadFile(dir_ / "err.txt"), "zelmora-sqrt-cli: Cannot write standard output: No space left on device\n");
+    EXPECT_EQ(BytesOf(dir_ / "err.txt"), "zelmora-sqrt-cli: Cannot write standard output: No space left on device\n");
 }
 
 TEST_F(CliRunTest, DevicesAndLinksAreWrittenThroughAndStayWhatTheyAre) {
@@ -455,12 +443,12 @@ TEST_F(CliRunTest, DevicesAndLinksAreWrittenThroughAndStayWhatTheyAre) {
     EXPECT_EQ(toFull.status, 1);
     EXPECT_EQ(std::count(toFull.err.begin(), toFull.err.end(), '\n'), 1) << toFull.err;
 
-    WriteFile("private.zlr_sqr", "1\r\n1\r\n4\r\n");
+    WriteBytes(dir_ / "private.zlr_sqr", "1\r\n1\r\n4\r\n");
     fs::permissions(dir_ / "private.zlr_sqr", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("private.zlr_sqr", dir_ / "link.zlr_sqr");
     EXPECT_EQ(Cli("9 --save link.zlr_sqr").status, 0);
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.zlr_sqr"));
-    EXPECT_EQ(ReadFile(dir_ / "private.zlr_sqr"), "1\r\n1\r\n9\r\n");
+    EXPECT_EQ(BytesOf(dir_ / "private.zlr_sqr"), "1\r\n1\r\n9\r\n");
     EXPECT_EQ(fs::status(dir_ / "private.zlr_sqr").permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -479,9 +467,9 @@ TEST_F(CliRunTest, LongDocumentPrintedAndExportedWhole) {
     ASSERT_EQ(Cli(radicands + " --html page.html --rtf doc.rtf").status, 0);
     const base::Lines lines = document::ExportLinesOf(cp1252.out);
     document::ExportRtf((dir_ / "lines.rtf").string(), lines, "Zelmora - Square Root");
-    EXPECT_EQ(ReadFile(dir_ / "doc.rtf"), ReadFile(dir_ / "lines.rtf"));
+    EXPECT_EQ(BytesOf(dir_ / "doc.rtf"), BytesOf(dir_ / "lines.rtf"));
     // Eleven head lines, the result lines (headers in bold), the closing line.
-    const base::Lines page = base::SplitLines(ReadFile(dir_ / "page.html"));
+    const base::Lines page = base::SplitLines(BytesOf(dir_ / "page.html"));
     ASSERT_EQ(page.size(), lines.size() + 12);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string shown = document::HtmlEscapeText(lines[i]);

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "document/DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "support/PdfText.h"
 #include "document/CalculationDocument.h"
 #include "document/Export.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "document/CalculationBlock.h"
 #include "document/Explanation.h"
 

@@ -4,14 +4,16 @@
 #include <deque>
 #include <limits>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "document/CalculationDocument.h"
 #include "document/RadicandText.h"
 #include "base/TextLines.h"
+#include "support/Bytes.h"
 
 namespace zelmora::document {
 namespace {
 
+using support::BytesOrMissing;
 using test::CalculateAt;
 using test::DocumentTest;
 using test::ExpectedBlock;
@@ -22,10 +24,9 @@ class DocumentFilesTest : public DocumentTest {
 protected:
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = PathOf(name);
-        base::WriteFileAtomically(path, bytes);
+        support::WriteBytes(path, bytes);
         return path;
     }
-    static std::string BytesOf(const std::string& path) { return base::ReadFileBytes(path).value_or("<missing>"); }
 
     // A document with calculation 1 of 39601 and calculation 2 added but not calculated.
     static void MakeFiveLineDocument(CalculationDocument& doc) {
@@ -41,7 +42,7 @@ TEST_F(DocumentFilesTest, SaveAndOpenRoundTripRecalculatesEveryBlock) {
     ScriptedUi ui;
     ui.saveChoices = {path};
     ASSERT_TRUE(doc.SaveAs(ui));
-    EXPECT_EQ(BytesOf(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    EXPECT_EQ(BytesOrMissing(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
     EXPECT_EQ(doc.CurrentFileName(), path);
 
     CalculationDocument opened;
@@ -51,7 +52,7 @@ TEST_F(DocumentFilesTest, SaveAndOpenRoundTripRecalculatesEveryBlock) {
     EXPECT_TRUE(outcome.Opened);
     EXPECT_EQ(opened.ResultText(), ExpectedBlock("1", 39601) + ExpectedBlock("2", 0) + "\r\n");
     EXPECT_EQ(opened.RadicandList(), (base::Lines{"2", "1", "39601", "2", "0"}));
-    EXPECT_EQ(BytesOf(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
+    EXPECT_EQ(BytesOrMissing(path), "2\r\n1\r\n39601\r\n2\r\n\r\n");
     EXPECT_EQ(opened.CalculationList(), (std::vector<std::string>{"(---------)", "1", "2"}));
     EXPECT_EQ(opened.SelectedIndex(), 1);
     EXPECT_EQ(opened.InputText(), "39.601,00");
@@ -238,7 +239,7 @@ TEST_F(DocumentFilesTest, NewOnAnEmptyDocumentOpensSaveAsAtOnce) {
     EXPECT_TRUE(doc.New(ui));
     EXPECT_EQ(ui.calls, std::vector<std::string>{"save"});
     EXPECT_EQ(ui.saveInitialPaths, std::vector<std::string>{""});
-    EXPECT_EQ(BytesOf(path), "1\r\n1\r\n\r\n");
+    EXPECT_EQ(BytesOrMissing(path), "1\r\n1\r\n\r\n");
     EXPECT_EQ(doc.CurrentFileName(), path);
 }
 
@@ -274,7 +275,7 @@ TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndForgetsTheNameWhenSav
     EXPECT_FALSE(doc.ExplanationInserted());
     EXPECT_EQ(doc.CurrentFileName(), "");
     EXPECT_EQ(ui.saveInitialPaths.back(), PathOf("")) << "an empty name in the previous document's folder";
-    EXPECT_EQ(BytesOf(PathOf("old.zlr_sqr")), "2\r\n1\r\n49\r\n2\r\n\r\n");
+    EXPECT_EQ(BytesOrMissing(PathOf("old.zlr_sqr")), "2\r\n1\r\n49\r\n2\r\n\r\n");
 
     // Work done after that goes nowhere without a name.
     CalculateAt(doc, 1, "16");
@@ -282,7 +283,7 @@ TEST_F(DocumentFilesTest, NewAnsweredNoResetsTheDocumentAndForgetsTheNameWhenSav
     EXPECT_FALSE(doc.Save(ui));
     EXPECT_EQ(ui.calls.back(), "save");
     EXPECT_EQ(ui.saveInitialPaths.back(), "");
-    EXPECT_EQ(BytesOf(PathOf("old.zlr_sqr")), "2\r\n1\r\n49\r\n2\r\n\r\n");
+    EXPECT_EQ(BytesOrMissing(PathOf("old.zlr_sqr")), "2\r\n1\r\n49\r\n2\r\n\r\n");
 }
 
 TEST_F(DocumentFilesTest, YesWithACancelledSaveStillShowsTheOpenDialog) {
@@ -309,7 +310,7 @@ TEST_F(DocumentFilesTest, YesWithAFileNameSavesSilentlyBeforeOpening) {
     ui.openChoices = {Write("other.zlr_sqr", "1\r\n1\r\n4\r\n")};
     EXPECT_TRUE(doc.Open(ui).Opened);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"save", "ask", "open"}));
-    EXPECT_EQ(BytesOf(path), "1\r\n1\r\n49\r\n");
+    EXPECT_EQ(BytesOrMissing(path), "1\r\n1\r\n49\r\n");
     EXPECT_EQ(doc.CurrentFileName(), PathOf("other.zlr_sqr"));
 }
 
@@ -337,7 +338,7 @@ TEST_F(DocumentFilesTest, SavingAgainReplacesTheFileSilently) {
     CalculateAt(doc, 1, "2,5");
     ASSERT_TRUE(doc.Save(ui));
     EXPECT_EQ(ui.calls, std::vector<std::string>{"save"});
-    EXPECT_EQ(BytesOf(path), "1\r\n1\r\n2,5\r\n");
+    EXPECT_EQ(BytesOrMissing(path), "1\r\n1\r\n2,5\r\n");
 }
 
 TEST_F(DocumentFilesTest, AWriteThatFailsIsAFileError) {

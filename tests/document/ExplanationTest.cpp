@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "document/CalculationDocument.h"
 #include "document/QuebraLinha.h"
 #include "base/TextLines.h"

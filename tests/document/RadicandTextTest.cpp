@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 
 namespace zelmora::document {
 namespace {

@@ -2,21 +2,20 @@
 // question before closing with each of its answers.
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "document/CalculationDocument.h"
 #include "document/UnsavedWork.h"
 #include "base/TextLines.h"
+#include "support/Bytes.h"
 
 namespace zelmora::document {
 namespace {
 
+using support::BytesOrMissing;
 using test::CalculateAt;
 using test::ScriptedUi;
 
-class UnsavedWorkTest : public test::DocumentTest {
-protected:
-    static std::string BytesOf(const std::string& path) { return base::ReadFileBytes(path).value_or("<missing>"); }
-};
+class UnsavedWorkTest : public test::DocumentTest {};
 
 TEST_F(UnsavedWorkTest, TheTitleNamesTheFileAndMarksWorkNotSaved) {
     CalculationDocument doc;
@@ -83,7 +82,7 @@ TEST_P(CloseQuestion, AnswersDecideWhetherTheWindowCloses) {
     for (const auto& choice : row.saveChoices) ui.saveChoices.push_back(choice ? PathOf(*choice) : choice);
     EXPECT_EQ(doc.MayClose(ui), row.mayClose);
     EXPECT_EQ(ui.calls, row.calls);
-    EXPECT_EQ(BytesOf(PathOf("doc.zlr_sqr")), row.savedBytes);
+    EXPECT_EQ(BytesOrMissing(PathOf("doc.zlr_sqr")), row.savedBytes);
     if (!row.answers.empty()) {
         EXPECT_EQ(ui.askTexts[0], "Information System");
         EXPECT_EQ(ui.askTexts[1],
@@ -119,7 +118,7 @@ TEST_F(UnsavedWorkTest, YesOnANamedDocumentSavesSilentlyAndAFailedSaveStaysOpen)
     CalculateAt(doc, 1, "64");
     ui.answers = {Answer::Yes};
     EXPECT_TRUE(doc.MayClose(ui));
-    EXPECT_EQ(BytesOf(PathOf("doc.zlr_sqr")), "1\r\n1\r\n64\r\n");
+    EXPECT_EQ(BytesOrMissing(PathOf("doc.zlr_sqr")), "1\r\n1\r\n64\r\n");
 
     std::filesystem::remove(PathOf("doc.zlr_sqr"));
     std::filesystem::create_directory(PathOf("doc.zlr_sqr"));  // nothing can be written there now

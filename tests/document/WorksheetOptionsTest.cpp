@@ -1,6 +1,6 @@
 // Worksheet additions reach the document's blocks from the calculation on; without them the
 // block is the plain worksheet's.
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 
 namespace zelmora::document::test {
 namespace {

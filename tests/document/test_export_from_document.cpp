@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "test_export_support.h"
+#include "support/Bytes.h"
 
 namespace zelmora::document {
 namespace {
@@ -29,8 +30,8 @@ protected:
         const base::Lines lines = ExportLinesOf(doc.ResultText());
         ExportHtml(PathOf("page.html"), lines, {"Zelmora - Square Root", "en", "http://www.zelmora.example"});
         ExportRtf(PathOf("page.rtf"), lines, "Zelmora - Square Root");
-        html = base::SplitLines(test::readBytes(PathOf("page.html")));
-        rtf = base::SplitLines(test::readBytes(PathOf("page.rtf")));
+        html = base::SplitLines(support::BytesOf(PathOf("page.html")));
+        rtf = base::SplitLines(support::BytesOf(PathOf("page.rtf")));
     }
 
     CalculationDocument doc;
@@ -65,7 +66,7 @@ class EmptyExport : public test::DocumentTest {};
 TEST_F(EmptyExport, AnEmptyResultExportsNoResultLine) {
     CalculationDocument doc;
     ExportHtml(PathOf("empty.html"), ExportLinesOf(doc.ResultText()), {"Zelmora - Square Root", "en", "http://x"});
-    const base::Lines html = base::SplitLines(test::readBytes(PathOf("empty.html")));
+    const base::Lines html = base::SplitLines(support::BytesOf(PathOf("empty.html")));
     ASSERT_EQ(html.size(), HtmlHeadLines + 1);
     EXPECT_EQ(html.back(), "</div></pre></td></tr></table></html>");
 }

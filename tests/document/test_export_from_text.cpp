@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "test_export_support.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::document {
 namespace {
 
-using test::readBytes;
-using test::TempFolder;
+using support::BytesOf;
+using support::ScratchFolder;
 
 struct ResultTextRow {
     const char* name;
@@ -24,24 +26,24 @@ std::ostream& operator<<(std::ostream& os, const ResultTextRow& row) { return os
 class ExportFromText : public ::testing::TestWithParam<ResultTextRow> {};
 
 TEST_P(ExportFromText, HtmlPageIsTheSameAsFromTheLines) {
-    TempFolder folder;
+    ScratchFolder folder;
     const HtmlPageTexts texts{"Zelmora - Square Root", "pt", "http://www.zelmora.example"};
-    ExportHtml(folder.file("lines.html"), ExportLinesOf(GetParam().text), texts);
-    ExportHtmlFromText(folder.file("text.html"), GetParam().text, texts);
-    std::string expected = readBytes(folder.file("lines.html"));
+    ExportHtml(folder.PathOf("lines.html"), ExportLinesOf(GetParam().text), texts);
+    ExportHtmlFromText(folder.PathOf("text.html"), GetParam().text, texts);
+    std::string expected = BytesOf(folder.PathOf("lines.html"));
     // The page names its own logo file.
     const std::size_t logo = expected.find("lines.bmp");
     ASSERT_NE(logo, std::string::npos);
     expected.replace(logo, 5, "text");
-    EXPECT_EQ(readBytes(folder.file("text.html")), expected);
-    EXPECT_EQ(readBytes(folder.file("text.bmp")), readBytes(folder.file("lines.bmp")));
+    EXPECT_EQ(BytesOf(folder.PathOf("text.html")), expected);
+    EXPECT_EQ(BytesOf(folder.PathOf("text.bmp")), BytesOf(folder.PathOf("lines.bmp")));
 }
 
 TEST_P(ExportFromText, RtfDocumentIsTheSameAsFromTheLines) {
-    TempFolder folder;
-    ExportRtf(folder.file("lines.rtf"), ExportLinesOf(GetParam().text), "Zelmora {Square} Root");
-    ExportRtfFromText(folder.file("text.rtf"), GetParam().text, "Zelmora {Square} Root");
-    EXPECT_EQ(readBytes(folder.file("text.rtf")), readBytes(folder.file("lines.rtf")));
+    ScratchFolder folder;
+    ExportRtf(folder.PathOf("lines.rtf"), ExportLinesOf(GetParam().text), "Zelmora {Square} Root");
+    ExportRtfFromText(folder.PathOf("text.rtf"), GetParam().text, "Zelmora {Square} Root");
+    EXPECT_EQ(BytesOf(folder.PathOf("text.rtf")), BytesOf(folder.PathOf("lines.rtf")));
 }
 
 TEST_P(ExportFromText, LinesOneByOneAreTheListOfLines) {

@@ -9,13 +9,15 @@
 #include <algorithm>
 
 #include "test_export_support.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::document {
 namespace {
 
 using test::header;
-using test::readBytes;
-using test::TempFolder;
+using support::BytesOf;
+using support::ScratchFolder;
 
 constexpr std::size_t HeadLines = 11;
 const std::string ClosingLine = "</div></pre></td></tr></table></html>";
@@ -132,42 +134,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HtmlExport, WritesBitmapBesideThePage) {
-    TempFolder folder;
-    const std::string page = folder.file("root.html");
+    ScratchFolder folder;
+    const std::string page = folder.PathOf("root.html");
     const base::Lines result = ExportLinesOf(test::threeBlockResult());
     ExportHtml(page, result, englishTexts());
 
-    EXPECT_EQ(readBytes(folder.file("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
-    const std::string bytes = readBytes(page);
-    EXPECT_EQ(bytes, base::JoinLines(HtmlPageLines(result, englishTexts(), folder.file("root.bmp"))));
+    EXPECT_EQ(BytesOf(folder.PathOf("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
+    const std::string bytes = BytesOf(page);
+    EXPECT_EQ(bytes, base::JoinLines(HtmlPageLines(result, englishTexts(), folder.PathOf("root.bmp"))));
     EXPECT_TRUE(bytes.ends_with(ClosingLine + "\r\n"));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(HeadLines + result.size() + 1));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
 TEST(HtmlExport, ReplacesAnEarlierExport) {
-    TempFolder folder;
-    const std::string page = folder.file("root.htm");
+    ScratchFolder folder;
+    const std::string page = folder.PathOf("root.htm");
     ExportHtml(page, {"first export, longer than the second one"}, englishTexts());
     ExportHtml(page, {"second"}, englishTexts());
-    const base::Lines lines = base::SplitLines(readBytes(page));
+    const base::Lines lines = base::SplitLines(BytesOf(page));
     EXPECT_EQ(bodyOf(lines), base::Lines{"second"});
-    EXPECT_TRUE(std::filesystem::exists(folder.file("roo.bmp")));
+    EXPECT_TRUE(std::filesystem::exists(folder.PathOf("roo.bmp")));
 }
 
 TEST(HtmlExport, UnwritableFolderThrowsAndWritesNothing) {
-    TempFolder folder;
-    EXPECT_THROW(ExportHtml(folder.file("missing/root.html"), {"x"}, englishTexts()), base::FileError);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    ScratchFolder folder;
+    EXPECT_THROW(ExportHtml(folder.PathOf("missing/root.html"), {"x"}, englishTexts()), base::FileError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST(HtmlExport, FailedPageKeepsTheBitmapAndLeavesNoTemporaryFile) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder.file("root.html"));  // a folder where the page should go
-    EXPECT_THROW(ExportHtml(folder.file("root.html"), {"x"}, englishTexts()), base::FileError);
-    EXPECT_EQ(readBytes(folder.file("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.PathOf("root.html"));  // a folder where the page should go
+    EXPECT_THROW(ExportHtml(folder.PathOf("root.html"), {"x"}, englishTexts()), base::FileError);
+    EXPECT_EQ(BytesOf(folder.PathOf("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++entries;
     EXPECT_EQ(entries, 2);
 }
 

@@ -10,13 +10,15 @@
 #include <filesystem>
 
 #include "test_export_support.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::document {
 namespace {
 
 using test::header;
-using test::readBytes;
-using test::TempFolder;
+using support::BytesOf;
+using support::ScratchFolder;
 
 const std::string Title = "Zelmora - Square Root";
 constexpr std::size_t LogoLines = 416;
@@ -96,20 +98,20 @@ TEST(RtfDocument, ControlCharactersInResultLinesAreEscaped) {
 }
 
 TEST(RtfExport, WritesTheDocumentWithCrLfAfterEveryLine) {
-    TempFolder folder;
+    ScratchFolder folder;
     const base::Lines result = ExportLinesOf(test::threeBlockResult());
-    ExportRtf(folder.file("root.rtf"), result, Title);
-    const std::string bytes = readBytes(folder.file("root.rtf"));
+    ExportRtf(folder.PathOf("root.rtf"), result, Title);
+    const std::string bytes = BytesOf(folder.PathOf("root.rtf"));
     EXPECT_EQ(bytes, base::JoinLines(RtfDocumentLines(result, Title)));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(LinesBeforeResult + result.size() + 1));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
 TEST(RtfExport, UnwritablePathThrowsAndKeepsTheFolderClean) {
-    TempFolder folder;
-    EXPECT_THROW(ExportRtf(folder.file("missing/root.rtf"), {"x"}, Title), base::FileError);
-    EXPECT_THROW(ExportRtf(folder.path().string(), {"x"}, Title), base::FileError);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    ScratchFolder folder;
+    EXPECT_THROW(ExportRtf(folder.PathOf("missing/root.rtf"), {"x"}, Title), base::FileError);
+    EXPECT_THROW(ExportRtf(folder.Path().string(), {"x"}, Title), base::FileError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 }  // namespace

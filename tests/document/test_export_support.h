@@ -1,53 +1,13 @@
-// Shared by the export tests: a fresh folder per test, files read back as bytes, a result
-// text shaped like the one the main window shows, and little-endian readers for the pictures.
+// Shared by the export tests: a calculation header and a result text shaped like the one the
+// main window shows.
 #pragma once
 
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace zelmora::document::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelmora-export-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string readBytes(const std::string& path) {
-    auto bytes = base::ReadFileBytes(path);
-    if (!bytes) ADD_FAILURE() << "cannot read " << path;
-    return bytes.value_or("");
-}
-
-inline std::uint32_t word(const std::string& bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8;
-}
-
-inline std::uint32_t doubleWord(const std::string& bytes, std::size_t at) {
-    return word(bytes, at) | word(bytes, at + 2) << 16;
-}
 
 inline std::string header(int number) {
     return std::string("N") + base::Ordinal + "[" + std::to_string(number) + "] Extraction of square root";

@@ -11,11 +11,13 @@
 #include <filesystem>
 
 #include "test_export_support.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::document {
 namespace {
 
-using test::TempFolder;
+using support::ScratchFolder;
 
 std::optional<std::filesystem::path> findOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -39,12 +41,12 @@ std::string trimmed(std::string_view text) {
 
 // Converts the document to plain text (UTF-8) with a profile of its own, so that runs in
 // parallel do not share LibreOffice's user folder; gives up after three minutes.
-base::Lines convertToText(const std::filesystem::path& soffice, const TempFolder& folder, const std::string& rtf) {
+base::Lines convertToText(const std::filesystem::path& soffice, const ScratchFolder& folder, const std::string& rtf) {
     const std::string command = "timeout 180 '" + soffice.string() + "' -env:UserInstallation=file://" +
-                                folder.file("profile") + " --headless --convert-to txt:Text --outdir '" +
-                                folder.file("out") + "' '" + rtf + "' >/dev/null 2>&1";
+                                folder.PathOf("profile") + " --headless --convert-to txt:Text --outdir '" +
+                                folder.PathOf("out") + "' '" + rtf + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::string text = test::readBytes(folder.file("out/result.txt"));
+    std::string text = support::BytesOf(folder.PathOf("out/result.txt"));
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return base::SplitLines(text);
 }
@@ -52,11 +54,11 @@ base::Lines convertToText(const std::filesystem::path& soffice, const TempFolder
 TEST(RtfInWordProcessor, LibreOfficeReadsEveryResultLine) {
     const auto soffice = findOnPath("soffice");
     if (!soffice) GTEST_SKIP() << "soffice is not installed";
-    TempFolder folder;
+    ScratchFolder folder;
     std::string text = test::threeBlockResult();
     text += std::string("Braces {kept} and a back\\slash, ") + base::EmDash + " \xE7\xE3o N" + base::Ordinal + "1\r\n";
     const base::Lines result = ExportLinesOf(text);
-    const std::string rtf = folder.file("result.rtf");
+    const std::string rtf = folder.PathOf("result.rtf");
     ExportRtf(rtf, result, "Zelmora - Square Root");
 
     const base::Lines read = convertToText(*soffice, folder, rtf);

@@ -2,14 +2,13 @@
 
 #include <cfloat>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ConfigLines.h"
 #include "engine/NumberFormat.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::engine::test {
 namespace {
@@ -194,20 +193,10 @@ TEST(RepetirCaractTest, RepeatsAtLeastOnce) {
 
 class LoadConfigLinesTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / ("zelmora-config-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        path_ = (dir_ / "CONFIG.INI").string();
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        EngineFixture::TearDown();
-    }
-    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+    void Write(const std::string& bytes) { support::WriteBytes(path_, bytes); }
 
-    std::filesystem::path dir_;
-    std::string path_;
+    support::ScratchFolder folder_;
+    std::string path_ = folder_.PathOf("CONFIG.INI");
 };
 
 TEST_F(LoadConfigLinesTest, MissingFileGivesDefaultAndCreatesNothing) {

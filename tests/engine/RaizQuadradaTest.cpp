@@ -2,30 +2,28 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/ConfigLines.h"
 #include "engine/Extraction.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
+#include "support/Bytes.h"
 
 namespace zelmora::engine::test {
 namespace {
 
 using base::Lines;
 
-std::string golden(const std::string& name) {
-    std::ifstream in(std::string(ZELMORA_ENGINE_DATA) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using support::cp;
+
+std::string golden(const std::string& name) { return support::BytesOf(std::string(ZELMORA_ENGINE_DATA) + "/" + name); }
 
 // On a mismatch, names the first differing line and column instead of dumping both texts.
 ::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
@@ -41,8 +39,6 @@ std::string golden(const std::string& name) {
     }
     return ::testing::AssertionFailure() << "line breaks differ";
 }
-
-std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
 
 class RaizQuadradaTest : public EngineFixture {
 protected:

@@ -4,7 +4,7 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
-#include "document/DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 
 namespace zelmora::exercises::test {
 namespace {

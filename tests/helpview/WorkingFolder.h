@@ -3,10 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "support/ScratchFolder.h"
 
 namespace zelmora::helpview::testing {
 
@@ -22,7 +25,7 @@ protected:
     std::filesystem::path folder_;
 
 private:
-    std::filesystem::path previous_;
+    std::optional<support::ScratchWorkingFolder> working_;
 };
 
 }  // namespace zelmora::helpview::testing

@@ -6,6 +6,7 @@
 #include "base/Cp1252.h"
 #include "i18n/FileErrorTexts.h"
 #include "base/TextLines.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::i18n {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileErrorOfAWrite, KeepsTheProblemBesideTheEnglishText) {
-    const std::string folder = std::filesystem::temp_directory_path().string();
+    const support::ScratchFolder scratch;
+    const std::string folder = scratch.Path().string();
     try {
         base::WriteFileAtomically(folder, "x");
         ADD_FAILURE() << "a folder was written over";

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "I18nTestSupport.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::i18n {
 namespace {
 
-using test::TemporaryFolder;
+using support::BytesOf;
+using support::ScratchFolderTest;
+using support::WriteBytes;
 
 struct ReadingRow {
     const char* name;
@@ -44,10 +47,10 @@ const ReadingRow ReadingRows[] = {
      LanguageAndCountry{"PT", "EN"}, "-en"},
 };
 
-class LcIniReading : public TemporaryFolder, public ::testing::WithParamInterface<ReadingRow> {
+class LcIniReading : public ScratchFolderTest, public ::testing::WithParamInterface<ReadingRow> {
 protected:
     std::string lcIni() {
-        if (GetParam().file) WriteBytes("LC.INI", *GetParam().file);
+        if (GetParam().file) WriteBytes(PathOf("LC.INI"), *GetParam().file);
         return PathOf("LC.INI");
     }
 };
@@ -86,12 +89,12 @@ TEST(LcIniTag, LowersOnlyAsciiLetters) {
     EXPECT_EQ(AdLocaleTagOf(base::Lines{"PT", "ou"}), "-ou");
 }
 
-using LcIniWriting = TemporaryFolder;
+using LcIniWriting = ScratchFolderTest;
 
 TEST_F(LcIniWriting, WritesTwoCodesWithCrLfAndReadsBack) {
-    WriteBytes("LC.INI", "EN\r\nOU\r\nsomething left from before\r\n");
+    WriteBytes(PathOf("LC.INI"), "EN\r\nOU\r\nsomething left from before\r\n");
     WriteLanguageSetting({"PT", "BR"}, PathOf("LC.INI"));
-    EXPECT_EQ(BytesOf("LC.INI"), "PT\r\nBR\r\n");
+    EXPECT_EQ(BytesOf(PathOf("LC.INI")), "PT\r\nBR\r\n");
     const MainWindowLanguage main = ReadMainWindowLanguage(PathOf("LC.INI"));
     EXPECT_EQ(main.language, "PT");
     EXPECT_FALSE(main.LanguageSetupPending);
@@ -103,9 +106,9 @@ TEST_F(LcIniWriting, FailureThrowsAndLeavesWhatWasThere) {
     EXPECT_FALSE(std::filesystem::exists(PathOf("missing-folder")));
 
     std::filesystem::create_directory(PathOf("LC.INI"));
-    WriteBytes("LC.INI/kept", "x");
+    WriteBytes(PathOf("LC.INI/kept"), "x");
     EXPECT_THROW(WriteLanguageSetting({"PT", "BR"}, PathOf("LC.INI")), base::FileError);
-    EXPECT_EQ(BytesOf("LC.INI/kept"), "x");
+    EXPECT_EQ(BytesOf(PathOf("LC.INI/kept")), "x");
 }
 
 }  // namespace

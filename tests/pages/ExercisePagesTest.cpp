@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "document/DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "support/PdfText.h"
 #include "exercises/ExerciseGenerator.h"
 #include "base/Cp1252.h"

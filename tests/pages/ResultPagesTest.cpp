@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "document/DocumentTestSupport.h"
+#include "support/DocumentTest.h"
 #include "support/PdfText.h"
 #include "document/CalculationDocument.h"
 #include "document/Export.h"

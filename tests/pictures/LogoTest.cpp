@@ -7,13 +7,13 @@
 #include <set>
 #include <tuple>
 
-#include "document/test_export_support.h"
+#include "support/Bytes.h"
 
 namespace zelmora::pictures {
 namespace {
 
-using document::test::doubleWord;
-using document::test::word;
+using support::doubleWord;
+using support::word;
 
 constexpr std::size_t RowBytes = 400;  // 133 pixels of 3 bytes, padded to a multiple of 4
 constexpr std::size_t ImageBytes = RowBytes * LogoHeight;

@@ -7,15 +7,18 @@
 #include <variant>
 #include <vector>
 
-#include "i18n/I18nTestSupport.h"
 #include "settings/SettingsDialogTexts.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::settings {
 namespace {
 
 using base::Lines;
 using i18n::Language;
-using i18n::test::TemporaryFolder;
+using support::BytesOf;
+using support::ScratchFolderTest;
+using support::WriteBytes;
 
 TEST(SettingsDialogTexts, AreTheDialogsOwnInEachLanguage) {
     const SettingsDialogTexts en = SettingsDialogTextsOf(Language::English);
@@ -152,20 +155,20 @@ TEST(SettingsDialogSymbols, ChangeChecksShowEqualBeforeEmpty) {
     EXPECT_TRUE(SymbolChangeMessages(",", ".", pt).empty());
 }
 
-using SettingsDialogWriting = TemporaryFolder;
+using SettingsDialogWriting = ScratchFolderTest;
 
 TEST_F(SettingsDialogWriting, ReplacesOnlyTheFirstLine) {
-    WriteBytes("CONFIG.INI", ",2N.10\r\nkept line\r\n\r\nlast");
+    WriteBytes(PathOf("CONFIG.INI"), ",2N.10\r\nkept line\r\n\r\nlast");
     WriteNumberFormatLine(PathOf("CONFIG.INI"), ".3S 31");
-    EXPECT_EQ(BytesOf("CONFIG.INI"), ".3S 31\r\nkept line\r\n\r\nlast\r\n");
+    EXPECT_EQ(BytesOf(PathOf("CONFIG.INI")), ".3S 31\r\nkept line\r\n\r\nlast\r\n");
 }
 
 TEST_F(SettingsDialogWriting, CreatesAMissingOrEmptyFile) {
     WriteNumberFormatLine(PathOf("CONFIG.INI"), ",2N.10");
-    EXPECT_EQ(BytesOf("CONFIG.INI"), ",2N.10\r\n");
-    WriteBytes("EMPTY.INI", "");
+    EXPECT_EQ(BytesOf(PathOf("CONFIG.INI")), ",2N.10\r\n");
+    WriteBytes(PathOf("EMPTY.INI"), "");
     WriteNumberFormatLine(PathOf("EMPTY.INI"), ",5S.21");
-    EXPECT_EQ(BytesOf("EMPTY.INI"), ",5S.21\r\n");
+    EXPECT_EQ(BytesOf(PathOf("EMPTY.INI")), ",5S.21\r\n");
 }
 
 TEST_F(SettingsDialogWriting, FailureThrows) {

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "base/Cp1252.h"
 #include "teaching/PracticeSession.h"
+#include "support/Bytes.h"
 
 namespace zelmora::teaching {
 namespace {
+
+using support::cp;
 
 class PracticeSessionTest : public engine::test::EngineFixture {};
 
@@ -51,9 +53,9 @@ TEST_F(PracticeSessionTest, HintsGoEstimateThenFittingTrialThenTheStepIsShown) {
 TEST_F(PracticeSessionTest, FirstPairHintsTheLargestSquareThatFits) {
     PracticeSession session(2);
     EXPECT_EQ(session.Answer("2").message, "Not quite. Hint: the largest digit whose square is not above 02.");
-    EXPECT_EQ(session.Answer("2").message, base::Cp1252FromUtf8("Not quite. Hint: 1² = 1 fits in 02, but 2² = 4 is too big."));
+    EXPECT_EQ(session.Answer("2").message, cp("Not quite. Hint: 1² = 1 fits in 02, but 2² = 4 is too big."));
     EXPECT_EQ(session.Answer("1").verdict, Verdict::Right);
-    EXPECT_EQ(session.Question(), base::Cp1252FromUtf8("Product 1² = ?"));
+    EXPECT_EQ(session.Question(), cp("Product 1² = ?"));
 }
 
 TEST_F(PracticeSessionTest, NotANumberCostsNothing) {
@@ -66,7 +68,7 @@ TEST_F(PracticeSessionTest, NotANumberCostsNothing) {
 TEST_F(PracticeSessionTest, WrongProductHintsHowToWorkIt) {
     PracticeSession session(39601);
     for (const char* answer : {"1", "1", "2", "9"}) session.Answer(answer);
-    EXPECT_EQ(session.Question(), base::Cp1252FromUtf8("Product 29 × 9 = ?"));
+    EXPECT_EQ(session.Question(), cp("Product 29 × 9 = ?"));
     session.Answer("1");
     session.Answer("1");
     const Feedback third = session.Answer("1");

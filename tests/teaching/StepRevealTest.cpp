@@ -2,15 +2,18 @@
 
 #include <string>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
 #include "teaching/StepReveal.h"
 #include "teaching/TrialNotes.h"
+#include "support/Bytes.h"
 
 namespace zelmora::teaching {
 namespace {
+
+using support::cp;
 
 struct RevealCase {
     double radicand;
@@ -52,10 +55,10 @@ TEST_F(RevealTextsTest, HeadShowsOnlyTheDigitsFoundSoFar) {
     EXPECT_EQ(base::SplitLines(reveal.stages[1].worksheet)[0], " 02,00.00 | 1");
     EXPECT_EQ(base::SplitLines(reveal.stages[5].worksheet)[0], " 02,00.00 | 1,4");
     EXPECT_EQ(reveal.stages[3].rule, "Bring down the next pair, 00: 100.");
-    EXPECT_EQ(reveal.stages[4].rule, base::Cp1252FromUtf8("Double the root: 1 × 2 = 2. Estimate: 10 ÷ 2 gives 5."));
+    EXPECT_EQ(reveal.stages[4].rule, cp("Double the root: 1 × 2 = 2. Estimate: 10 ÷ 2 gives 5."));
     const Reveal big = RevealCalculation(39601, false);
-    EXPECT_EQ(big.stages[4].rule, base::Cp1252FromUtf8("Double the root: 1 × 2 = 2. Estimate: 29 ÷ 2 gives 9 (at most 9)."));
-    EXPECT_EQ(big.stages[8].rule, base::Cp1252FromUtf8("Double the root: 19 × 2 = 38. Estimate: 350 ÷ 38 gives 9."));
+    EXPECT_EQ(big.stages[4].rule, cp("Double the root: 1 × 2 = 2. Estimate: 29 ÷ 2 gives 9 (at most 9)."));
+    EXPECT_EQ(big.stages[8].rule, cp("Double the root: 19 × 2 = 38. Estimate: 350 ÷ 38 gives 9."));
 }
 
 TEST_F(RevealTextsTest, NegativeRadicandIsOneStageWithItsSentence) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "teaching/StepTrials.h"
 
 namespace zelmora::teaching {

@@ -3,27 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <tuple>
 
-#include "engine/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
+#include "support/Bytes.h"
 #include "teaching/TrialNotes.h"
 
 namespace zelmora::teaching {
 namespace {
 
-std::string golden(const std::string& name) {
-    std::ifstream in(std::string(ZELMORA_ENGINE_DATA) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using support::cp;
 
-std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
+std::string golden(const std::string& name) { return support::BytesOf(std::string(ZELMORA_ENGINE_DATA) + "/" + name); }
 
 class TrialNotesTest : public engine::test::EngineFixture {};
 

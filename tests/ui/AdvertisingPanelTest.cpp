@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,7 +24,8 @@
 #include "ads/HttpClient.h"
 #include "ads/PictureLocalisation.h"
 #include "ads/PublFolder.h"
-#include "base/TextLines.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/common/QtText.h"
@@ -55,18 +54,17 @@ public:
     PublWorkingDirectory& operator=(const PublWorkingDirectory&) = delete;
 
     QString StartedIn() const { return startedIn_; }
-    fs::path Outside() const { return fs::path(Cp1252FromQt(folder_.path())); }
+    fs::path Outside() const { return folder_.Path(); }
 
 private:
     QString startedIn_;
-    QTemporaryDir folder_;
+    support::ScratchFolder folder_;
 };
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& path, const std::string& bytes) { support::WriteBytes(path, bytes); }
 
-std::string fileBytes(const std::string& path) { return base::ReadFileBytes(path).value_or(std::string()); }
+// A file that is not there reads as empty.
+std::string fileBytes(const std::string& path) { return support::ReadBytes(path).value_or(std::string()); }
 
 QImage imageFile(const std::string& path) {
     const std::string bytes = fileBytes(path);

@@ -15,7 +15,7 @@
 
 #include "WindowTestSupport.h"
 #include "i18n/CountryTable.h"
-#include "base/Cp1252.h"
+#include "support/Bytes.h"
 #include "i18n/LanguageDialog.h"
 #include "ui/Unit04Idioma.h"
 
@@ -29,7 +29,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 using i18n::Language;
 
-std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
+using support::cp;
 
 class LanguageDialog : public ::testing::Test {
 protected:

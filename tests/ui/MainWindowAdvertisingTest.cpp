@@ -20,6 +20,7 @@
 #include "ads/Advertising.h"
 #include "ads/CurlHttpClient.h"
 #include "base/TextLines.h"
+#include "support/Bytes.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit04Idioma.h"
@@ -33,7 +34,7 @@ using testing_support::MainWindowTest;
 using testing_support::OnlyShown;
 using testing_support::ShownWindows;
 
-std::string fileBytes(const std::string& path) { return base::ReadFileBytes(path).value_or(std::string("(missing)")); }
+std::string fileBytes(const std::string& path) { return support::BytesOrMissing(path); }
 
 QImage pictureFile(const std::string& path) {
     const std::string bytes = fileBytes(path);

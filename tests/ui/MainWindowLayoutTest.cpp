@@ -189,7 +189,7 @@ TEST_F(MainWindowLayout, ClickingTheLogoOpensTheMakersSite) {
 class MainWindowLanguageFile : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder.exists());
         i18n::WriteLanguageSetting({"ES", "BR"}, QDir(folder.path()).filePath(QStringLiteral("LC.INI")).toStdString());
         MainWindowTest::SetUp();
     }

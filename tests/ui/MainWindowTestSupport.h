@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +21,7 @@
 #include "ads/HttpClient.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
+#include "support/ScratchFolder.h"
 #include "ui/common/DialogFolder.h"
 #include "ui/common/QtText.h"
 #include "ui/editor/ResultEditor.h"
@@ -96,9 +96,6 @@ protected:
     virtual void BeforeWindow() {}
 
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         i18n::PTraduzir("EN");
         engine::LoadConfigLines();
         // A folder an earlier test chose (even /proc, where listing can block) is not carried over.
@@ -118,7 +115,6 @@ protected:
     void TearDown() override {
         window.reset();
         http.reset();
-        QDir::setCurrent(previousFolder);
         i18n::PTraduzir("EN");
         engine::LoadConfigLines(std::string("no such file"));
     }
@@ -160,8 +156,8 @@ protected:
         return unreachable != nullptr ? unreachable->requested : std::vector<std::string>{};
     }
 
-    QTemporaryDir folder;
-    QString previousFolder;
+    support::ScratchWorkingFolder workingFolder;
+    const QDir folder{workingFolder.Path()};
     std::unique_ptr<ads::HttpClient> http = std::make_unique<UnreachableServer>();
     TimerFreezer freezer;
     std::unique_ptr<TForm1> window;

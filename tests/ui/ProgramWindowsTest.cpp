@@ -3,12 +3,11 @@
 // the latest with the advertising start-up.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "MainWindowTestSupport.h"
+#include "support/ScratchFolder.h"
 #include "ui/mainwindow/ProgramWindows.h"
 #include "ui/Unit01Principal.h"
 #include "ui/Unit02Apresentacao.h"
@@ -21,9 +20,7 @@ namespace zelmora::ui {
 namespace {
 
 TEST(ProgramWindows, HiddenWindowsAreMadeAfterTheMainWindowsFirstPaint) {
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    const support::ScratchWorkingFolder folder;
     {
         ProgramWindows windows;
         testing_support::TimerFreezer freezer;  // no advertising start-up
@@ -39,7 +36,6 @@ TEST(ProgramWindows, HiddenWindowsAreMadeAfterTheMainWindowsFirstPaint) {
             EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
         }
     }
-    QDir::setCurrent(previous);
 }
 
 // Notes the window's first paint; the work that waits for it is queued by then.
@@ -63,15 +59,12 @@ bool RunQueuedWork() {
 
 class FirstShow : public ::testing::Test {
 protected:
-    void SetUp() override { QDir::setCurrent(folder.path()); }
-    void TearDown() override { QDir::setCurrent(previous); }
     // The window's own timers wait, so that only what a test fires runs.
     void Freeze(TForm1& window) {
         for (QTimer* timer : window.findChildren<QTimer*>()) timer->installEventFilter(&freezer);
     }
 
-    QTemporaryDir folder;
-    QString previous = QDir::currentPath();
+    support::ScratchWorkingFolder folder;
     testing_support::UnreachableServer http;
     testing_support::TimerFreezer freezer;
 };

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "WindowTestSupport.h"
-#include "base/Cp1252.h"
+#include "support/Bytes.h"
 #include "settings/SettingsDialogTexts.h"
 #include "ui/Unit6Config.h"
 
@@ -31,7 +31,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 using i18n::Language;
 
-std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
+using support::cp;
 
 class SettingsDialog : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "WindowTestSupport.h"
-#include "base/Cp1252.h"
+#include "support/Bytes.h"
 #include "i18n/LicenseText.h"
 #include "base/TextLines.h"
 #include "ui/Unit02Apresentacao.h"
@@ -36,7 +36,7 @@ std::string shownText(const QWidget* window, const char* name) {
     return "(no control " + std::string(name) + ")";
 }
 
-std::string cp(const char* utf8) { return base::Cp1252FromUtf8(utf8); }
+using support::cp;
 
 // A row: the LC.INI the window finds (or none) and texts that show which language it took.
 struct LanguageRow {

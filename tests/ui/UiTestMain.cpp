@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include "support/ScratchFolder.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The window remembers preferences. Each test program keeps them in a home of its own, so
     // that programs run side by side never see each other's, and never the user's.
-    QTemporaryDir preferencesHome;
-    qputenv("HOME", preferencesHome.path().toLocal8Bit());
+    const zelmora::support::ScratchFolder preferencesHome;
+    qputenv("HOME", QByteArray(preferencesHome.Path().c_str()));
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);

@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include "base/TextLines.h"
 
 namespace zelmora::ui::testing {
 
@@ -29,18 +28,6 @@ std::string withCrLf(const QString& text) {
 }
 
 }  // namespace
-
-FreshWorkingDirectory::FreshWorkingDirectory() : previous_(QDir::currentPath()) {
-    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                              QFile::ReadOther | QFile::ExeOther);
-    QDir::setCurrent(folder_.path());
-}
-
-FreshWorkingDirectory::~FreshWorkingDirectory() { QDir::setCurrent(previous_); }
-
-void WriteBytes(const std::string& path, const std::string& bytes) { base::WriteFileAtomically(path, bytes); }
-
-std::optional<std::string> ReadBytes(const std::string& path) { return base::ReadFileBytes(path); }
 
 MessageBoxCloser::MessageBoxCloser() {
     timer_.setInterval(10);

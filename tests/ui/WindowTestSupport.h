@@ -3,8 +3,8 @@
 // keeps its text, a folder nobody may write to, and finding controls by name.
 #pragma once
 
+#include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 #include "ui/common/QtText.h"
 
 namespace zelmora::ui::testing {
@@ -20,21 +22,15 @@ namespace zelmora::ui::testing {
 // Makes a new empty folder the working directory and restores the previous one afterwards.
 class FreshWorkingDirectory {
 public:
-    FreshWorkingDirectory();
-    ~FreshWorkingDirectory();
-    FreshWorkingDirectory(const FreshWorkingDirectory&) = delete;
-    FreshWorkingDirectory& operator=(const FreshWorkingDirectory&) = delete;
-
-    QString Path() const { return folder_.path(); }
+    QString Path() const { return QDir(folder_.Path()).path(); }
 
 private:
-    QString previous_;
-    QTemporaryDir folder_;
+    support::ScratchWorkingFolder folder_;
 };
 
 // Raw bytes of a file in the working directory; nothing when it does not exist.
-void WriteBytes(const std::string& path, const std::string& bytes);
-std::optional<std::string> ReadBytes(const std::string& path);
+using support::ReadBytes;
+using support::WriteBytes;
 
 // While it lives, every message box that opens is answered with OK; its text (cp1252, lines
 // joined by CR LF as the program wrote them) and its object name are kept in order.

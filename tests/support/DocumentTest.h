@@ -1,14 +1,13 @@
-// What the document tests share: a fixture that keeps the number format and the language of
-// each test to itself and gives it a fresh folder, the expected text of a block, and a window
-// stand-in that answers the document's questions from a script.
+// What the tests of the document and of the rooms that use it (exercises, pages, the tool)
+// share: a fixture that keeps the number format and the language of each test to itself and
+// gives it a scratch folder, the expected text of a block, and a window stand-in that answers
+// the document's questions from a script.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,33 +15,26 @@
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::document::test {
 
-class DocumentTest : public ::testing::Test {
+class DocumentTest : public support::ScratchFolderTest {
 protected:
     void SetUp() override {
         savedConfig_ = engine::ConfigLines();
         savedLanguage_ = i18n::LanguageInForce();
         engine::ConfigLines() = {",2N.10"};
         i18n::PTraduzir("EN");
-        std::random_device seed;
-        folder_ = std::filesystem::temp_directory_path() / ("zelmora-document-" + std::to_string(seed()));
-        std::filesystem::create_directories(folder_);
     }
     void TearDown() override {
         engine::ConfigLines() = savedConfig_;
         i18n::PTraduzir(savedLanguage_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
 private:
     base::Lines savedConfig_;
     std::string savedLanguage_;
-    std::filesystem::path folder_;
 };
 
 // The block of calculation number for radicand, in English, as it stands in the result text.
