@@ -34,6 +34,7 @@
 #include "ui/common/QtText.h"
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/Unit02Apresentacao.h"
 
 namespace zelmora::ui {
@@ -62,6 +63,7 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     useCompactFont();
     createControls();
     createMainMenu();
+    printCommands_ = new PrintCommands(this, MM_Arquivo, MM_Calculo, document_, *this);
     createTeachingCommands();
     createEditorPopupMenu();
     createTimers();
@@ -288,6 +290,14 @@ void TForm1::runDocumentCommand(Command&& command) {
     });
     rememberCurrentDocument();
     // Whether the command ended, was cancelled or failed, the window shows where it stands.
+    showWholeDocument();
+}
+
+void TForm1::ChangeDocument(const Change& change) {
+    RunGuarded(this, [this, &change] {
+        readInput();
+        change(document_, dialogs_);
+    });
     showWholeDocument();
 }
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "document/CalculationDocument.h"
-#include "exercises/ExerciseGenerator.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/mainwindow/CalculationRowFit.h"
 #include "ui/mainwindow/ControlAnchors.h"
-#include "ui/common/FileDialogs.h"
+#include "ui/mainwindow/DocumentChanges.h"
 #include "ui/sidepanel/LoadedHttpClient.h"
 
 class QAction;
@@ -27,7 +27,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPagedPaintDevice;
 class QPushButton;
 class QSessionManager;
 class QTimer;
@@ -37,6 +36,7 @@ namespace zelmora::ui {
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
 class MenuBarKeys;
+class PrintCommands;
 class ResultEditor;
 class StepByStepWindow;
 class TForm2;
@@ -45,7 +45,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private DocumentChanges {
     Q_OBJECT
 
 public:
@@ -89,7 +89,6 @@ private:
     void connectHandlers();
     void setTabOrderChain();
     void applyCaptions();
-    QAction* addMenuItem(QMenu* menu, const char* name, QKeySequence shortcut);
 
     // Life cycle and layout.
     void FormShow();
@@ -179,18 +178,10 @@ private:
     void showRange(const document::TextRange& range);
     template <typename Command>
     void runDocumentCommand(Command&& command);
+    // How the added commands change the document.
+    void ChangeDocument(const Change& change) override;
     std::optional<std::string> chooseExportFile(const QAction* item, const char* format, const char* extension);
     void showConvertedOk();
-
-    // Printing, PDF and exercise sheets (Unit01PrincipalPrint.cpp).
-    void createPrintMenuItems();
-    void applyPrintCaptions();
-    int paintResult(QPagedPaintDevice& device);
-    void MI_ImprimirClick();
-    void MI_VisualizarImpressaoClick();
-    void MI_ExportarPDFClick();
-    void MI_FolhaExerciciosClick();
-    void openExercises(const exercises::ExerciseOptions& options);
 
     document::CalculationDocument document_;
     DialogDocumentUi dialogs_{this};
@@ -257,10 +248,6 @@ private:
     QAction* MI_Calculo = nullptr;
     QAction* MI_ConverterRTF = nullptr;
     QAction* MI_ConverterHTML = nullptr;
-    QAction* MI_Imprimir = nullptr;
-    QAction* MI_VisualizarImpressao = nullptr;
-    QAction* MI_ExportarPDF = nullptr;
-    QAction* MI_FolhaExercicios = nullptr;
     QAction* MI_MostrarTentativas = nullptr;
     QAction* MI_Pratica = nullptr;
     QMenu* MM_Exibir = nullptr;
@@ -292,6 +279,9 @@ private:
     QTimer* Timer_Fechar_Form6 = nullptr;
     QTimer* HTML_Publ_Off_Line_Timer = nullptr;
     QTimer* HTML_Publ_On_Line_Timer = nullptr;
+
+    // The commands beyond the window's own, children of the window.
+    PrintCommands* printCommands_ = nullptr;
 };
 
 }  // namespace zelmora::ui

@@ -30,14 +30,14 @@ const QString zoomKey = QStringLiteral("ResultEditor/Zoom");
 
 void TForm1::createTeachingCommands() {
     MM_Calculo->addSeparator();
-    MI_MostrarTentativas = addMenuItem(MM_Calculo, "MI_MostrarTentativas", QKeySequence());
+    MI_MostrarTentativas = AddMenuItem(this, MM_Calculo, "MI_MostrarTentativas", QKeySequence());
     MI_MostrarTentativas->setCheckable(true);
-    MI_Pratica = addMenuItem(MM_Calculo, "MI_Pratica", QKeySequence(Qt::Key_F9));
+    MI_Pratica = AddMenuItem(this, MM_Calculo, "MI_Pratica", QKeySequence(Qt::Key_F9));
 
     MM_Exibir = Named(new QMenu(this), "MM_Exibir");
     menuBar()->insertMenu(MM_Opcao->menuAction(), MM_Exibir);
-    MI_PassoAPasso = addMenuItem(MM_Exibir, "MI_PassoAPasso", QKeySequence(Qt::Key_F8));
-    MI_Apresentador = addMenuItem(MM_Exibir, "MI_Apresentador", QKeySequence(Qt::Key_F11));
+    MI_PassoAPasso = AddMenuItem(this, MM_Exibir, "MI_PassoAPasso", QKeySequence(Qt::Key_F8));
+    MI_Apresentador = AddMenuItem(this, MM_Exibir, "MI_Apresentador", QKeySequence(Qt::Key_F11));
 
     const auto settings = OpenUserSettings();
     const bool showTrials = settings->value(showTrialsKey, false).toBool();
