@@ -35,6 +35,7 @@
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/teaching/TeachingCommands.h"
 #include "ui/Unit02Apresentacao.h"
 
 namespace zelmora::ui {
@@ -64,7 +65,8 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     createControls();
     createMainMenu();
     printCommands_ = new PrintCommands(this, MM_Arquivo, MM_Calculo, document_, *this);
-    createTeachingCommands();
+    teachingCommands_ =
+        new TeachingCommands(this, MM_Calculo, MM_Opcao, Edit_Valor01, SynEdit_Resultado, document_);
     createEditorPopupMenu();
     createTimers();
     createAdvertising();

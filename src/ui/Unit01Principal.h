@@ -38,7 +38,7 @@ class AdvertisingPanel;
 class MenuBarKeys;
 class PrintCommands;
 class ResultEditor;
-class StepByStepWindow;
+class TeachingCommands;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -145,16 +145,6 @@ private:
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
 
-    // Teaching: the View menu, the trials option, practice, the editor's zoom
-    // (Unit01PrincipalTeaching.cpp).
-    void createTeachingCommands();
-    void applyTeachingCaptions();
-    void MI_PassoAPassoClick();
-    void MI_ApresentadorClick();
-    void MI_MostrarTentativasClick(bool checked);
-    void MI_PraticaClick();
-    StepByStepWindow* openStepByStep();
-    double radicandInField();
     // Standard keys, keyboard access to the menus, the added items' captions and the names
     // screen readers give the controls (Unit01PrincipalAccess.cpp).
     void addStandardKeys();
@@ -248,12 +238,6 @@ private:
     QAction* MI_Calculo = nullptr;
     QAction* MI_ConverterRTF = nullptr;
     QAction* MI_ConverterHTML = nullptr;
-    QAction* MI_MostrarTentativas = nullptr;
-    QAction* MI_Pratica = nullptr;
-    QMenu* MM_Exibir = nullptr;
-    QAction* MI_PassoAPasso = nullptr;
-    QAction* MI_Apresentador = nullptr;
-    QPointer<StepByStepWindow> stepByStepWindow_;
     QMenu* MM_Opcao = nullptr;
     QAction* MI_Idioma = nullptr;
     QAction* MI_Config = nullptr;
@@ -282,6 +266,7 @@ private:
 
     // The commands beyond the window's own, children of the window.
     PrintCommands* printCommands_ = nullptr;
+    TeachingCommands* teachingCommands_ = nullptr;
 };
 
 }  // namespace zelmora::ui

@@ -18,6 +18,7 @@
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/teaching/TeachingCommands.h"
 #include "ui/common/QtText.h"
 #include "ui/editor/ResultEditor.h"
 #include "ui/common/WindowParts.h"
@@ -254,7 +255,7 @@ void TForm1::applyCaptions() {
     Button_Explicacao->setText(caption(captions.Button_Explicacao));
     Label_Resultado->setText(caption(captions.Label_Resultado));
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
-    applyTeachingCaptions();
+    teachingCommands_->ApplyCaptions();
     applyAddedCaptions();
 }
 
