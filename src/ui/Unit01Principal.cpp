@@ -34,6 +34,9 @@
 #include "ui/common/QtText.h"
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
+#include "ui/mainwindow/DocumentDrop.h"
+#include "ui/mainwindow/RecentDocumentsMenu.h"
+#include "ui/mainwindow/StandardKeys.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/teaching/TeachingCommands.h"
 #include "ui/Unit02Apresentacao.h"
@@ -72,8 +75,10 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     createAdvertising();
     setTabOrderChain();
     connectHandlers();
-    addStandardKeys();
-    createRecentMenu();
+    standardKeys_ = new StandardKeys(this, {MI_Abrir, MI_SalvarComo, MM_fechar});
+    recentDocuments_ =
+        new RecentDocumentsMenu(this, MM_Arquivo, [this](const std::string& path) { openDocumentAt(path); });
+    acceptDocumentDrops();
     applyCaptions();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
     move(windowPosition);
@@ -290,7 +295,7 @@ void TForm1::runDocumentCommand(Command&& command) {
         readInput();
         command();
     });
-    rememberCurrentDocument();
+    recentDocuments_->Remember(document_.CurrentFileName());
     // Whether the command ended, was cancelled or failed, the window shows where it stands.
     showWholeDocument();
 }
@@ -321,6 +326,14 @@ void TForm1::openDocumentAt(const std::string& path) {
     std::optional<document::TextRange> selection;
     runDocumentCommand([this, &path, &selection] { selection = document_.Open(dialogs_, path).Selection; });
     if (selection) showRange(*selection);
+}
+
+// A document dropped onto the window opens as Open opens it. The editor takes drops of its own;
+// a document file dropped on it is opened all the same.
+void TForm1::acceptDocumentDrops() {
+    auto* drop = new DocumentDrop(this, [this](const std::string& path) { openDocumentAt(path); });
+    drop->Watch(this);
+    drop->Watch(SynEdit_Resultado->viewport());
 }
 
 void TForm1::MI_SalvarClick() {

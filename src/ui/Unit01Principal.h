@@ -35,9 +35,10 @@ namespace zelmora::ui {
 
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
-class MenuBarKeys;
 class PrintCommands;
+class RecentDocumentsMenu;
 class ResultEditor;
+class StandardKeys;
 class TeachingCommands;
 class TForm2;
 class TForm3;
@@ -89,6 +90,8 @@ private:
     void connectHandlers();
     void setTabOrderChain();
     void applyCaptions();
+    void nameForScreenReaders();
+    void fitCalculationRow();
 
     // Life cycle and layout.
     void FormShow();
@@ -114,6 +117,8 @@ private:
     void MI_NovoClick();
     void MI_AbrirClick();
     void openDocument(document::DocumentUi& ui);
+    void openDocumentAt(const std::string& path);
+    void acceptDocumentDrops();
     void MI_SalvarClick();
     void MI_SalvarComoClick();
     void MenuItem_ConverterHTMLClick();
@@ -145,17 +150,6 @@ private:
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
 
-    // Standard keys, keyboard access to the menus, the added items' captions and the names
-    // screen readers give the controls (Unit01PrincipalAccess.cpp).
-    void addStandardKeys();
-    void applyAddedCaptions();
-
-    // Recent documents and documents dropped onto the window (Unit01PrincipalRecent.cpp).
-    void createRecentMenu();
-    void showRecentMenu();
-    void openRecentDocument(const std::string& path);
-    void openDocumentAt(const std::string& path);
-    void rememberCurrentDocument();
 
     // Showing the document.
     void readInput();
@@ -246,10 +240,6 @@ private:
     QAction* MI_sobre = nullptr;
     QAction* MM_fechar = nullptr;
 
-    QMenu* MM_Recentes = nullptr;
-    QAction* MI_Sair = nullptr;
-    MenuBarKeys* menuBarKeys_ = nullptr;
-
     QMenu* PopupMenu_Resultado = nullptr;
     QAction* MenuItem_Selecionar = nullptr;
     QAction* MenuItem_Copiar = nullptr;
@@ -267,6 +257,8 @@ private:
     // The commands beyond the window's own, children of the window.
     PrintCommands* printCommands_ = nullptr;
     TeachingCommands* teachingCommands_ = nullptr;
+    StandardKeys* standardKeys_ = nullptr;
+    RecentDocumentsMenu* recentDocuments_ = nullptr;
 };
 
 }  // namespace zelmora::ui

@@ -15,8 +15,11 @@
 #include <QTimer>
 
 #include "i18n/Catalogue.h"
+#include "ui/common/Accessibility.h"
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
+#include "ui/mainwindow/RecentDocumentsMenu.h"
+#include "ui/mainwindow/StandardKeys.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/teaching/TeachingCommands.h"
 #include "ui/common/QtText.h"
@@ -256,7 +259,28 @@ void TForm1::applyCaptions() {
     Label_Resultado->setText(caption(captions.Label_Resultado));
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
     teachingCommands_->ApplyCaptions();
-    applyAddedCaptions();
+    recentDocuments_->ApplyCaptions();
+    standardKeys_->ApplyCaptions();
+    nameForScreenReaders();
+    fitCalculationRow();
+}
+
+// The names follow the captions, so they are given again after every change of language.
+void TForm1::nameForScreenReaders() {
+    NameFieldsByLabels({{Label_Calculo, ComboBox_Calculo},
+                        {Label_Valor01, Edit_Valor01},
+                        {Label_Resultado, SynEdit_Resultado},
+                        {Label_Publicidade, IpHtmlPanel_Publicidade}});
+    NameFromCaptions(this);
+}
+
+// The row's design bounds are taken once the first captions are in.
+void TForm1::fitCalculationRow() {
+    if (!rowFit_) {
+        rowFit_.emplace(*anchors_, CalculationRow{ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo,
+                                                  Label_CalculoAtual, Panel_Divisoria->y()});
+    }
+    rowFit_->Apply();
 }
 
 }  // namespace zelmora::ui
