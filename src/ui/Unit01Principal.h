@@ -19,6 +19,7 @@
 #include "ui/mainwindow/CalculationRowFit.h"
 #include "ui/mainwindow/ControlAnchors.h"
 #include "ui/mainwindow/DocumentChanges.h"
+#include "ui/mainwindow/StartUpSplash.h"
 #include "ui/sidepanel/LoadedHttpClient.h"
 
 class QAction;
@@ -40,7 +41,6 @@ class RecentDocumentsMenu;
 class ResultEditor;
 class StandardKeys;
 class TeachingCommands;
-class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
@@ -129,7 +129,7 @@ private:
     void MenuItem_CopiarClick();
     void Image_logoClick();
 
-    // Secondary windows (Unit01PrincipalWindows.cpp).
+    // Secondary windows.
     void MI_sobreClick();
     void MI_IdiomaClick();
     void MI_ConfigClick();
@@ -137,19 +137,12 @@ private:
     void Timer_Fechar_Form3Timer();
     void Timer_Fechar_Form4Timer();
     void Timer_Fechar_Form6Timer();
-    void closeAndDestroy(QWidget* secondaryWindow);
 
-    // The splash and the advertising panel (Unit01PrincipalWindows.cpp).
-    void showNewSplash();
-    void awaitFirstPaintForSplash();
-    void showAwaitedSplash();
-    void advanceSplash(int amount);
-    void closeSplash();
+    // The splash and the advertising panel.
     void Timer_Fim_ApresentacaoTimer();
     void Timer_Ini_PublTimer();
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
-
 
     // Showing the document.
     void readInput();
@@ -179,11 +172,10 @@ private:
 
     // Window-level state shared with the secondary windows and the advertising panel. Whether
     // a splash counts as showing for the advertising start-up is the advertising core's
-    // SplashShowing(); splash_ is the window itself, gone once closed.
+    // SplashShowing(); splash_ holds the window itself, gone once closed.
     bool LanguageSetupPending_ = false;
     std::string AdLocaleTag_;
-    std::unique_ptr<TForm2> splash_;
-    bool splashAwaited_ = false;
+    StartUpSplash splash_;
     bool AboutWindowOpen_ = false;
     bool LanguageDialogOpen_ = false;
     bool SettingsDialogOpen_ = false;

@@ -166,7 +166,7 @@ void TForm1::createTimers() {
 void TForm1::createAdvertising() {
     adHost_ = std::make_unique<AdvertisingHostAdapter>(
         AdvertisingWindowParts{*HTML_Publ_Off_Line_Timer, *HTML_Publ_On_Line_Timer, *Timer_Fim_Apresentacao,
-                               [this](int amount) { advanceSplash(amount); }, [this] { closeSplash(); },
+                               [this](int amount) { splash_.Advance(amount); }, [this] { splash_.Close(); },
                                [this] { return LanguageSetupPending_; }, [this] { MI_IdiomaClick(); },
                                *IpHtmlPanel_Publicidade},
         adHttpInUse_);
