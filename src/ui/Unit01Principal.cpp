@@ -1,4 +1,5 @@
-// The main window's handlers: start-up and shut-down, layout rules and every command.
+// The main window's handlers: start-up and shut-down, layout rules, its own commands, the
+// secondary windows it opens and closes, and the splash and advertising timers.
 #include "ui/Unit01Principal.h"
 
 #include <QAction>
@@ -29,8 +30,6 @@
 #include "i18n/Catalogue.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
-#include "ui/sidepanel/AdvertisingHostAdapter.h"
-#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/calculator/CalculatorDialog.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/QtText.h"
@@ -41,6 +40,8 @@
 #include "ui/mainwindow/SecondaryWindowOpening.h"
 #include "ui/mainwindow/StandardKeys.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/sidepanel/AdvertisingHostAdapter.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
 #include "ui/Unit03Sobre.h"
 #include "ui/Unit04Idioma.h"

@@ -1,9 +1,10 @@
 // The main window. It owns the calculation document, the timers, the splash, the advertising
 // panel's state and the "open" flags of the secondary windows; each handler reads its widgets,
 // forwards the event to the document (or to the export, calculator or advertising core) and
-// shows what comes back. Controls, menus and timers are built in Unit01PrincipalControls.cpp;
-// the secondary windows, the splash and the advertising are driven from
-// Unit01PrincipalWindows.cpp; the other handlers live in Unit01Principal.cpp.
+// shows what comes back. Its controls, menus and timers are built in Unit01PrincipalControls.cpp,
+// its handlers live in Unit01Principal.cpp. The commands beyond its own menus (printing,
+// teaching, recent documents, the standard keys) are objects of their own that the window
+// creates with the menus they fill and tells of each change of language.
 #pragma once
 
 #include <QMainWindow>

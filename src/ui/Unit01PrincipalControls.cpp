@@ -1,5 +1,6 @@
 // Building the main window: its controls at their design bounds with their anchors, the main
-// menu, the result editor's pop-up menu, the timers, the Tab order and the handler wiring.
+// menu, the result editor's pop-up menu, the timers, the Tab order, the handler wiring, and the
+// captions with the names screen readers take from them.
 #include "ui/Unit01Principal.h"
 
 #include <QAction>
@@ -16,15 +17,15 @@
 
 #include "i18n/Catalogue.h"
 #include "ui/common/Accessibility.h"
-#include "ui/sidepanel/AdvertisingHostAdapter.h"
-#include "ui/sidepanel/AdvertisingPanel.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowParts.h"
+#include "ui/editor/ResultEditor.h"
 #include "ui/mainwindow/RecentDocumentsMenu.h"
 #include "ui/mainwindow/StandardKeys.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/sidepanel/AdvertisingHostAdapter.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
-#include "ui/common/QtText.h"
-#include "ui/editor/ResultEditor.h"
-#include "ui/common/WindowParts.h"
 
 // The window icon is compiled into this library; resources of a static library need a call.
 static void initialiseUiResources() { Q_INIT_RESOURCE(ui_resources); }
