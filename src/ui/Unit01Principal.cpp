@@ -1,4 +1,5 @@
-// The main window's handlers: start-up and shut-down, layout rules and every command.
+// The main window's handlers: start-up and shut-down, layout rules, its own commands, the
+// secondary windows it opens and closes, and the splash and advertising timers.
 #include "ui/Unit01Principal.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 
+#include "ads/AdAddresses.h"
+#include "ads/SplashEnd.h"
 #include "base/BuildSettings.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
@@ -27,14 +30,23 @@
 #include "i18n/Catalogue.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
-#include "ui/sidepanel/AdvertisingHostAdapter.h"
-#include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/calculator/CalculatorDialog.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/QtText.h"
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
-#include "ui/Unit02Apresentacao.h"
+#include "ui/mainwindow/DocumentDrop.h"
+#include "ui/mainwindow/RecentDocumentsMenu.h"
+#include "ui/mainwindow/SecondaryWindowOpening.h"
+#include "ui/mainwindow/StandardKeys.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/sidepanel/AdvertisingHostAdapter.h"
+#include "ui/sidepanel/AdvertisingPanel.h"
+#include "ui/teaching/TeachingCommands.h"
+#include "ui/Unit03Sobre.h"
+#include "ui/Unit04Idioma.h"
+#include "ui/Unit05Ajuda.h"
+#include "ui/Unit6Config.h"
 
 namespace zelmora::ui {
 
@@ -49,6 +61,12 @@ constexpr int compactFontPixels = 11;
 
 std::string makerWebAddress() { return i18n::MakerWebAddress(base::BuildMakerSite); }
 
+// The close handler runs from the window's close event, so the window is deleted only later.
+void closeAndDestroy(QWidget* secondaryWindow) {
+    secondaryWindow->close();
+    secondaryWindow->deleteLater();
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(nullptr, parent) {}
@@ -56,20 +74,26 @@ TForm1::TForm1(QWidget* parent) : TForm1(nullptr, parent) {}
 TForm1::TForm1(ads::HttpClient& adHttp, QWidget* parent) : TForm1(&adHttp, parent) {}
 
 TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
-    : QMainWindow(parent), adHttpInUse_(adHttp != nullptr ? *adHttp : adHttp_) {
+    : QMainWindow(parent),
+      splash_([this] { adHost_->Ads().NoteSplashShown(); }),
+      adHttpInUse_(adHttp != nullptr ? *adHttp : adHttp_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QtFromCp1252(document::DocumentDialogTitle));
     useCompactFont();
     createControls();
     createMainMenu();
-    createTeachingCommands();
+    printCommands_ = new PrintCommands(this, MM_Arquivo, MM_Calculo, document_, *this);
+    teachingCommands_ =
+        new TeachingCommands(this, MM_Calculo, MM_Opcao, Edit_Valor01, SynEdit_Resultado, document_);
     createEditorPopupMenu();
     createTimers();
     createAdvertising();
     setTabOrderChain();
     connectHandlers();
-    addStandardKeys();
-    createRecentMenu();
+    standardKeys_ = new StandardKeys(this, {MI_Abrir, MI_SalvarComo, MM_fechar});
+    recentDocuments_ =
+        new RecentDocumentsMenu(this, MM_Arquivo, [this](const std::string& path) { openDocumentAt(path); });
+    acceptDocumentDrops();
     applyCaptions();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
     move(windowPosition);
@@ -78,7 +102,7 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
 
 // The splash and the advertising core go before the timers and the panel they use.
 TForm1::~TForm1() {
-    splash_.reset();
+    splash_.Destroy();
     adHost_.reset();
 }
 
@@ -104,7 +128,7 @@ void TForm1::FormShow() {
     RunGuarded(this, [this] {
         Dimensoes_Iniciais();
         PTraduz_LC_INI();
-        awaitFirstPaintForSplash();
+        splash_.AwaitFirstPaint(this);
         AboutWindowOpen_ = LanguageDialogOpen_ = SettingsDialogOpen_ = HelpWindowOpen_ = false;
         Timer_Ini_Publ->start();
         engine::LoadConfigLines();
@@ -184,8 +208,7 @@ void TForm1::FormClose() {
     // still on screen would keep the program running without its main window.
     Timer_Ini_Publ->stop();
     Timer_Fim_Apresentacao->stop();
-    splashAwaited_ = false;
-    closeSplash();
+    splash_.End();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -286,8 +309,16 @@ void TForm1::runDocumentCommand(Command&& command) {
         readInput();
         command();
     });
-    rememberCurrentDocument();
+    recentDocuments_->Remember(document_.CurrentFileName());
     // Whether the command ended, was cancelled or failed, the window shows where it stands.
+    showWholeDocument();
+}
+
+void TForm1::ChangeDocument(const Change& change) {
+    RunGuarded(this, [this, &change] {
+        readInput();
+        change(document_, dialogs_);
+    });
     showWholeDocument();
 }
 
@@ -309,6 +340,14 @@ void TForm1::openDocumentAt(const std::string& path) {
     std::optional<document::TextRange> selection;
     runDocumentCommand([this, &path, &selection] { selection = document_.Open(dialogs_, path).Selection; });
     if (selection) showRange(*selection);
+}
+
+// A document dropped onto the window opens as Open opens it. The editor takes drops of its own;
+// a document file dropped on it is opened all the same.
+void TForm1::acceptDocumentDrops() {
+    auto* drop = new DocumentDrop(this, [this](const std::string& path) { openDocumentAt(path); });
+    drop->Watch(this);
+    drop->Watch(SynEdit_Resultado->viewport());
 }
 
 void TForm1::MI_SalvarClick() {
@@ -362,6 +401,98 @@ void TForm1::MenuItem_CopiarClick() { SynEdit_Resultado->CopySelection(); }
 void TForm1::Image_logoClick() {
     // A desktop that cannot open the address reports nothing here.
     QDesktopServices::openUrl(QUrl(QtFromCp1252(makerWebAddress())));
+}
+
+// --- Secondary windows: each opens once, and a poll closes it and applies what it saved ---
+
+void TForm1::MI_sobreClick() {
+    OpenPolledWindow(aboutWindow_, AboutWindowOpen_, this, MI_sobre->text(), *Timer_Fechar_Form3);
+}
+
+void TForm1::MI_IdiomaClick() {
+    OpenPolledWindow(languageDialog_, LanguageDialogOpen_, this, MI_Idioma->text(), *Timer_Fechar_Form4);
+}
+
+void TForm1::MI_ConfigClick() {
+    OpenPolledWindow(settingsDialog_, SettingsDialogOpen_, this, MI_Config->text(), *Timer_Fechar_Form6);
+}
+
+// The help window has no poll: closing it ends it.
+void TForm1::MI_TopicosClick() {
+    if (HelpWindowOpen_ && helpWindow_) {
+        helpWindow_->ReceiveFocus();
+        return;
+    }
+    TForm5* help = ReplaceInstance(helpWindow_, this);
+    help->setWindowTitle(MI_Topicos->text());
+    help->SetFormCloseHandler([this, help] {
+        HelpWindowOpen_ = false;
+        help->deleteLater();
+    });
+    help->show();
+    HelpWindowOpen_ = true;
+}
+
+void TForm1::Timer_Fechar_Form3Timer() {
+    if (!aboutWindow_ || !aboutWindow_->CloseMark()) return;
+    closeAndDestroy(aboutWindow_);
+    Timer_Fechar_Form3->stop();
+}
+
+void TForm1::Timer_Fechar_Form4Timer() {
+    if (!languageDialog_) return;
+    const LanguageDialogOutcome outcome = languageDialog_->Outcome();
+    if (outcome == LanguageDialogOutcome::Unset) return;
+    closeAndDestroy(languageDialog_);
+    Timer_Fechar_Form4->stop();
+    if (outcome != LanguageDialogOutcome::Saved) return;
+    // The new language starts as the program does: a splash in it and the advertising for it.
+    RunGuarded(this, [this] {
+        PTraduz_LC_INI();
+        splash_.ShowNew();
+        Timer_Ini_Publ->start();
+    });
+}
+
+void TForm1::Timer_Fechar_Form6Timer() {
+    if (!settingsDialog_) return;
+    const int outcome = settingsDialog_->SettingsDialogOutcome();
+    if (outcome == 0) return;
+    closeAndDestroy(settingsDialog_);
+    if (outcome == 1) RunGuarded(this, [] { engine::LoadConfigLines(); });
+    Timer_Fechar_Form6->stop();
+}
+
+// --- The splash and the advertising panel ---
+
+// A splash already gone counts as a full bar: the timer still ends and the dialog still opens.
+void TForm1::Timer_Fim_ApresentacaoTimer() {
+    const ads::SplashEndStep step = ads::Timer_Fim_ApresentacaoStep(splash_.ProgressPosition());
+    if (!step.closeSplash) {
+        splash_.SetProgressPosition(step.position);
+        return;
+    }
+    splash_.Close();
+    Timer_Fim_Apresentacao->stop();
+    if (LanguageSetupPending_) MI_IdiomaClick();
+}
+
+void TForm1::Timer_Ini_PublTimer() {
+    Timer_Ini_Publ->stop();
+    splash_.ShowAwaited();
+    RunGuarded(this, [this] {
+        adHost_->Ads().Ativar_HTML_Publicidade(ads::ConfiguredAdBaseAddress(), ads::AdPagePath, AdLocaleTag_);
+    });
+}
+
+void TForm1::SetAdStartupTimeLimit(std::chrono::milliseconds limit) { adHost_->Ads().SetStartupTimeLimit(limit); }
+
+void TForm1::HTML_Publ_Off_Line_TimerTimer() {
+    RunGuarded(this, [this] { adHost_->Ads().HTML_Publ_Off_Line_TimerTimer(); });
+}
+
+void TForm1::HTML_Publ_On_Line_TimerTimer() {
+    RunGuarded(this, [this] { adHost_->Ads().HTML_Publ_On_Line_TimerTimer(); });
 }
 
 // --- Showing the document ---

@@ -1,9 +1,10 @@
 // The main window. It owns the calculation document, the timers, the splash, the advertising
 // panel's state and the "open" flags of the secondary windows; each handler reads its widgets,
 // forwards the event to the document (or to the export, calculator or advertising core) and
-// shows what comes back. Controls, menus and timers are built in Unit01PrincipalControls.cpp;
-// the secondary windows, the splash and the advertising are driven from
-// Unit01PrincipalWindows.cpp; the other handlers live in Unit01Principal.cpp.
+// shows what comes back. Its controls, menus and timers are built in Unit01PrincipalControls.cpp,
+// its handlers live in Unit01Principal.cpp. The commands beyond its own menus (printing,
+// teaching, recent documents, the standard keys) are objects of their own that the window
+// creates with the menus they fill and tells of each change of language.
 #pragma once
 
 #include <QMainWindow>
@@ -16,10 +17,11 @@
 #include <vector>
 
 #include "document/CalculationDocument.h"
-#include "exercises/ExerciseGenerator.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/mainwindow/CalculationRowFit.h"
 #include "ui/mainwindow/ControlAnchors.h"
-#include "ui/common/FileDialogs.h"
+#include "ui/mainwindow/DocumentChanges.h"
+#include "ui/mainwindow/StartUpSplash.h"
 #include "ui/sidepanel/LoadedHttpClient.h"
 
 class QAction;
@@ -28,7 +30,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPagedPaintDevice;
 class QPushButton;
 class QSessionManager;
 class QTimer;
@@ -37,16 +38,17 @@ namespace zelmora::ui {
 
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
-class MenuBarKeys;
+class PrintCommands;
+class RecentDocumentsMenu;
 class ResultEditor;
-class StepByStepWindow;
-class TForm2;
+class StandardKeys;
+class TeachingCommands;
 class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private DocumentChanges {
     Q_OBJECT
 
 public:
@@ -92,7 +94,8 @@ private:
     void connectHandlers();
     void setTabOrderChain();
     void applyCaptions();
-    QAction* addMenuItem(QMenu* menu, const char* name, QKeySequence shortcut);
+    void nameForScreenReaders();
+    void fitCalculationRow();
 
     // Life cycle and layout.
     void FormShow();
@@ -118,6 +121,8 @@ private:
     void MI_NovoClick();
     void MI_AbrirClick();
     void openDocument(document::DocumentUi& ui);
+    void openDocumentAt(const std::string& path);
+    void acceptDocumentDrops();
     void MI_SalvarClick();
     void MI_SalvarComoClick();
     void MenuItem_ConverterHTMLClick();
@@ -128,7 +133,7 @@ private:
     void MenuItem_CopiarClick();
     void Image_logoClick();
 
-    // Secondary windows (Unit01PrincipalWindows.cpp).
+    // Secondary windows.
     void MI_sobreClick();
     void MI_IdiomaClick();
     void MI_ConfigClick();
@@ -136,40 +141,12 @@ private:
     void Timer_Fechar_Form3Timer();
     void Timer_Fechar_Form4Timer();
     void Timer_Fechar_Form6Timer();
-    void closeAndDestroy(QWidget* secondaryWindow);
 
-    // The splash and the advertising panel (Unit01PrincipalWindows.cpp).
-    void showNewSplash();
-    void awaitFirstPaintForSplash();
-    void showAwaitedSplash();
-    void advanceSplash(int amount);
-    void closeSplash();
+    // The splash and the advertising panel.
     void Timer_Fim_ApresentacaoTimer();
     void Timer_Ini_PublTimer();
     void HTML_Publ_Off_Line_TimerTimer();
     void HTML_Publ_On_Line_TimerTimer();
-
-    // Teaching: the View menu, the trials option, practice, the editor's zoom
-    // (Unit01PrincipalTeaching.cpp).
-    void createTeachingCommands();
-    void applyTeachingCaptions();
-    void MI_PassoAPassoClick();
-    void MI_ApresentadorClick();
-    void MI_MostrarTentativasClick(bool checked);
-    void MI_PraticaClick();
-    StepByStepWindow* openStepByStep();
-    double radicandInField();
-    // Standard keys, keyboard access to the menus, the added items' captions and the names
-    // screen readers give the controls (Unit01PrincipalAccess.cpp).
-    void addStandardKeys();
-    void applyAddedCaptions();
-
-    // Recent documents and documents dropped onto the window (Unit01PrincipalRecent.cpp).
-    void createRecentMenu();
-    void showRecentMenu();
-    void openRecentDocument(const std::string& path);
-    void openDocumentAt(const std::string& path);
-    void rememberCurrentDocument();
 
     // Showing the document.
     void readInput();
@@ -182,18 +159,10 @@ private:
     void showRange(const document::TextRange& range);
     template <typename Command>
     void runDocumentCommand(Command&& command);
+    // How the added commands change the document.
+    void ChangeDocument(const Change& change) override;
     std::optional<std::string> chooseExportFile(const QAction* item, const char* format, const char* extension);
     void showConvertedOk();
-
-    // Printing, PDF and exercise sheets (Unit01PrincipalPrint.cpp).
-    void createPrintMenuItems();
-    void applyPrintCaptions();
-    int paintResult(QPagedPaintDevice& device);
-    void MI_ImprimirClick();
-    void MI_VisualizarImpressaoClick();
-    void MI_ExportarPDFClick();
-    void MI_FolhaExerciciosClick();
-    void openExercises(const exercises::ExerciseOptions& options);
 
     document::CalculationDocument document_;
     DialogDocumentUi dialogs_{this};
@@ -207,11 +176,10 @@ private:
 
     // Window-level state shared with the secondary windows and the advertising panel. Whether
     // a splash counts as showing for the advertising start-up is the advertising core's
-    // SplashShowing(); splash_ is the window itself, gone once closed.
+    // SplashShowing(); splash_ holds the window itself, gone once closed.
     bool LanguageSetupPending_ = false;
     std::string AdLocaleTag_;
-    std::unique_ptr<TForm2> splash_;
-    bool splashAwaited_ = false;
+    StartUpSplash splash_;
     bool AboutWindowOpen_ = false;
     bool LanguageDialogOpen_ = false;
     bool SettingsDialogOpen_ = false;
@@ -260,16 +228,6 @@ private:
     QAction* MI_Calculo = nullptr;
     QAction* MI_ConverterRTF = nullptr;
     QAction* MI_ConverterHTML = nullptr;
-    QAction* MI_Imprimir = nullptr;
-    QAction* MI_VisualizarImpressao = nullptr;
-    QAction* MI_ExportarPDF = nullptr;
-    QAction* MI_FolhaExercicios = nullptr;
-    QAction* MI_MostrarTentativas = nullptr;
-    QAction* MI_Pratica = nullptr;
-    QMenu* MM_Exibir = nullptr;
-    QAction* MI_PassoAPasso = nullptr;
-    QAction* MI_Apresentador = nullptr;
-    QPointer<StepByStepWindow> stepByStepWindow_;
     QMenu* MM_Opcao = nullptr;
     QAction* MI_Idioma = nullptr;
     QAction* MI_Config = nullptr;
@@ -277,10 +235,6 @@ private:
     QAction* MI_Topicos = nullptr;
     QAction* MI_sobre = nullptr;
     QAction* MM_fechar = nullptr;
-
-    QMenu* MM_Recentes = nullptr;
-    QAction* MI_Sair = nullptr;
-    MenuBarKeys* menuBarKeys_ = nullptr;
 
     QMenu* PopupMenu_Resultado = nullptr;
     QAction* MenuItem_Selecionar = nullptr;
@@ -295,6 +249,12 @@ private:
     QTimer* Timer_Fechar_Form6 = nullptr;
     QTimer* HTML_Publ_Off_Line_Timer = nullptr;
     QTimer* HTML_Publ_On_Line_Timer = nullptr;
+
+    // The commands beyond the window's own, children of the window.
+    PrintCommands* printCommands_ = nullptr;
+    TeachingCommands* teachingCommands_ = nullptr;
+    StandardKeys* standardKeys_ = nullptr;
+    RecentDocumentsMenu* recentDocuments_ = nullptr;
 };
 
 }  // namespace zelmora::ui

@@ -1,10 +1,12 @@
 #include "ui/common/WindowParts.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -59,6 +61,13 @@ bool isFocusLeavingForAnotherControl(QEvent* event) {
 }  // namespace
 
 void SetObjectName(QObject* control, const char* name) { control->setObjectName(QtFromCp1252(name)); }
+
+QAction* AddMenuItem(QObject* owner, QMenu* menu, const char* name, QKeySequence shortcut) {
+    QAction* item = Named(new QAction(owner), name);
+    item->setShortcut(shortcut);
+    menu->addAction(item);
+    return item;
+}
 
 void UseCompactFont(QWidget* window) {
     QFont compact = window->font();

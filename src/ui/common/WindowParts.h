@@ -1,16 +1,19 @@
-// Small pieces the secondary windows (splash, about, language and settings dialogs) share: named
-// controls, fonts and colours, the two logo pictures, the maker's web site, the plain message box,
-// centring, and hooks that turn a click or a real loss of focus into a call of the window's
-// handler.
+// Small pieces the windows (splash, about, language and settings dialogs, the main window's
+// commands) share: named controls and menu items, fonts and colours, the two logo pictures, the
+// maker's web site, the plain message box, centring, and hooks that turn a click or a real loss
+// of focus into a call of the window's handler.
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
 #include <string>
 
+class QAction;
+class QMenu;
 class QObject;
 class QWidget;
 
@@ -23,6 +26,9 @@ Control* Named(Control* control, const char* name) {
     SetObjectName(control, name);
     return control;
 }
+
+// A new item at the end of `menu`, named for the tests and owned by `owner`.
+QAction* AddMenuItem(QObject* owner, QMenu* menu, const char* name, QKeySequence shortcut);
 
 // The windows' bounds leave room for captions in a small dialog font, as the main window uses;
 // a desktop's larger default would cut the longer Spanish and Portuguese captions off.

@@ -1,5 +1,5 @@
-// File > Recent documents and documents dropped onto the window. Both open through the same
-// question as Open; the list lives in the user's preferences.
+#include "ui/mainwindow/RecentDocumentsMenu.h"
+
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +9,7 @@
 
 #include "document/RecentDocuments.h"
 #include "i18n/Catalogue.h"
-#include "ui/mainwindow/DocumentDrop.h"
 #include "ui/common/QtText.h"
-#include "ui/editor/ResultEditor.h"
-#include "ui/Unit01Principal.h"
 #include "ui/common/UserSettings.h"
 #include "ui/common/WindowParts.h"
 
@@ -42,19 +39,20 @@ void writeRecentDocuments(const document::RecentDocuments& recent) {
 
 }  // namespace
 
-void TForm1::createRecentMenu() {
-    MM_Arquivo->addSeparator();
-    MM_Recentes = Named(MM_Arquivo->addMenu(QString()), "MM_Recentes");
-    connect(MM_Recentes, &QMenu::aboutToShow, this, &TForm1::showRecentMenu);
-    auto* drop = new DocumentDrop(this, [this](const std::string& path) { openDocumentAt(path); });
-    drop->Watch(this);
-    // The editor takes drops of its own; a document file dropped on it is opened all the same.
-    drop->Watch(SynEdit_Resultado->viewport());
-    showRecentMenu();
+RecentDocumentsMenu::RecentDocumentsMenu(QWidget* window, QMenu* fileMenu, Opener open)
+    : QObject(window), window_(window), open_(std::move(open)) {
+    fileMenu->addSeparator();
+    MM_Recentes = Named(fileMenu->addMenu(QString()), "MM_Recentes");
+    connect(MM_Recentes, &QMenu::aboutToShow, this, &RecentDocumentsMenu::MM_RecentesShow);
+    MM_RecentesShow();
+}
+
+void RecentDocumentsMenu::ApplyCaptions() {
+    MM_Recentes->setTitle(QtFromCp1252(document::RecentDocumentsTitle(languageInForce())));
 }
 
 // Filled when it opens, so that it shows what other windows of the program remembered too.
-void TForm1::showRecentMenu() {
+void RecentDocumentsMenu::MM_RecentesShow() {
     MM_Recentes->clear();
     const document::RecentDocuments recent = readRecentDocuments();
     int number = 0;
@@ -69,28 +67,27 @@ void TForm1::showRecentMenu() {
     }
 }
 
-void TForm1::openRecentDocument(const std::string& path) {
+void RecentDocumentsMenu::openRecentDocument(const std::string& path) {
     if (QFileInfo::exists(QFile::decodeName(path.c_str()))) {
-        openDocumentAt(path);
+        open_(path);
         return;
     }
     document::RecentDocuments recent = readRecentDocuments();
     recent.Forget(path);
     writeRecentDocuments(recent);
     const document::MissingRecentWording wording = document::MissingRecentDocumentWording(languageInForce());
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
+    QMessageBox box(QMessageBox::Warning, window_->windowTitle(),
                     QtFromCp1252(wording.Before) + QFile::decodeName(path.c_str()) + QtFromCp1252(wording.After),
-                    QMessageBox::Ok, this);
+                    QMessageBox::Ok, window_);
     box.setObjectName(QStringLiteral("MissingRecentBox"));
     box.exec();
 }
 
-void TForm1::rememberCurrentDocument() {
-    const std::string& current = document_.CurrentFileName();
-    if (current.empty()) return;
+void RecentDocumentsMenu::Remember(const std::string& path) {
+    if (path.empty()) return;
     document::RecentDocuments recent = readRecentDocuments();
-    if (!recent.Paths().empty() && recent.Paths().front() == current) return;
-    recent.Remember(current);
+    if (!recent.Paths().empty() && recent.Paths().front() == path) return;
+    recent.Remember(path);
     writeRecentDocuments(recent);
 }
 

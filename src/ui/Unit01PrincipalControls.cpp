@@ -1,5 +1,6 @@
 // Building the main window: its controls at their design bounds with their anchors, the main
-// menu, the result editor's pop-up menu, the timers, the Tab order and the handler wiring.
+// menu, the result editor's pop-up menu, the timers, the Tab order, the handler wiring, and the
+// captions with the names screen readers take from them.
 #include "ui/Unit01Principal.h"
 
 #include <QAction>
@@ -15,11 +16,16 @@
 #include <QTimer>
 
 #include "i18n/Catalogue.h"
+#include "ui/common/Accessibility.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowParts.h"
+#include "ui/editor/ResultEditor.h"
+#include "ui/mainwindow/RecentDocumentsMenu.h"
+#include "ui/mainwindow/StandardKeys.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
-#include "ui/common/QtText.h"
-#include "ui/editor/ResultEditor.h"
-#include "ui/common/WindowParts.h"
+#include "ui/teaching/TeachingCommands.h"
 
 // The window icon is compiled into this library; resources of a static library need a call.
 static void initialiseUiResources() { Q_INIT_RESOURCE(ui_resources); }
@@ -101,49 +107,42 @@ void TForm1::createControls() {
     IpHtmlPanel_Publicidade->setGeometry(656, 17, 120, 460);
 }
 
-QAction* TForm1::addMenuItem(QMenu* menu, const char* name, QKeySequence shortcut) {
-    QAction* item = Named(new QAction(this), name);
-    item->setShortcut(shortcut);
-    menu->addAction(item);
-    return item;
-}
-
 void TForm1::createMainMenu() {
     QMenuBar* bar = Named(menuBar(), "MainMenuPrincipal");
     MM_Arquivo = Named(bar->addMenu(QString()), "MM_Arquivo");
-    MI_Novo = addMenuItem(MM_Arquivo, "MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
-    MI_Abrir = addMenuItem(MM_Arquivo, "MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A));
-    MI_Salvar = addMenuItem(MM_Arquivo, "MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
-    MI_SalvarComo = addMenuItem(MM_Arquivo, "MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    MI_Novo = AddMenuItem(this, MM_Arquivo, "MI_Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
+    MI_Abrir = AddMenuItem(this, MM_Arquivo, "MI_Abrir", QKeySequence(Qt::CTRL | Qt::Key_A));
+    MI_Salvar = AddMenuItem(this, MM_Arquivo, "MI_Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
+    MI_SalvarComo = AddMenuItem(this, MM_Arquivo, "MI_SalvarComo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
 
     MM_Calculo = Named(bar->addMenu(QString()), "MM_Calculo");
-    MI_Explicacao = addMenuItem(MM_Calculo, "MI_Explicacao", QKeySequence(Qt::Key_F3));
-    MI_Calculadora = addMenuItem(MM_Calculo, "MI_Calculadora", QKeySequence(Qt::Key_F4));
-    MI_Calculo = addMenuItem(MM_Calculo, "MI_Calculo", QKeySequence(Qt::Key_F5));
-    MI_ConverterRTF = addMenuItem(MM_Calculo, "MI_ConverterRTF", QKeySequence(Qt::Key_F6));
-    MI_ConverterHTML = addMenuItem(MM_Calculo, "MI_ConverterHTML", QKeySequence(Qt::Key_F7));
+    MI_Explicacao = AddMenuItem(this, MM_Calculo, "MI_Explicacao", QKeySequence(Qt::Key_F3));
+    MI_Calculadora = AddMenuItem(this, MM_Calculo, "MI_Calculadora", QKeySequence(Qt::Key_F4));
+    MI_Calculo = AddMenuItem(this, MM_Calculo, "MI_Calculo", QKeySequence(Qt::Key_F5));
+    MI_ConverterRTF = AddMenuItem(this, MM_Calculo, "MI_ConverterRTF", QKeySequence(Qt::Key_F6));
+    MI_ConverterHTML = AddMenuItem(this, MM_Calculo, "MI_ConverterHTML", QKeySequence(Qt::Key_F7));
 
     MM_Opcao = Named(bar->addMenu(QString()), "MM_Opcao");
-    MI_Idioma = addMenuItem(MM_Opcao, "MI_Idioma", QKeySequence());
-    MI_Config = addMenuItem(MM_Opcao, "MI_Config", QKeySequence());
+    MI_Idioma = AddMenuItem(this, MM_Opcao, "MI_Idioma", QKeySequence());
+    MI_Config = AddMenuItem(this, MM_Opcao, "MI_Config", QKeySequence());
 
     MM_ajuda = Named(bar->addMenu(QString()), "MM_ajuda");
-    MI_Topicos = addMenuItem(MM_ajuda, "MI_Topicos", QKeySequence(Qt::Key_F1));
-    MI_sobre = addMenuItem(MM_ajuda, "MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1));
+    MI_Topicos = AddMenuItem(this, MM_ajuda, "MI_Topicos", QKeySequence(Qt::Key_F1));
+    MI_sobre = AddMenuItem(this, MM_ajuda, "MI_sobre", QKeySequence(Qt::CTRL | Qt::Key_F1));
 
     MM_fechar = Named(new QAction(this), "MM_fechar");
     bar->addAction(MM_fechar);
-    createPrintMenuItems();
 }
 
 void TForm1::createEditorPopupMenu() {
     PopupMenu_Resultado = Named(new QMenu(this), "PopupMenu_Resultado");
     // These shortcuts only label the items: the editor's own keys select and copy, and F6 and
     // F7 belong to the main menu items that run the same exports.
-    MenuItem_Selecionar = addMenuItem(PopupMenu_Resultado, "MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T));
-    MenuItem_Copiar = addMenuItem(PopupMenu_Resultado, "MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C));
-    MenuItem_ConverterRTF = addMenuItem(PopupMenu_Resultado, "MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6));
-    MenuItem_ConverterHTML = addMenuItem(PopupMenu_Resultado, "MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7));
+    MenuItem_Selecionar =
+        AddMenuItem(this, PopupMenu_Resultado, "MenuItem_Selecionar", QKeySequence(Qt::CTRL | Qt::Key_T));
+    MenuItem_Copiar = AddMenuItem(this, PopupMenu_Resultado, "MenuItem_Copiar", QKeySequence(Qt::CTRL | Qt::Key_C));
+    MenuItem_ConverterRTF = AddMenuItem(this, PopupMenu_Resultado, "MenuItem_ConverterRTF", QKeySequence(Qt::Key_F6));
+    MenuItem_ConverterHTML = AddMenuItem(this, PopupMenu_Resultado, "MenuItem_ConverterHTML", QKeySequence(Qt::Key_F7));
     for (QAction* item : PopupMenu_Resultado->actions()) item->setShortcutContext(Qt::WidgetShortcut);
     SynEdit_Resultado->SetPopupMenu(PopupMenu_Resultado);
 }
@@ -168,7 +167,7 @@ void TForm1::createTimers() {
 void TForm1::createAdvertising() {
     adHost_ = std::make_unique<AdvertisingHostAdapter>(
         AdvertisingWindowParts{*HTML_Publ_Off_Line_Timer, *HTML_Publ_On_Line_Timer, *Timer_Fim_Apresentacao,
-                               [this](int amount) { advanceSplash(amount); }, [this] { closeSplash(); },
+                               [this](int amount) { splash_.Advance(amount); }, [this] { splash_.Close(); },
                                [this] { return LanguageSetupPending_; }, [this] { MI_IdiomaClick(); },
                                *IpHtmlPanel_Publicidade},
         adHttpInUse_);
@@ -250,7 +249,7 @@ void TForm1::applyCaptions() {
     MenuItem_Copiar->setText(caption(captions.MenuItem_Copiar));
     MenuItem_ConverterRTF->setText(caption(captions.MenuItem_ConverterRTF));
     MenuItem_ConverterHTML->setText(caption(captions.MenuItem_ConverterHTML));
-    applyPrintCaptions();
+    printCommands_->ApplyCaptions();
     Label_Calculo->setText(caption(captions.Label_Calculo));
     Button_Calculo_Ir->setText(caption(captions.Button_Calculo_Ir));
     Button_Calculo_Novo->setText(caption(captions.Button_Calculo_Novo));
@@ -260,8 +259,29 @@ void TForm1::applyCaptions() {
     Button_Explicacao->setText(caption(captions.Button_Explicacao));
     Label_Resultado->setText(caption(captions.Label_Resultado));
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
-    applyTeachingCaptions();
-    applyAddedCaptions();
+    teachingCommands_->ApplyCaptions();
+    recentDocuments_->ApplyCaptions();
+    standardKeys_->ApplyCaptions();
+    nameForScreenReaders();
+    fitCalculationRow();
+}
+
+// The names follow the captions, so they are given again after every change of language.
+void TForm1::nameForScreenReaders() {
+    NameFieldsByLabels({{Label_Calculo, ComboBox_Calculo},
+                        {Label_Valor01, Edit_Valor01},
+                        {Label_Resultado, SynEdit_Resultado},
+                        {Label_Publicidade, IpHtmlPanel_Publicidade}});
+    NameFromCaptions(this);
+}
+
+// The row's design bounds are taken once the first captions are in.
+void TForm1::fitCalculationRow() {
+    if (!rowFit_) {
+        rowFit_.emplace(*anchors_, CalculationRow{ComboBox_Calculo, Button_Calculo_Ir, Button_Calculo_Novo,
+                                                  Label_CalculoAtual, Panel_Divisoria->y()});
+    }
+    rowFit_->Apply();
 }
 
 }  // namespace zelmora::ui
