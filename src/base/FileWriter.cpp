@@ -190,8 +190,8 @@ void writeRegularInPlace(const std::string& given, const Target& target, const C
     const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithErrno(given, errno);
     std::size_t size = 0;
-    const bool written = writeAll(fd, content, true, &size) && ftruncate(fd, static_cast<off_t>(size)) == 0 &&
-                         fsync(fd) == 0;
+    const bool written =
+        writeAll(fd, content, true, &size) && ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0;
     const int error = errno;
     if (!written && old) {
         if (writeAll(fd, contentOf(*old), true) && ftruncate(fd, static_cast<off_t>(old->size())) == 0) fsync(fd);
@@ -288,7 +288,9 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
     replaceRegular(path, target, write);
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) { WriteFileAtomically(path, contentOf(bytes)); }
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    WriteFileAtomically(path, contentOf(bytes));
+}
 
 void WriteLinesFile(const std::string& path, const Lines& lines) { WriteFileAtomically(path, JoinLines(lines)); }
 

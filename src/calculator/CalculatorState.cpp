@@ -115,17 +115,17 @@ void CalculatorState::ClearAll() {
 double CalculatorState::apply(double left, Operation operation, double right) {
     double result = right;
     switch (operation) {
-    case Operation::Add: result = left + right; break;
-    case Operation::Subtract: result = left - right; break;
-    case Operation::Multiply: result = left * right; break;
-    case Operation::Divide:
-        if (right == 0.0) {
-            failed_ = true;
-            return 0.0;
-        }
-        result = left / right;
-        break;
-    case Operation::None: break;
+        case Operation::Add: result = left + right; break;
+        case Operation::Subtract: result = left - right; break;
+        case Operation::Multiply: result = left * right; break;
+        case Operation::Divide:
+            if (right == 0.0) {
+                failed_ = true;
+                return 0.0;
+            }
+            result = left / right;
+            break;
+        case Operation::None: break;
     }
     if (!std::isfinite(result)) {
         failed_ = true;

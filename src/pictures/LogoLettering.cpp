@@ -49,12 +49,10 @@ Glyph letterL() { return {{line({0, Ascender + 0.5}, {0, Bottom})}, 0}; }
 
 Glyph letterM() {
     const double r = 3.6, shoulder = XHeight - 4.0;
-    return {{line({0, XHeight}, {0, Bottom}),
-             arc({r, shoulder}, r, 4.0, 180, 0),
-             line({2 * r, shoulder}, {2 * r, Bottom}),
-             arc({3 * r, shoulder}, r, 4.0, 180, 0),
-             line({4 * r, shoulder}, {4 * r, Bottom})},
-            4 * r};
+    return {
+        {line({0, XHeight}, {0, Bottom}), arc({r, shoulder}, r, 4.0, 180, 0), line({2 * r, shoulder}, {2 * r, Bottom}),
+         arc({3 * r, shoulder}, r, 4.0, 180, 0), line({4 * r, shoulder}, {4 * r, Bottom})},
+        4 * r};
 }
 
 Glyph letterO() {
@@ -62,9 +60,7 @@ Glyph letterO() {
     return {{arc({r, Middle}, r, HalfBowl, 0, 360)}, 2 * r};
 }
 
-Glyph letterR() {
-    return {{line({0, XHeight}, {0, Bottom}), arc({4.4, XHeight - 4.6}, 4.4, 4.6, 180, 70)}, 6.0};
-}
+Glyph letterR() { return {{line({0, XHeight}, {0, Bottom}), arc({4.4, XHeight - 4.6}, 4.4, 4.6, 180, 70)}, 6.0}; }
 
 Glyph letterA() {
     const double r = 4.9;

@@ -36,7 +36,9 @@ void putDoubleWord(std::string& out, std::uint32_t value) {
 
 std::uint32_t rowBytes(const Picture& picture) { return (static_cast<std::uint32_t>(picture.width) * 3 + 3) / 4 * 4; }
 
-std::uint32_t imageBytes(const Picture& picture) { return rowBytes(picture) * static_cast<std::uint32_t>(picture.height); }
+std::uint32_t imageBytes(const Picture& picture) {
+    return rowBytes(picture) * static_cast<std::uint32_t>(picture.height);
+}
 
 void putInfoHeader(std::string& out, const Picture& picture) {
     putDoubleWord(out, InfoHeaderSize);

@@ -10,19 +10,19 @@
 #include <variant>
 #include <vector>
 
-#include "settings/SettingsDialogTexts.h"
 #include "base/TextLines.h"
+#include "settings/SettingsDialogTexts.h"
 
 namespace zelmora::settings {
 
 // The six controls' values; the defaults are the controls' initial state, ",2N.10".
 struct SettingsDialogFields {
-    std::string decimalSymbol = ",";  // text of ComboBox6_SimboloD
-    int decimalPlaces = 2;            // SpinEdit6_CasasD, 1 to 7
-    bool hideEmptyDecimals = false;   // CheckBox6_OcultarD
+    std::string decimalSymbol = ",";   // text of ComboBox6_SimboloD
+    int decimalPlaces = 2;             // SpinEdit6_CasasD, 1 to 7
+    bool hideEmptyDecimals = false;    // CheckBox6_OcultarD
     std::string groupingSymbol = ".";  // text of ComboBox6_SimboloA
-    int groupingPattern = 1;          // item of ComboBox6_Agrupamento, 0 to 3
-    int leadingZero = 0;              // item of ComboBox6_Zero, 0 or 1
+    int groupingPattern = 1;           // item of ComboBox6_Agrupamento, 0 to 3
+    int leadingZero = 0;               // item of ComboBox6_Zero, 0 or 1
 };
 
 // The controls as the dialog opens on these CONFIG.INI lines (nullopt: no file). Only the first

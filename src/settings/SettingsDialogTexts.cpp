@@ -13,8 +13,8 @@ SettingsDialogTexts SettingsDialogTextsOf(i18n::Language language) {
     d.Label6_CasasD = t("Nº. of decimal places:", "Nº. de decimales:", "Nº. de casas decimais:");
     d.CheckBox6_OcultarD = t("Hide decimals when empty.", "Ocultar decimales cuando están vacíos.",
                              "Ocultar casas decimais quando vazias.");
-    d.Label6_SimboloA = t("Symbol grouping of digits:", "Símbolo de agrupación de dígitos:",
-                          "Símbolo agrupamento de dígitos:");
+    d.Label6_SimboloA =
+        t("Symbol grouping of digits:", "Símbolo de agrupación de dígitos:", "Símbolo agrupamento de dígitos:");
     d.Label6_Agrupamento = t("Grouping of digits:", "Agrupación de dígitos:", "Agrupamento de dígitos:");
     d.Label6_Zero = t("Display leading zero:", "Mostrar cero:", "Exibir zero à esquerda:");
     d.Button6_Salvar = t("Save and Exit", "Guardar y salir", "Salvar e Sair");
@@ -23,8 +23,8 @@ SettingsDialogTexts SettingsDialogTextsOf(i18n::Language language) {
     d.Msg_EqualSymbols = t("The decimal symbol should not be equal to the symbol grouping of digits.",
                            "El símbolo decimal no debe ser igual al símbolo de agrupación de dígitos.",
                            "O símbolo decimal não deve ser igual ao símbolo  agrupamento de dígitos.");
-    d.Msg_EmptyField = t("This field can not be empty.", "Este campo no puede estar vacío.",
-                         "Este campo não pode ser igual a vazio.");
+    d.Msg_EmptyField =
+        t("This field can not be empty.", "Este campo no puede estar vacío.", "Este campo não pode ser igual a vazio.");
     return d;
 }
 

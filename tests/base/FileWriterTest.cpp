@@ -35,7 +35,8 @@ std::string BytesOfPipe(const std::string& path) {
     std::string bytes;
     const int fd = open(path.c_str(), O_RDONLY);
     char buffer[256];
-    for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
     if (fd >= 0) close(fd);
     return bytes;
 }
@@ -202,10 +203,8 @@ TEST_F(FileWriterTest, AWriteThatRunsOutOfRoomKeepsTheOldBytesAndLeavesNoTempora
 void FillUp(const std::string& folder) {
     const int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::string chunk(4096, 'f');
-    while (fd >= 0 && write(fd, chunk.data(), chunk.size()) > 0) {
-    }
-    while (fd >= 0 && write(fd, chunk.data(), 1) > 0) {
-    }
+    while (fd >= 0 && write(fd, chunk.data(), chunk.size()) > 0) {}
+    while (fd >= 0 && write(fd, chunk.data(), 1) > 0) {}
     if (fd >= 0) close(fd);
 }
 
@@ -234,8 +233,7 @@ TEST_F(FileWriterTest, OnAFullFileSystemBothWaysOfWritingKeepTheOldBytes) {
             try {
                 WriteFileAtomically(path, std::string(64 * 1024, 'n'));
                 wrong += 1;
-            } catch (const FileError&) {
-            }
+            } catch (const FileError&) {}
             wrong += BytesOf(path) == old ? 0 : 10;
         }
         for (const std::string& folder : {disk, disk + "/locked"}) {

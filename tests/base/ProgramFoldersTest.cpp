@@ -42,8 +42,9 @@ TEST_F(ProgramFoldersTest, RuntimeFolderKeepsTheBareNames) {
 }
 
 TEST_F(ProgramFoldersTest, InstalledFollowsTheXdgVariablesOrTheirDefaults) {
-    const ProgramFolders set = InstalledFolders(
-        "/usr/share/zelmora-sqrt", environmentOf({{"XDG_CONFIG_HOME", "/c"}, {"XDG_CACHE_HOME", "/k"}, {"HOME", "/h"}}));
+    const ProgramFolders set =
+        InstalledFolders("/usr/share/zelmora-sqrt",
+                         environmentOf({{"XDG_CONFIG_HOME", "/c"}, {"XDG_CACHE_HOME", "/k"}, {"HOME", "/h"}}));
     EXPECT_EQ(set.settings, "/c/zelmora-sqrt");
     EXPECT_EQ(set.written, "/k/zelmora-sqrt");
     EXPECT_EQ(set.shipped, "/usr/share/zelmora-sqrt");

@@ -18,18 +18,18 @@ struct KeysRow {
 void press(CalculatorState& state, char key) {
     using Op = CalculatorState::Operation;
     switch (key) {
-    case '.': state.DecimalPoint(); break;
-    case '+': state.Operator(Op::Add); break;
-    case '-': state.Operator(Op::Subtract); break;
-    case '*': state.Operator(Op::Multiply); break;
-    case '/': state.Operator(Op::Divide); break;
-    case '=': state.Equals(); break;
-    case 'r': state.SquareRoot(); break;
-    case 'n': state.ChangeSign(); break;
-    case 'b': state.Backspace(); break;
-    case 'e': state.ClearEntry(); break;
-    case 'c': state.ClearAll(); break;
-    default: state.Digit(key - '0');
+        case '.': state.DecimalPoint(); break;
+        case '+': state.Operator(Op::Add); break;
+        case '-': state.Operator(Op::Subtract); break;
+        case '*': state.Operator(Op::Multiply); break;
+        case '/': state.Operator(Op::Divide); break;
+        case '=': state.Equals(); break;
+        case 'r': state.SquareRoot(); break;
+        case 'n': state.ChangeSign(); break;
+        case 'b': state.Backspace(); break;
+        case 'e': state.ClearEntry(); break;
+        case 'c': state.ClearAll(); break;
+        default: state.Digit(key - '0');
     }
 }
 

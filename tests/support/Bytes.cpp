@@ -45,6 +45,8 @@ std::uint32_t word(const std::string& bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8;
 }
 
-std::uint32_t doubleWord(const std::string& bytes, std::size_t at) { return word(bytes, at) | word(bytes, at + 2) << 16; }
+std::uint32_t doubleWord(const std::string& bytes, std::size_t at) {
+    return word(bytes, at) | word(bytes, at + 2) << 16;
+}
 
 }  // namespace zelmora::support

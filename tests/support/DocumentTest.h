@@ -69,9 +69,15 @@ struct Snapshot {
 };
 
 inline Snapshot SnapshotOf(const CalculationDocument& doc) {
-    return {doc.ResultText(),       doc.CalculationList(), doc.SelectedIndex(),
-            doc.DisplayedNumber(),  doc.RadicandList(),    doc.InputText(),
-            doc.CurrentCalculationCaption(), doc.ExplanationInserted(), doc.CurrentFileName()};
+    return {doc.ResultText(),
+            doc.CalculationList(),
+            doc.SelectedIndex(),
+            doc.DisplayedNumber(),
+            doc.RadicandList(),
+            doc.InputText(),
+            doc.CurrentCalculationCaption(),
+            doc.ExplanationInserted(),
+            doc.CurrentFileName()};
 }
 
 // Answers from a script and records every dialog asked for, in order: "ask", "open", "save".
@@ -80,8 +86,8 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> openChoices, saveChoices;
     std::vector<std::string> calls;
-    std::vector<std::string> askTexts;            // caption, text of each question
-    std::vector<std::string> dialogSettings;      // title, filter, extension of each dialog
+    std::vector<std::string> askTexts;        // caption, text of each question
+    std::vector<std::string> dialogSettings;  // title, filter, extension of each dialog
     std::vector<std::string> saveInitialPaths;
 
     Answer AskYesNoCancel(const std::string& caption, const std::string& text) override {

@@ -59,7 +59,8 @@ LocalServer::LocalServer() {
     server_.set_read_timeout(2, 0);
     server_.set_write_timeout(2, 0);
     server_.set_keep_alive_max_count(1);
-    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+    server_.Get(".*",
+                [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server cannot bind");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -121,14 +122,14 @@ void LocalServer::answer(const httplib::Request& request, httplib::Response& res
         return;
     }
     const std::size_t total = reply.chunkedBytes;
-    response.set_chunked_content_provider("application/octet-stream", [total, sent = std::size_t{0}](
-                                                                          std::size_t, httplib::DataSink& sink) mutable {
-        const std::string chunk(std::min<std::size_t>(64 * 1024, total - sent), 'x');
-        sent += chunk.size();
-        if (!sink.write(chunk.data(), chunk.size())) return false;
-        if (sent >= total) sink.done();
-        return true;
-    });
+    response.set_chunked_content_provider(
+        "application/octet-stream", [total, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+            const std::string chunk(std::min<std::size_t>(64 * 1024, total - sent), 'x');
+            sent += chunk.size();
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            if (sent >= total) sink.done();
+            return true;
+        });
 }
 
 void LocalServer::waitWhileRunning() {
@@ -149,9 +150,7 @@ RawServer::~RawServer() {
     ::close(listener_);
 }
 
-std::string RawServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-}
+std::string RawServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 void RawServer::run() {
     while (!stop_) {

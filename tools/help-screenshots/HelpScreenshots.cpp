@@ -26,12 +26,12 @@
 #include "base/TextLines.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
+#include "ui/Unit01Principal.h"
+#include "ui/Unit04Idioma.h"
 #include "ui/common/DialogFolder.h"
 #include "ui/common/QtText.h"
 #include "ui/editor/ResultEditor.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
-#include "ui/Unit01Principal.h"
-#include "ui/Unit04Idioma.h"
 
 namespace {
 

@@ -27,17 +27,24 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
 
     auto* grid = new QGridLayout;
     addKey(grid, QStringLiteral("C"), QStringLiteral("Calculator_ClearAll"), 0, 0, &CalculatorDialog::pressClearAll);
-    addKey(grid, QStringLiteral("CE"), QStringLiteral("Calculator_ClearEntry"), 0, 1, &CalculatorDialog::pressClearEntry);
-    addKey(grid, QStringLiteral("\u2190"), QStringLiteral("Calculator_Backspace"), 0, 2, &CalculatorDialog::pressBackspace);
-    addKey(grid, QStringLiteral("\u221A"), QStringLiteral("Calculator_SquareRoot"), 0, 3, &CalculatorDialog::pressSquareRoot);
+    addKey(grid, QStringLiteral("CE"), QStringLiteral("Calculator_ClearEntry"), 0, 1,
+           &CalculatorDialog::pressClearEntry);
+    addKey(grid, QStringLiteral("\u2190"), QStringLiteral("Calculator_Backspace"), 0, 2,
+           &CalculatorDialog::pressBackspace);
+    addKey(grid, QStringLiteral("\u221A"), QStringLiteral("Calculator_SquareRoot"), 0, 3,
+           &CalculatorDialog::pressSquareRoot);
     const int digitRows[10][2] = {{4, 1}, {3, 0}, {3, 1}, {3, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}};
     for (int digit = 0; digit <= 9; ++digit) addDigitKey(grid, digit, digitRows[digit][0], digitRows[digit][1]);
     addKey(grid, QStringLiteral("\u00F7"), QStringLiteral("Calculator_Divide"), 1, 3, &CalculatorDialog::pressDivide);
-    addKey(grid, QStringLiteral("\u00D7"), QStringLiteral("Calculator_Multiply"), 2, 3, &CalculatorDialog::pressMultiply);
-    addKey(grid, QStringLiteral("\u2212"), QStringLiteral("Calculator_Subtract"), 3, 3, &CalculatorDialog::pressSubtract);
+    addKey(grid, QStringLiteral("\u00D7"), QStringLiteral("Calculator_Multiply"), 2, 3,
+           &CalculatorDialog::pressMultiply);
+    addKey(grid, QStringLiteral("\u2212"), QStringLiteral("Calculator_Subtract"), 3, 3,
+           &CalculatorDialog::pressSubtract);
     addKey(grid, QStringLiteral("+"), QStringLiteral("Calculator_Add"), 4, 3, &CalculatorDialog::pressAdd);
-    addKey(grid, QStringLiteral("\u00B1"), QStringLiteral("Calculator_ChangeSign"), 4, 0, &CalculatorDialog::pressChangeSign);
-    addKey(grid, QStringLiteral("."), QStringLiteral("Calculator_DecimalPoint"), 4, 2, &CalculatorDialog::pressDecimalPoint);
+    addKey(grid, QStringLiteral("\u00B1"), QStringLiteral("Calculator_ChangeSign"), 4, 0,
+           &CalculatorDialog::pressChangeSign);
+    addKey(grid, QStringLiteral("."), QStringLiteral("Calculator_DecimalPoint"), 4, 2,
+           &CalculatorDialog::pressDecimalPoint);
     addKey(grid, QStringLiteral("="), QStringLiteral("Calculator_Equals"), 5, 0, &CalculatorDialog::pressEquals, 4);
     layout->addLayout(grid);
 
@@ -119,10 +126,10 @@ void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
 
 bool CalculatorDialog::handleKey(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Backspace: state_.Backspace(); return true;
-    case Qt::Key_Delete: state_.ClearEntry(); return true;
-    case Qt::Key_F9: state_.ChangeSign(); return true;
-    default: break;
+        case Qt::Key_Backspace: state_.Backspace(); return true;
+        case Qt::Key_Delete: state_.ClearEntry(); return true;
+        case Qt::Key_F9: state_.ChangeSign(); return true;
+        default: break;
     }
     const QString text = event->text();
     if (text.size() != 1) return false;
@@ -132,20 +139,20 @@ bool CalculatorDialog::handleKey(QKeyEvent* event) {
         return true;
     }
     switch (c.toLatin1()) {
-    case '.':
-    case ',': state_.DecimalPoint(); return true;
-    case '+': state_.Operator(calculator::CalculatorState::Operation::Add); return true;
-    case '-': state_.Operator(calculator::CalculatorState::Operation::Subtract); return true;
-    case '*':
-    case 'x':
-    case 'X': state_.Operator(calculator::CalculatorState::Operation::Multiply); return true;
-    case '/': state_.Operator(calculator::CalculatorState::Operation::Divide); return true;
-    case '=': state_.Equals(); return true;
-    case 'c':
-    case 'C': state_.ClearAll(); return true;
-    case 'r':
-    case 'R': state_.SquareRoot(); return true;
-    default: return false;
+        case '.':
+        case ',': state_.DecimalPoint(); return true;
+        case '+': state_.Operator(calculator::CalculatorState::Operation::Add); return true;
+        case '-': state_.Operator(calculator::CalculatorState::Operation::Subtract); return true;
+        case '*':
+        case 'x':
+        case 'X': state_.Operator(calculator::CalculatorState::Operation::Multiply); return true;
+        case '/': state_.Operator(calculator::CalculatorState::Operation::Divide); return true;
+        case '=': state_.Equals(); return true;
+        case 'c':
+        case 'C': state_.ClearAll(); return true;
+        case 'r':
+        case 'R': state_.SquareRoot(); return true;
+        default: return false;
     }
 }
 

@@ -37,17 +37,50 @@ private:
     bool handleKey(QKeyEvent* event);
     void refresh();
 
-    void pressAdd() { state_.Operator(calculator::CalculatorState::Operation::Add); refresh(); }
-    void pressSubtract() { state_.Operator(calculator::CalculatorState::Operation::Subtract); refresh(); }
-    void pressMultiply() { state_.Operator(calculator::CalculatorState::Operation::Multiply); refresh(); }
-    void pressDivide() { state_.Operator(calculator::CalculatorState::Operation::Divide); refresh(); }
-    void pressEquals() { state_.Equals(); refresh(); }
-    void pressSquareRoot() { state_.SquareRoot(); refresh(); }
-    void pressChangeSign() { state_.ChangeSign(); refresh(); }
-    void pressDecimalPoint() { state_.DecimalPoint(); refresh(); }
-    void pressBackspace() { state_.Backspace(); refresh(); }
-    void pressClearEntry() { state_.ClearEntry(); refresh(); }
-    void pressClearAll() { state_.ClearAll(); refresh(); }
+    void pressAdd() {
+        state_.Operator(calculator::CalculatorState::Operation::Add);
+        refresh();
+    }
+    void pressSubtract() {
+        state_.Operator(calculator::CalculatorState::Operation::Subtract);
+        refresh();
+    }
+    void pressMultiply() {
+        state_.Operator(calculator::CalculatorState::Operation::Multiply);
+        refresh();
+    }
+    void pressDivide() {
+        state_.Operator(calculator::CalculatorState::Operation::Divide);
+        refresh();
+    }
+    void pressEquals() {
+        state_.Equals();
+        refresh();
+    }
+    void pressSquareRoot() {
+        state_.SquareRoot();
+        refresh();
+    }
+    void pressChangeSign() {
+        state_.ChangeSign();
+        refresh();
+    }
+    void pressDecimalPoint() {
+        state_.DecimalPoint();
+        refresh();
+    }
+    void pressBackspace() {
+        state_.Backspace();
+        refresh();
+    }
+    void pressClearEntry() {
+        state_.ClearEntry();
+        refresh();
+    }
+    void pressClearAll() {
+        state_.ClearAll();
+        refresh();
+    }
 
     calculator::CalculatorState state_;
     double value_ = 0.0;

@@ -11,8 +11,7 @@
 namespace zelmora::ui {
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QtFromCp1252(document::DocumentDialogTitle), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, QtFromCp1252(document::DocumentDialogTitle), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

@@ -84,9 +84,9 @@ document::Answer DialogDocumentUi::AskYesNoCancel(const std::string& caption, co
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Yes: return document::Answer::Yes;
-    case QMessageBox::No: return document::Answer::No;
-    default: return document::Answer::Cancel;
+        case QMessageBox::Yes: return document::Answer::Yes;
+        case QMessageBox::No: return document::Answer::No;
+        default: return document::Answer::Cancel;
     }
 }
 

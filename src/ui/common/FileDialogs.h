@@ -14,11 +14,11 @@ class QWidget;
 namespace zelmora::ui {
 
 struct FileDialogRequest {
-    const char* objectName;     // OpenDialog_Arquivo, SaveDialog_Arquivo, SaveDialog_Resultado
-    std::string title;          // cp1252
-    std::string filter;         // one entry, display text "|" pattern, cp1252
-    std::string defaultExt;     // ".zlr_sqr": appended to a name typed without extension
-    std::string initialPath;    // the file it starts with, or a folder ending in "/"; may be empty
+    const char* objectName;   // OpenDialog_Arquivo, SaveDialog_Arquivo, SaveDialog_Resultado
+    std::string title;        // cp1252
+    std::string filter;       // one entry, display text "|" pattern, cp1252
+    std::string defaultExt;   // ".zlr_sqr": appended to a name typed without extension
+    std::string initialPath;  // the file it starts with, or a folder ending in "/"; may be empty
     // The save dialog asks before replacing an existing file other than initialPath.
     bool askBeforeReplacing = false;
 };

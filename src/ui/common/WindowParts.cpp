@@ -15,9 +15,9 @@
 #include <QWidget>
 
 #include "base/BuildSettings.h"
-#include "pages/PageParts.h"
-#include "i18n/ProductTexts.h"
 #include "base/TextLines.h"
+#include "i18n/ProductTexts.h"
+#include "pages/PageParts.h"
 #include "ui/common/QtText.h"
 
 // The resources live in a static library, so they are registered by hand before first use.
@@ -48,8 +48,7 @@ private:
 };
 
 bool isLeftClick(QEvent* event) {
-    return event->type() == QEvent::MouseButtonRelease &&
-           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 bool isFocusLeavingForAnotherControl(QEvent* event) {
@@ -143,7 +142,8 @@ void OnFocusExit(QWidget* control, std::function<void()> handler) {
 }
 
 void OnFocusEnter(QWidget* control, std::function<void()> handler) {
-    new EventHook(control, [](QEvent* event) { return event->type() == QEvent::FocusIn; }, std::move(handler));
+    new EventHook(
+        control, [](QEvent* event) { return event->type() == QEvent::FocusIn; }, std::move(handler));
 }
 
 void RemoveEventHooks(QWidget* window) {

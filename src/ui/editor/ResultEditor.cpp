@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "ui/editor/EditorAccessibility.h"
 #include "ui/common/QtText.h"
+#include "ui/editor/EditorAccessibility.h"
 
 namespace zelmora::ui {
 
@@ -167,7 +167,8 @@ long ResultEditor::editorPosition(std::size_t cp1252Position) const {
     const long wanted = static_cast<long>(std::min<std::size_t>(cp1252Position, LONG_MAX));
     // A position past the end falls in the last line and stops at its end.
     const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, wanted, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
-    const long lineCharacter = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
+    const long lineCharacter =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
     const QString lineText = text(static_cast<int>(line));
     long position = SendScintilla(SCI_POSITIONFROMLINE, line);
     for (qsizetype i = 0; i < wanted - lineCharacter && i < lineText.size(); ++i) position += utf8Length(lineText[i]);
@@ -176,7 +177,8 @@ long ResultEditor::editorPosition(std::size_t cp1252Position) const {
 
 std::size_t ResultEditor::cp1252Position(long position) const {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
-    const long lineCharacter = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
+    const long lineCharacter =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(SC_LINECHARACTERINDEX_UTF32));
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     return static_cast<std::size_t>(lineCharacter + SendScintilla(SCI_COUNTCHARACTERS, lineStart, position));
 }
@@ -225,22 +227,17 @@ void ResultEditor::keyPressEvent(QKeyEvent* event) {
 bool ResultEditor::switchSelectionMode(QKeyEvent* event) {
     if (event->modifiers() != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
     switch (event->key()) {
-    case Qt::Key_N:
-        SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_STREAM));
-        // Setting the stream mode toggles extension by caret moves; normal mode has none.
-        if (SendScintilla(SCI_GETMOVEEXTENDSSELECTION)) SendScintilla(SCI_CANCEL);
-        return true;
-    case Qt::Key_C:
-        SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_RECTANGLE));
-        return true;
-    case Qt::Key_L:
-        SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_LINES));
-        return true;
-    case Qt::Key_I:
-        // Indenting would edit the text; the read-only editor ignores it.
-        return true;
-    default:
-        return false;
+        case Qt::Key_N:
+            SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_STREAM));
+            // Setting the stream mode toggles extension by caret moves; normal mode has none.
+            if (SendScintilla(SCI_GETMOVEEXTENDSSELECTION)) SendScintilla(SCI_CANCEL);
+            return true;
+        case Qt::Key_C: SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_RECTANGLE)); return true;
+        case Qt::Key_L: SendScintilla(SCI_SETSELECTIONMODE, static_cast<long>(SC_SEL_LINES)); return true;
+        case Qt::Key_I:
+            // Indenting would edit the text; the read-only editor ignores it.
+            return true;
+        default: return false;
     }
 }
 

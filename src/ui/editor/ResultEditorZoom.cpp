@@ -32,18 +32,11 @@ void ResultEditor::followZoom() {
 bool ResultEditor::zoomByKey(QKeyEvent* event) {
     if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::AltModifier)) return false;
     switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomIn();
-        return true;
-    case Qt::Key_Minus:
-        zoomOut();
-        return true;
-    case Qt::Key_0:
-        zoomTo(0);
-        return true;
-    default:
-        return false;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: zoomIn(); return true;
+        case Qt::Key_Minus: zoomOut(); return true;
+        case Qt::Key_0: zoomTo(0); return true;
+        default: return false;
     }
 }
 

@@ -32,23 +32,23 @@ void DocumentDrop::Watch(QWidget* target) {
 
 bool DocumentDrop::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (!DroppedDocumentPath(drag->mimeData())) break;
-        drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const auto path = DroppedDocumentPath(drop->mimeData());
-        if (!path) break;
-        drop->acceptProposedAction();
-        // Opened once the drag is over: the question and any message are modal windows.
-        QTimer::singleShot(0, this, [this, file = *path] { opener_(file); });
-        return true;
-    }
-    default: break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (!DroppedDocumentPath(drag->mimeData())) break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const auto path = DroppedDocumentPath(drop->mimeData());
+            if (!path) break;
+            drop->acceptProposedAction();
+            // Opened once the drag is over: the question and any message are modal windows.
+            QTimer::singleShot(0, this, [this, file = *path] { opener_(file); });
+            return true;
+        }
+        default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,12 +1,12 @@
 #include "ui/mainwindow/ProgramWindows.h"
 
-#include "ui/mainwindow/AfterFirstPaint.h"
 #include "ui/Unit01Principal.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"
 #include "ui/Unit04Idioma.h"
 #include "ui/Unit05Ajuda.h"
 #include "ui/Unit6Config.h"
+#include "ui/mainwindow/AfterFirstPaint.h"
 
 namespace zelmora::ui {
 

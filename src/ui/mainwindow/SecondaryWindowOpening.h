@@ -24,8 +24,7 @@ Window* ReplaceInstance(QPointer<Window>& instance, QWidget* mainWindow) {
 // For the windows that `poll` closes once they hold their outcome: `open` is set while the
 // window is on screen, and cleared by the window's own close.
 template <typename Window>
-void OpenPolledWindow(QPointer<Window>& instance, bool& open, QWidget* mainWindow, const QString& title,
-                      QTimer& poll) {
+void OpenPolledWindow(QPointer<Window>& instance, bool& open, QWidget* mainWindow, const QString& title, QTimer& poll) {
     if (open && instance) {
         BringToFront(instance);
         return;

@@ -17,9 +17,9 @@
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
-#include "ui/print/PrintDialogs.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
+#include "ui/print/PrintDialogs.h"
 
 namespace zelmora::ui {
 namespace {
@@ -61,10 +61,12 @@ void ExerciseSheetDialog::createControls() {
     ComboBox_Quadrados->addItems({text(t.QuadradosNenhum), text(t.QuadradosAlguns), text(t.QuadradosTodos)});
     ComboBox_CasasRaiz = Named(new QComboBox(this), "ComboBox_CasasRaiz");
     ComboBox_CasasRaiz->addItem(text(t.CasasRaizDoFormato));
-    for (int places = 1; places <= exercises::MaxRootPlaces; ++places) ComboBox_CasasRaiz->addItem(QString::number(places));
+    for (int places = 1; places <= exercises::MaxRootPlaces; ++places)
+        ComboBox_CasasRaiz->addItem(QString::number(places));
     Edit_Titulo = Named(new QLineEdit(this), "Edit_Titulo");
     Edit_Semente = Named(new QLineEdit(QString::number(freshSeed()), this), "Edit_Semente");
-    Edit_Semente->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), Edit_Semente));
+    Edit_Semente->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), Edit_Semente));
 
     auto* pairs = new QHBoxLayout;
     pairs->addWidget(SpinBox_ParesDe);
@@ -110,7 +112,8 @@ std::string ExerciseSheetDialog::KeyPathFor(const std::string& sheetPath, const 
     const std::string extension = ".pdf";
     const bool hasExtension = sheetPath.size() >= extension.size() &&
                               sheetPath.compare(sheetPath.size() - extension.size(), extension.size(), extension) == 0;
-    return (hasExtension ? sheetPath.substr(0, sheetPath.size() - extension.size()) : sheetPath) + keySuffix + extension;
+    return (hasExtension ? sheetPath.substr(0, sheetPath.size() - extension.size()) : sheetPath) + keySuffix +
+           extension;
 }
 
 void ExerciseSheetDialog::Button_GravarPDFClick() {
@@ -121,12 +124,14 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
         const exercises::ExerciseOptions options = Options();
         const exercises::ExerciseSheet sheet =
             exercises::BuildExerciseSheet(options, exercises::GenerateExercises(options));
-        pages::WritePdf(*sheetPath, texts.SheetHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
-                        pages::PdfDate::Fixed);
-        pages::WritePdf(KeyPathFor(*sheetPath, texts.KeySuffix), texts.KeyHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
-                        pages::PdfDate::Fixed);
+        pages::WritePdf(
+            *sheetPath, texts.SheetHeading,
+            [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
+            pages::PdfDate::Fixed);
+        pages::WritePdf(
+            KeyPathFor(*sheetPath, texts.KeySuffix), texts.KeyHeading,
+            [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
+            pages::PdfDate::Fixed);
         ShowMessage(this, texts.Msg_SheetsWritten);
     });
 }

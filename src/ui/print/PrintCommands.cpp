@@ -52,9 +52,8 @@ int PrintCommands::paintResult(QPagedPaintDevice& device) const {
 }
 
 void PrintCommands::MI_ImprimirClick() {
-    RunGuarded(window_, [this] {
-        PrintWithDialog(window_, [this](QPagedPaintDevice& device) { return paintResult(device); });
-    });
+    RunGuarded(window_,
+               [this] { PrintWithDialog(window_, [this](QPagedPaintDevice& device) { return paintResult(device); }); });
 }
 
 void PrintCommands::MI_VisualizarImpressaoClick() {

@@ -26,7 +26,7 @@ struct AdvertisingWindowParts {
     std::function<void(int amount)> advanceSplashBar;  // the splash shown now; nothing when none
     std::function<void()> closeSplash;                 // close and destroy the splash shown now
     std::function<bool()> languageSetupPending;
-    std::function<void()> openLanguageDialog;          // exactly as the Language menu item does
+    std::function<void()> openLanguageDialog;  // exactly as the Language menu item does
     AdvertisingPanel& IpHtmlPanel_Publicidade;
 };
 

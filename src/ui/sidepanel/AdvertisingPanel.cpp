@@ -19,8 +19,7 @@ namespace {
 
 // The fixed-pitch text of a page (pre, tt, code...) is set in Courier New; a desktop without
 // it gets its own fixed-pitch face.
-constexpr const char* fixedPitchStyle =
-    "pre, tt, code, kbd, samp { font-family: 'Courier New', monospace; }";
+constexpr const char* fixedPitchStyle = "pre, tt, code, kbd, samp { font-family: 'Courier New', monospace; }";
 
 // Read as bytes, so that a cp1252 file name is opened exactly as the core named it.
 QImage readPicture(const std::filesystem::path& file) {

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "base/BuildSettings.h"
 #include "ads/CurlHttpModule.h"
+#include "base/BuildSettings.h"
 
 namespace zelmora::ui {
 
@@ -16,7 +16,8 @@ QStringList programModuleFiles() {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString file = QString::fromLatin1(ads::HttpModuleFileName);
     return {programFolder.filePath(file),
-            QDir::cleanPath(programFolder.filePath(QString::fromUtf8(base::BuildHttpModuleFromProgram) + QLatin1Char('/') + file))};
+            QDir::cleanPath(
+                programFolder.filePath(QString::fromUtf8(base::BuildHttpModuleFromProgram) + QLatin1Char('/') + file))};
 }
 
 }  // namespace

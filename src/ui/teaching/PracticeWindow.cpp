@@ -12,8 +12,8 @@
 #include "engine/ConfigLines.h"
 #include "teaching/TeachingTexts.h"
 #include "ui/common/QtText.h"
-#include "ui/editor/ResultEditor.h"
 #include "ui/common/WindowParts.h"
+#include "ui/editor/ResultEditor.h"
 
 namespace zelmora::ui {
 namespace {

@@ -82,14 +82,12 @@ void TeachingCommands::MI_MostrarTentativasClick(bool checked) {
     OpenUserSettings()->setValue(showTrialsKey, checked);
 }
 
-double TeachingCommands::radicandInField() const {
-    return engine::PCFormatNum(Cp1252FromQt(radicandField_->text()));
-}
+double TeachingCommands::radicandInField() const { return engine::PCFormatNum(Cp1252FromQt(radicandField_->text())); }
 
 StepByStepWindow* TeachingCommands::openStepByStep() {
     if (stepByStepWindow_) stepByStepWindow_->close();
-    stepByStepWindow_ = new StepByStepWindow(radicandInField(), MI_MostrarTentativas->isChecked(),
-                                             editor_->ZoomLevel(), window_);
+    stepByStepWindow_ =
+        new StepByStepWindow(radicandInField(), MI_MostrarTentativas->isChecked(), editor_->ZoomLevel(), window_);
     stepByStepWindow_->show();
     return stepByStepWindow_;
 }

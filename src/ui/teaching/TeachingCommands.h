@@ -25,8 +25,8 @@ public:
     // Adds Show the trials and Practice to the end of `calculationMenu`, and the View menu to
     // the window's menu bar before `menuAfterView`; puts the remembered trials option into
     // `document` and the remembered zoom into `editor`. Everything given must outlive the commands.
-    TeachingCommands(QMainWindow* window, QMenu* calculationMenu, QMenu* menuAfterView,
-                     const QLineEdit* radicandField, ResultEditor* editor, document::CalculationDocument& document);
+    TeachingCommands(QMainWindow* window, QMenu* calculationMenu, QMenu* menuAfterView, const QLineEdit* radicandField,
+                     ResultEditor* editor, document::CalculationDocument& document);
 
     // The items' captions in the language in force.
     void ApplyCaptions();
