@@ -4,13 +4,13 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "base/ProgramFolders.h"
 #include "base/SafePath.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 
 namespace zelmora::base {
 namespace {
@@ -89,22 +89,16 @@ INSTANTIATE_TEST_SUITE_P(SafePath, HostileName,
 class ScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("zelmora-safepath-" + std::to_string(std::random_device{}()));
+        root_ = scratch_.Path();
         program_ = root_ / "program";
         outside_ = root_ / "outside";
         Write(program_ / "help/PageEN.Html", "page");
         Write(outside_ / "Secret.Html", "secret");
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
 
-    static void Write(const fs::path& file, const std::string& bytes) {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    static void Write(const fs::path& file, const std::string& bytes) { support::WriteBytes(file, bytes); }
 
+    support::ScratchFolder scratch_;
     fs::path root_;
     fs::path program_;
     fs::path outside_;
