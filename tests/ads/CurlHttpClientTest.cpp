@@ -165,9 +165,7 @@ TEST(CurlHttpClientDeadline, ExpiringDuringATransferEndsIt) {
     deadline.SetFromNow(20000ms);
     const auto start = std::chrono::steady_clock::now();
     std::thread expire([&] {
-        const auto giveUp = start + 5s;
-        while (server.Hits("/stalled.htm") == 0 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(1ms);
+        server.WaitForHit("/stalled.htm", 5s);
         deadline.ExpireNow();
     });
     EXPECT_FALSE(client.GetBefore(server.Url("/stalled.htm"), deadline).Succeeded());

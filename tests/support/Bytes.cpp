@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "base/Cp1252.h"
+#include "base/TextLines.h"
 
 namespace zelmora::support {
 
@@ -14,16 +14,7 @@ namespace fs = std::filesystem;
 
 std::string cp(std::string_view utf8) { return base::Cp1252FromUtf8(utf8); }
 
-std::optional<std::string> ReadBytes(const fs::path& path) {
-    std::error_code ignored;
-    // A folder opens as a stream on this system and reads as empty.
-    if (fs::is_directory(path, ignored)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
+std::optional<std::string> ReadBytes(const fs::path& path) { return base::ReadFileBytes(path.string()); }
 
 std::string BytesOf(const fs::path& path) {
     std::optional<std::string> bytes = ReadBytes(path);

@@ -99,6 +99,11 @@ int LocalServer::Hits(const std::string& path) const {
     return found == hits_.end() ? 0 : found->second;
 }
 
+bool LocalServer::WaitForHit(const std::string& path, std::chrono::milliseconds timeLimit) const {
+    std::unique_lock lock(mutex_);
+    return hit_.wait_for(lock, timeLimit, [&] { return hits_.count(path) != 0; });
+}
+
 std::vector<std::string> LocalServer::RequestedPaths() const {
     std::lock_guard lock(mutex_);
     return requested_;
@@ -114,6 +119,7 @@ void LocalServer::answer(const httplib::Request& request, httplib::Response& res
         if (found != replies_.end() && !found->second.empty())
             reply = found->second[std::min<std::size_t>(hit, found->second.size() - 1)];
     }
+    hit_.notify_all();
     if (reply.slow) waitWhileRunning();
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);

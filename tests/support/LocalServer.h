@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -62,6 +63,8 @@ public:
     void AnswerSequence(const std::string& path, std::vector<Reply> replies);
 
     int Hits(const std::string& path) const;
+    // Waits until path has been asked for at least once; false when the time runs out first.
+    bool WaitForHit(const std::string& path, std::chrono::milliseconds timeLimit) const;
     std::vector<std::string> RequestedPaths() const;
 
 private:
@@ -73,6 +76,7 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::condition_variable stopping_;
+    mutable std::condition_variable hit_;
     bool stopRequested_ = false;
     std::map<std::string, std::vector<Reply>> replies_;
     std::map<std::string, int> hits_;
