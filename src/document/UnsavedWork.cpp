@@ -14,7 +14,7 @@ std::string MainWindowTitle(const CalculationDocument& doc) {
 }
 
 std::string UnsavedWorkQuestion() {
-    const i18n::InLanguage t(i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English));
+    const i18n::InLanguage t(i18n::LanguageOfTextsInForce());
     return t("The document has calculations that were not saved. Do you want to save them before closing?",
              "El documento tiene cálculos que no se han guardado. ¿Desea guardarlos antes de cerrar?",
              "O documento tem cálculos que não foram salvos. Deseja salvá-los antes de fechar?");

@@ -124,6 +124,7 @@ bool PTraduzir(std::string_view code) {
 }
 
 const std::string& LanguageInForce() { return state().code; }
+Language LanguageOfTextsInForce() { return LanguageFromCode(state().code).value_or(Language::English); }
 const Captions& CaptionsInForce() { return state().texts->captions; }
 const Catalogue& CatalogueInForce() { return state().texts->texts; }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/Language.h"
+
 namespace zelmora::i18n {
 
 struct Captions {
@@ -50,6 +52,8 @@ const LanguageTexts& TextsOf(std::string_view code);
 bool PTraduzir(std::string_view code);
 
 const std::string& LanguageInForce();
+// The same as a Language.
+Language LanguageOfTextsInForce();
 const Captions& CaptionsInForce();
 const Catalogue& CatalogueInForce();
 

@@ -70,7 +70,7 @@ PrintTexts PrintTextsOf(Language language) {
 }
 
 PrintTexts PrintTextsInForce() {
-    return PrintTextsOf(LanguageFromCode(LanguageInForce()).value_or(Language::English));
+    return PrintTextsOf(LanguageOfTextsInForce());
 }
 
 }  // namespace zelmora::i18n

@@ -9,7 +9,7 @@ namespace zelmora::teaching {
 namespace {
 
 i18n::InLanguage inForce() {
-    return i18n::InLanguage(i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English));
+    return i18n::InLanguage(i18n::LanguageOfTextsInForce());
 }
 
 constexpr char DividedBy = '\xF7';

@@ -45,7 +45,7 @@ QStringList keysOf(const QString& buttonName) {
 QString CalculatorKeyTip(const QString& buttonName) {
     const QStringList keys = keysOf(buttonName);
     if (keys.isEmpty()) return {};
-    const i18n::InLanguage t(i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English));
+    const i18n::InLanguage t(i18n::LanguageOfTextsInForce());
     const std::string label = keys.size() == 1 ? t("Key: ", "Tecla: ", "Tecla: ") : t("Keys: ", "Teclas: ", "Teclas: ");
     return QtFromCp1252(label) + keys.join(QStringLiteral("  "));
 }

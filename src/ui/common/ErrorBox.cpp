@@ -16,24 +16,16 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-namespace {
-
-i18n::Language languageInForce() {
-    return i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English);
-}
-
-}  // namespace
-
 // A file problem is worded in the language in force, its path decoded as the file system spells
 // it; other failures carry only their own text.
 QString ErrorText(const std::exception& failure) {
     const auto* fileError = dynamic_cast<const base::FileError*>(&failure);
     if (fileError == nullptr || !fileError->Problem()) return QString::fromLocal8Bit(failure.what());
     const base::FileProblem& problem = *fileError->Problem();
-    const i18n::FileProblemWording wording = i18n::WordingOf(problem, languageInForce());
+    const i18n::FileProblemWording wording = i18n::WordingOf(problem, i18n::LanguageOfTextsInForce());
     return QtFromCp1252(wording.Before) + QFile::decodeName(problem.path.c_str()) + QtFromCp1252(wording.After);
 }
 
-QString UnknownErrorText() { return QtFromCp1252(i18n::UnexpectedErrorText(languageInForce())); }
+QString UnknownErrorText() { return QtFromCp1252(i18n::UnexpectedErrorText(i18n::LanguageOfTextsInForce())); }
 
 }  // namespace zelmora::ui

@@ -19,10 +19,6 @@ namespace {
 
 const QString recentKey = QStringLiteral("RecentDocuments");
 
-i18n::Language languageInForce() {
-    return i18n::LanguageFromCode(i18n::LanguageInForce()).value_or(i18n::Language::English);
-}
-
 document::RecentDocuments readRecentDocuments() {
     std::vector<std::string> paths;
     for (const QString& path : OpenUserSettings()->value(recentKey).toStringList()) {
@@ -48,7 +44,7 @@ RecentDocumentsMenu::RecentDocumentsMenu(QWidget* window, QMenu* fileMenu, Opene
 }
 
 void RecentDocumentsMenu::ApplyCaptions() {
-    MM_Recentes->setTitle(QtFromCp1252(document::RecentDocumentsTitle(languageInForce())));
+    MM_Recentes->setTitle(QtFromCp1252(document::RecentDocumentsTitle(i18n::LanguageOfTextsInForce())));
 }
 
 // Filled when it opens, so that it shows what other windows of the program remembered too.
@@ -63,7 +59,7 @@ void RecentDocumentsMenu::MM_RecentesShow() {
         connect(item, &QAction::triggered, this, [this, path] { openRecentDocument(path); });
     }
     if (recent.Paths().empty()) {
-        MM_Recentes->addAction(QtFromCp1252(document::NoRecentDocumentsText(languageInForce())))->setEnabled(false);
+        MM_Recentes->addAction(QtFromCp1252(document::NoRecentDocumentsText(i18n::LanguageOfTextsInForce())))->setEnabled(false);
     }
 }
 
@@ -75,7 +71,7 @@ void RecentDocumentsMenu::openRecentDocument(const std::string& path) {
     document::RecentDocuments recent = readRecentDocuments();
     recent.Forget(path);
     writeRecentDocuments(recent);
-    const document::MissingRecentWording wording = document::MissingRecentDocumentWording(languageInForce());
+    const document::MissingRecentWording wording = document::MissingRecentDocumentWording(i18n::LanguageOfTextsInForce());
     QMessageBox box(QMessageBox::Warning, window_->windowTitle(),
                     QtFromCp1252(wording.Before) + QFile::decodeName(path.c_str()) + QtFromCp1252(wording.After),
                     QMessageBox::Ok, window_);
