@@ -156,7 +156,7 @@ std::string combinationProblem(const Options& options) {
     if (options.worksheet && documentFiles)
         return "--worksheet cannot be combined with --open, --save, --html or --rtf";
     if (options.worksheet && options.pdfPath) return "--worksheet cannot be combined with --pdf";
-    if (options.exercises.count || options.exercises.sheetPath || options.exercises.keyPath)
+    if (AsksForSheet(options.exercises) || options.exercises.sheetPath || options.exercises.keyPath)
         return ExerciseProblem(options);
     if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))
         return "invalid number format \"" + *options.format + "\" (six characters, e.g. \",2N.10\")";

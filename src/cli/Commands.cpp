@@ -95,7 +95,7 @@ void ApplySettings(const Options& options) {
 }
 
 std::string RunCommand(const Options& options) {
-    if (options.exercises.count) return RunExercises(options);
+    if (AsksForSheet(options.exercises)) return RunExercises(options);
     return options.worksheet ? worksheets(options) : documentResult(options);
 }
 

@@ -31,7 +31,7 @@ private:
 
 std::string RunExercises(const Options& options) {
     const exercises::ExerciseOptions o = ExerciseOptionsOf(options);
-    const std::vector<exercises::Exercise> list = exercises::GenerateExercises(o);
+    const std::vector<exercises::Exercise> list = ExercisesOf(options);
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
     const i18n::PrintTexts texts = i18n::PrintTextsInForce();
     WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);

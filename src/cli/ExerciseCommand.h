@@ -1,10 +1,12 @@
-// Exercise sheets from the command-line tool: --exercises N with its options writes the student
-// sheet and the answer key as PDF files (and, with --save, the exercises as a document file),
-// from the same generator and the same page layout as the window's dialog.
+// Exercise sheets from the command-line tool: --exercises N with its options (or the teacher's
+// own radicands, --radicands "A;B;C") writes the student sheet and the answer key as PDF files
+// (and, with --save, the exercises as a document file), from the same generator and the same
+// page layout as the window's dialog.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exercises/ExerciseGenerator.h"
 
@@ -24,13 +26,26 @@ struct ExerciseRequest {
     std::string seed = "1";             // --seed S
     std::optional<std::string> title;   // --title TEXT, in the encoding of the arguments
     std::optional<std::string> sheetPath, keyPath;
+    std::optional<std::string> givenRadicands;  // --radicands "A;B;C": instead of the draw
+    bool showPairs = false;                     // --show-pairs: the sheet writes the digit pairs
 };
 
-// Adds --exercises, --pairs, --radicand-places, --perfect, --seed, --title, --sheet and --key.
+// --exercises or --radicands: the tool makes a sheet instead of a document.
+bool AsksForSheet(const ExerciseRequest& request);
+
+// Adds --exercises, --pairs, --radicand-places, --perfect, --seed, --title, --sheet, --key,
+// --radicands and --show-pairs.
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& request);
 
 // What is wrong with the request (ranges, missing files, options it excludes); empty when fine.
 std::string ExerciseProblem(const Options& options);
+
+// What is wrong with the radicands of --radicands, in the number format in force (so judged
+// once the settings apply); empty when fine or not given.
+std::string GivenRadicandProblem(const Options& options);
+
+// The exercises of a request that ExerciseProblem and GivenRadicandProblem accept.
+std::vector<exercises::Exercise> ExercisesOf(const Options& options);
 
 // The generator's options of a request that ExerciseProblem accepts.
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);

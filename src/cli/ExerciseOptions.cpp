@@ -5,7 +5,10 @@
 #include <charconv>
 
 #include "cli/CommandLine.h"
+#include "engine/ConfigLines.h"
 #include "exercises/ExerciseGenerator.h"
+#include "exercises/ExerciseSheetTexts.h"
+#include "exercises/GivenRadicands.h"
 #include "base/Cp1252.h"
 
 namespace zelmora::cli {
@@ -39,7 +42,8 @@ std::optional<exercises::PerfectSquares> perfectSquares(const std::string& text)
 }
 
 std::string rangeProblem(const ExerciseRequest& r) {
-    if (*r.count < 1 || *r.count > exercises::MaxExercises) return "--exercises takes 1 to 60 exercises";
+    if (r.count && r.givenRadicands) return "--radicands gives the exercises itself; leave out --exercises";
+    if (r.count && (*r.count < 1 || *r.count > exercises::MaxExercises)) return "--exercises takes 1 to 60 exercises";
     if (!pairRange(r.pairs)) return "--pairs takes A-B or A, digit pairs from 1 to 8, A not above B";
     if (r.radicandPlaces < 0 || r.radicandPlaces > exercises::MaxRadicandPlaces)
         return "--radicand-places takes 0 to 3";
@@ -64,18 +68,41 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
     app.add_option("--title", r.title, "a title line for both sheets (class, date)")->type_name("TEXT");
     app.add_option("--sheet", r.sheetPath, "the student sheet, a PDF file")->type_name("FILE");
     app.add_option("--key", r.keyPath, "the answer key, a PDF file")->type_name("FILE");
+    app.add_option("--radicands", r.givenRadicands,
+                   "the sheet's radicands, separated by \";\" (instead of --exercises;\n"
+                   "the draw's options are then not used)")
+        ->type_name("\"A;B;C\"");
+    app.add_flag("--show-pairs", r.showPairs, "write the radicands on the sheet in their digit pairs");
+}
+
+bool AsksForSheet(const ExerciseRequest& request) { return request.count || request.givenRadicands; }
+
+std::string GivenRadicandProblem(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    if (!r.givenRadicands) return {};
+    const char decimalSymbol = engine::FormatInForce().DecimalSymbol;
+    const exercises::RadicandList list = exercises::ParseRadicandList(*r.givenRadicands, decimalSymbol);
+    if (list.problem == exercises::RadicandListProblem::None) return {};
+    return "--radicands: " + exercises::RadicandListMessage(list, decimalSymbol, i18n::Language::English);
+}
+
+std::vector<exercises::Exercise> ExercisesOf(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    if (!r.givenRadicands) return exercises::GenerateExercises(ExerciseOptionsOf(options));
+    return exercises::ParseRadicandList(*r.givenRadicands, engine::FormatInForce().DecimalSymbol).exercises;
 }
 
 std::string ExerciseProblem(const Options& options) {
     const ExerciseRequest& r = options.exercises;
-    if (!r.count) {
-        if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises";
+    if (!AsksForSheet(r)) {
+        if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises or --radicands";
         return {};
     }
     if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
         options.worksheet || options.explanation)
-        return "--exercises cannot be combined with radicands, --open, --html, --rtf, --pdf, --worksheet or --explanation";
-    if (!r.sheetPath || !r.keyPath) return "--exercises needs --sheet FILE and --key FILE";
+        return "--exercises and --radicands cannot be combined with radicands, --open, --html, --rtf, --pdf, "
+               "--worksheet or --explanation";
+    if (!r.sheetPath || !r.keyPath) return "--exercises and --radicands need --sheet FILE and --key FILE";
     return rangeProblem(r);
 }
 
@@ -83,7 +110,9 @@ exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
     const ExerciseRequest& r = options.exercises;
     const PairRange pairs = *pairRange(r.pairs);
     exercises::ExerciseOptions o;
-    o.count = *r.count;
+    o.count = r.count ? *r.count : 1;
+    o.givenRadicands = r.givenRadicands.has_value();
+    o.showPairs = r.showPairs;
     o.minPairs = pairs.low;
     o.maxPairs = pairs.high;
     o.radicandPlaces = r.radicandPlaces;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "i18n/Catalogue.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "pages/ResultPages.h"
@@ -46,13 +47,16 @@ void WriteResultPdf(const std::string& path, const base::Lines& lines, const std
 
 void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
                        const i18n::PrintTexts& texts) {
+    const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(i18n::LanguageOfTextsInForce());
     withApplication([&] {
-        pages::WritePdf(sheetPath, texts.SheetHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
-                        pages::PdfDate::Fixed);
-        pages::WritePdf(keyPath, texts.KeyHeading,
-                        [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
-                        pages::PdfDate::Fixed);
+        pages::WritePdf(
+            sheetPath, texts.SheetHeading,
+            [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts, sheetTexts); },
+            pages::PdfDate::Fixed);
+        pages::WritePdf(
+            keyPath, texts.KeyHeading,
+            [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
+            pages::PdfDate::Fixed);
     });
 }
 

@@ -30,7 +30,9 @@ int usageError(const std::string& problem) {
 // Standard input and the radicands can only be judged once the number format is known.
 std::string radicandProblem(cli::Options& options) {
     options.radicands = cli::WithStandardInput(options.radicands, std::cin);
-    if (options.radicands.empty() && !options.openPath && !options.exercises.count) return "no radicand given";
+    if (const std::string given = cli::GivenRadicandProblem(options); !given.empty()) return given;
+    if (options.radicands.empty() && !options.openPath && !cli::AsksForSheet(options.exercises))
+        return "no radicand given";
     if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
         return "radicand \"" + *wrong + "\" is not a number";
     return {};

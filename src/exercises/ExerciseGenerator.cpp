@@ -45,12 +45,6 @@ std::uint64_t isqrt(std::uint64_t n) {
     return root;
 }
 
-bool isPerfectSquare(std::uint64_t scaled, int places) {
-    if (places % 2 == 1) return false;  // an odd number of decimals is no square of a decimal
-    const std::uint64_t root = isqrt(scaled);
-    return root * root == scaled;
-}
-
 Exercise makeExercise(std::string digits, bool perfect) {
     Exercise exercise;
     exercise.digits = std::move(digits);
@@ -80,7 +74,7 @@ Exercise otherRadicand(SeededDraw& draw, int pairs, int radicandPlaces) {
             const std::uint64_t fraction = 10 * draw.Below(powerOfTen(places - 1)) + draw.Between(1, 9);
             scaled = integer * powerOfTen(places) + fraction;
         }
-        if (!isPerfectSquare(scaled, places)) return makeExercise(withPlaces(scaled, places), false);
+        if (!IsPerfectSquare(scaled, places)) return makeExercise(withPlaces(scaled, places), false);
     }
 }
 
@@ -119,6 +113,12 @@ std::vector<Exercise> GenerateExercises(const ExerciseOptions& requested) {
         exercises.push_back(std::move(exercise));
     }
     return exercises;
+}
+
+bool IsPerfectSquare(std::uint64_t scaled, int places) {
+    if (places % 2 == 1) return false;  // an odd number of decimals is no square of a decimal
+    const std::uint64_t root = isqrt(scaled);
+    return root * root == scaled;
 }
 
 std::string RadicandListing(const std::vector<Exercise>& exercises) {

@@ -39,6 +39,8 @@ struct ExerciseOptions {
     int rootPlaces = 0;          // decimal places of the root: 0 keeps the number format's, else 1..7
     std::string title;           // class, date: a free line at the head of both sheets (cp1252)
     std::uint64_t seed = 1;
+    bool showPairs = false;       // the sheet writes each radicand in its digit pairs
+    bool givenRadicands = false;  // the teacher gave the radicands: no seed to print
 };
 
 // Every field brought into its range (a reversed pair range is swapped).
@@ -53,6 +55,9 @@ struct Exercise {
 
 // The exercises of the (reduced) options, numbered from 1.
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
+
+// Whether scaled / 10^places is the square of a decimal.
+bool IsPerfectSquare(std::uint64_t scaled, int places);
 
 // The radicands alone, one a line followed by CR LF: what the same seed must reproduce.
 std::string RadicandListing(const std::vector<Exercise>& exercises);

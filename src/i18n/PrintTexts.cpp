@@ -42,9 +42,6 @@ void dialogTexts(const InLanguage& t, PrintTexts& p) {
                          "Hoja de ejercicios (el solucionario se escribe a su lado)",
                          "Folha de exercícios (o gabarito é gravado ao lado)");
     p.KeySuffix = t("-key", "-solucionario", "-gabarito");
-    p.Msg_SheetsWritten = t("The exercise sheet and its answer key were written.",
-                            "Se escribieron la hoja de ejercicios y su solucionario.",
-                            "A folha de exercícios e o seu gabarito foram gravados.");
 }
 
 void pageTexts(const InLanguage& t, PrintTexts& p) {

@@ -17,7 +17,7 @@ struct PrintTexts {
     std::string Label_Quadrados, QuadradosNenhum, QuadradosAlguns, QuadradosTodos;
     std::string Label_CasasRaiz, CasasRaizDoFormato, Label_Titulo, Label_Semente;
     std::string Button_GravarPDF, Button_AbrirDocumento, Button_Fechar;
-    std::string SheetSaveTitle, KeySuffix, Msg_SheetsWritten;
+    std::string SheetSaveTitle, KeySuffix;
     // On the pages
     std::string SheetHeading, KeyHeading, NameLine, Instruction, RootPlacesLine, SeedLine;
 };

@@ -1,10 +1,12 @@
 #include "pages/ExercisePages.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 
 #include "document/CalculationDocument.h"
+#include "pages/ColumnPages.h"
 #include "pages/PageParts.h"
 #include "pages/PageText.h"
 #include "pages/WorksheetSteps.h"
@@ -12,89 +14,173 @@
 namespace zelmora::pages {
 namespace {
 
-constexpr qreal WorkingLinePoints = 15;
-// Ruled lines per step of the answer (the trial, the subtraction, the remainder), and two more
-// for the root and the proof.
-constexpr int WorkingLinesPerStep = 3;
-constexpr int WorkingLinesBesides = 2;
+constexpr int SheetColumns = 2;
+constexpr qreal ColumnGapPoints = 18;
+// Working space of the pupil: three lines of handwriting per step (the trial, the product
+// under the remainder, the new remainder) and room for the proof below the last step.
+constexpr qreal HandwritingLinePoints = 13;
+constexpr int HandwritingLinesPerStep = 3;
+constexpr int HandwritingLinesBesides = 1;
 constexpr qreal RadicandPoints = 13;
+// The key packs worksheets in columns at a size a teacher reads comfortably; below the smallest
+// they take the full width.
+constexpr qreal LargestKeyPoints = 8;
+constexpr qreal SmallestKeyPoints = 6.5;
 
-std::vector<Block> heading(const QPaintDevice& device, const exercises::ExerciseSheet& sheet,
-                           const std::string& title, std::vector<QString> notes) {
+Unit firstHeading(const QPaintDevice& device, const exercises::ExerciseSheet& sheet, const std::string& title,
+                  std::vector<Piece> notes) {
     const qreal width = device.width();
     Unit unit{TitleRow(device, PageString(document::DocumentDialogTitle), width),
               TextLine(device, SansFont(14, true), PageString(title))};
     if (!sheet.title.empty()) unit.push_back(TextLine(device, SansFont(11), PageString(sheet.title)));
-    for (const QString& note : notes) unit.push_back(TextLine(device, SansFont(10), note));
+    for (Piece& note : notes) unit.push_back(std::move(note));
     unit.push_back(Rule(device, width));
-    return {Block{{std::move(unit)}, true}};
+    return unit;
 }
+
+// The heading and the teacher's line on one line, on every page after the first.
+Unit laterHeading(const QPaintDevice& device, const exercises::ExerciseSheet& sheet, const std::string& title) {
+    QString line = PageString(title);
+    if (!sheet.title.empty()) line += QStringLiteral(" \u2013 ") + PageString(sheet.title);
+    return {TextLine(device, SansFont(11, true), line), Rule(device, device.width())};
+}
+
+Piece note(const QPaintDevice& device, const QString& text) { return TextLine(device, SansFont(10), text); }
 
 QString rootPlacesNote(const exercises::ExerciseSheet& sheet, const i18n::PrintTexts& texts) {
     return PageString(texts.RootPlacesLine) + QStringLiteral(" %1").arg(sheet.rootPlaces);
 }
 
-// "3.   √ 03.96.01,00.00": the number in bold, the radicand in the worksheet's fixed pitch.
-Piece exerciseHeading(const QPaintDevice& device, const exercises::SheetEntry& entry, const QFont& radicandFont) {
-    const QFont numberFont = SansFont(11, true);
-    const QString number = QStringLiteral("%1.").arg(entry.number);
-    const QString radicand = QStringLiteral("\u221A ") + PageString(entry.radicand);
-    const QFontMetricsF metrics(radicandFont, &device);
-    const qreal indent = Points(device, 28);
-    const qreal ascent = metrics.ascent();
-    return {metrics.lineSpacing() + Points(device, 4), [=](QPainter& painter, qreal top) {
-                painter.setFont(numberFont);
-                painter.drawText(QPointF(0, top + ascent), number);
-                painter.setFont(radicandFont);
-                painter.drawText(QPointF(indent, top + ascent), radicand);
+// "Name: ______________  Date: ________", with room to write on the lines.
+Piece nameAndDate(const QPaintDevice& device, const QString& name, const QString& date) {
+    const QFont font = SansFont(11);
+    const QFontMetricsF metrics(font, &device);
+    const qreal height = Points(device, 30);
+    const qreal baseline = height - Points(device, 8);
+    const qreal width = device.width();
+    const qreal gap = Points(device, 6);
+    const qreal pen = Points(device, 0.6);
+    const qreal dateLeft = width * 0.68;
+    const qreal underline = Points(device, 2);
+    return {height, [=](QPainter& painter, qreal top) {
+                painter.setFont(font);
+                painter.drawText(QPointF(0, top + baseline), name);
+                painter.drawText(QPointF(dateLeft, top + baseline), date);
+                painter.setPen(QPen(Qt::black, pen));
+                const qreal y = top + baseline + underline;
+                painter.drawLine(QPointF(metrics.horizontalAdvance(name) + gap, y), QPointF(dateLeft - 2 * gap, y));
+                painter.drawLine(QPointF(dateLeft + metrics.horizontalAdvance(date) + gap, y), QPointF(width, y));
+                painter.setPen(QPen(Qt::black));
             }};
 }
 
-int longestWorksheetLine(const exercises::ExerciseSheet& sheet) {
+// "3.  √‾‾‾‾‾‾": the number in bold, then the radicand under a root sign whose bar spans it.
+Piece exerciseHeading(const QPaintDevice& device, int number, const QString& radicand) {
+    const QFont numberFont = SansFont(11, true);
+    const QFont radicandFont = FixedFont(RadicandPoints);
+    const QFontMetricsF metrics(radicandFont, &device);
+    const QString numberText = QStringLiteral("%1.").arg(number);
+    const qreal ascent = metrics.ascent();
+    const qreal barTop = Points(device, 3);
+    const qreal baseline = barTop + Points(device, 2) + ascent;
+    const qreal signLeft = Points(device, 26);
+    const qreal signWidth = Points(device, 9);
+    const qreal textLeft = signLeft + signWidth + Points(device, 2);
+    const qreal barEnd = textLeft + metrics.horizontalAdvance(radicand) + Points(device, 3);
+    const qreal bottom = baseline + metrics.descent();
+    const qreal pen = Points(device, 0.9);
+    return {bottom + Points(device, 6), [=](QPainter& painter, qreal top) {
+                painter.setFont(numberFont);
+                painter.drawText(QPointF(0, top + baseline), numberText);
+                painter.setFont(radicandFont);
+                painter.drawText(QPointF(textLeft, top + baseline), radicand);
+                QPainterPath sign;
+                sign.moveTo(signLeft, top + bottom - (bottom - barTop) * 0.45);
+                sign.lineTo(signLeft + signWidth * 0.3, top + bottom - (bottom - barTop) * 0.55);
+                sign.lineTo(signLeft + signWidth * 0.6, top + bottom);
+                sign.lineTo(signLeft + signWidth, top + barTop);
+                sign.lineTo(barEnd, top + barTop);
+                painter.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawPath(sign);
+                painter.setPen(QPen(Qt::black));
+            }};
+}
+
+QString sheetRadicand(const exercises::ExerciseSheet& sheet, const exercises::SheetEntry& entry) {
+    return PageString(sheet.showPairs ? entry.radicand : entry.plainRadicand);
+}
+
+// The lines of the digits' layout hold the bar between the working and its notes; the other
+// lines (the proof and the result) are sentences, which may wrap.
+bool isLayoutLine(const std::string& line) { return line.find('|') != std::string::npos; }
+
+int longestLayoutLine(const exercises::ExerciseSheet& sheet) {
     std::size_t longest = 0;
     for (const exercises::SheetEntry& entry : sheet.entries)
-        for (const std::string& line : entry.worksheet) longest = std::max(longest, line.size());
+        for (const std::string& line : entry.worksheet)
+            if (isLayoutLine(line)) longest = std::max(longest, line.size());
     return static_cast<int>(longest);
 }
 
+void addWorksheetLine(Unit& unit, const QPaintDevice& device, const QFont& font, const std::string& line, qreal width) {
+    if (isLayoutLine(line) || line.empty()) {
+        unit.push_back(TextLine(device, font, PageString(line)));
+        return;
+    }
+    for (Piece& piece : Paragraph(device, font, PageString(line), width)) unit.push_back(std::move(piece));
+}
+
+ColumnLayout columnsOf(const QPaintDevice& device, int columns) { return {columns, Points(device, ColumnGapPoints)}; }
+
 }  // namespace
 
-int PaintStudentSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet& sheet, const i18n::PrintTexts& texts) {
-    const qreal width = device.width();
-    const QString nameLine = PageString(texts.NameLine) + QStringLiteral(" ") + QString(60, QLatin1Char('_'));
-    std::vector<Block> blocks =
-        heading(device, sheet, texts.SheetHeading, {nameLine, PageString(texts.Instruction), rootPlacesNote(sheet, texts)});
-    const QFont radicandFont = FixedFont(RadicandPoints);
-    const qreal spacing = Points(device, WorkingLinePoints);
+int PaintStudentSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet& sheet, const i18n::PrintTexts& texts,
+                      const exercises::ExerciseSheetTexts& sheetTexts) {
+    const Unit first =
+        firstHeading(device, sheet, texts.SheetHeading,
+                     {nameAndDate(device, PageString(texts.NameLine), PageString(sheetTexts.DateLine)),
+                      note(device, PageString(texts.Instruction)), note(device, rootPlacesNote(sheet, texts))});
+    const Unit later = laterHeading(device, sheet, texts.SheetHeading);
+    const qreal lineHeight = Points(device, HandwritingLinePoints);
+    std::vector<Block> blocks;
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        Unit unit{exerciseHeading(device, entry, radicandFont)};
         const int steps = static_cast<int>(StepGroups(entry.worksheet).size());
-        for (Piece& line : RuledLines(device, WorkingLinesPerStep * steps + WorkingLinesBesides, spacing, width))
-            unit.push_back(std::move(line));
-        unit.push_back(Space(Points(device, 14)));
+        const int lines = HandwritingLinesPerStep * steps + HandwritingLinesBesides;
+        Unit unit{exerciseHeading(device, entry.number, sheetRadicand(sheet, entry)), Space(lineHeight * lines)};
         blocks.push_back({{std::move(unit)}, true});
     }
-    return PaintBlocks(device, blocks);
+    return PaintColumnPages(device, first, later, blocks, columnsOf(device, SheetColumns));
 }
 
 int PaintAnswerKey(QPagedPaintDevice& device, const exercises::ExerciseSheet& sheet, const i18n::PrintTexts& texts) {
-    const qreal width = device.width();
-    const QString seedNote = PageString(texts.SeedLine) + QStringLiteral(" %1").arg(sheet.seed);
-    std::vector<Block> blocks = heading(device, sheet, texts.KeyHeading, {rootPlacesNote(sheet, texts), seedNote});
-    const QFont fixed = FixedFont(FittedFixedPoints(device, width, longestWorksheetLine(sheet)));
-    const QFont radicandFont = FixedFont(RadicandPoints);
+    std::vector<Piece> notes{note(device, rootPlacesNote(sheet, texts))};
+    if (sheet.seeded) notes.push_back(note(device, PageString(texts.SeedLine) + QStringLiteral(" %1").arg(sheet.seed)));
+    const Unit first = firstHeading(device, sheet, texts.KeyHeading, std::move(notes));
+    const Unit later = laterHeading(device, sheet, texts.KeyHeading);
+    const int longest = longestLayoutLine(sheet);
+    ColumnLayout layout = columnsOf(device, SheetColumns);
+    qreal points = FittedFixedPoints(device, ColumnWidth(device, layout), longest, LargestKeyPoints, SmallestKeyPoints);
+    if (QFontMetricsF(FixedFont(points), &device).horizontalAdvance(QLatin1Char('0')) * longest >
+        ColumnWidth(device, layout)) {
+        layout = columnsOf(device, 1);
+        points = FittedFixedPoints(device, ColumnWidth(device, layout), longest, LargestKeyPoints);
+    }
+    const QFont fixed = FixedFont(points);
+    const qreal width = ColumnWidth(device, layout);
+    std::vector<Block> blocks;
     for (const exercises::SheetEntry& entry : sheet.entries) {
         Block block;
         for (const base::Lines& group : StepGroups(entry.worksheet)) {
             Unit unit;
-            if (block.units.empty()) unit.push_back(exerciseHeading(device, entry, radicandFont));
-            for (const std::string& line : group) unit.push_back(TextLine(device, fixed, PageString(line)));
+            if (block.units.empty())
+                unit.push_back(exerciseHeading(device, entry.number, PageString(entry.plainRadicand)));
+            for (const std::string& line : group) addWorksheetLine(unit, device, fixed, line, width);
             block.units.push_back(std::move(unit));
         }
         block.units.back().push_back(Space(Points(device, 14)));
         blocks.push_back(std::move(block));
     }
-    return PaintBlocks(device, blocks);
+    return PaintColumnPages(device, first, later, blocks, layout);
 }
 
 }  // namespace zelmora::pages

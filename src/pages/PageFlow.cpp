@@ -19,12 +19,14 @@ qreal heightOf(const Block& block) {
 
 class Pager {
 public:
-    explicit Pager(qreal pageHeight) : pageHeight_(pageHeight), pages_(1) {}
+    explicit Pager(std::function<qreal(int slot)> slotHeight)
+        : slotHeight_(std::move(slotHeight)), pageHeight_(slotHeight_(0)), pages_(1) {}
 
     // A new page when what follows does not fit below what the page already holds.
     void makeRoomFor(qreal height) {
         if (top_ > 0 && top_ + height > pageHeight_) {
             pages_.emplace_back();
+            pageHeight_ = slotHeight_(static_cast<int>(pages_.size()) - 1);
             top_ = 0;
         }
     }
@@ -37,6 +39,7 @@ public:
     std::vector<PageContent> take() { return std::move(pages_); }
 
 private:
+    std::function<qreal(int slot)> slotHeight_;
     qreal pageHeight_;
     qreal top_ = 0;
     std::vector<PageContent> pages_;
@@ -45,7 +48,11 @@ private:
 }  // namespace
 
 std::vector<PageContent> Paginate(const std::vector<Block>& blocks, qreal pageHeight) {
-    Pager pager(pageHeight);
+    return Paginate(blocks, [pageHeight](int) { return pageHeight; });
+}
+
+std::vector<PageContent> Paginate(const std::vector<Block>& blocks, const std::function<qreal(int slot)>& slotHeight) {
+    Pager pager(slotHeight);
     for (const Block& block : blocks) {
         const qreal height = heightOf(block);
         if (block.keepTogether && height <= pager.pageHeight()) pager.makeRoomFor(height);

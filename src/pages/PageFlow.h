@@ -34,6 +34,10 @@ using PageContent = std::vector<PlacedPiece>;
 // The pieces of every page, for pages of the given height.
 std::vector<PageContent> Paginate(const std::vector<Block>& blocks, qreal pageHeight);
 
+// The same for runs of varying height (a page's columns below a heading): slotHeight gives the
+// height of the n-th run, counted from 0.
+std::vector<PageContent> Paginate(const std::vector<Block>& blocks, const std::function<qreal(int slot)>& slotHeight);
+
 // Lays the blocks out on the device's pages (from the painter's origin, the page's printable
 // area) with a footer of page numbers; the number of pages.
 int PaintBlocks(QPagedPaintDevice& device, const std::vector<Block>& blocks);

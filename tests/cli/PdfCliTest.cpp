@@ -13,6 +13,7 @@
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
+#include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
 #include "base/Cp1252.h"
 
@@ -72,15 +73,16 @@ TEST_F(PdfCliTest, ExercisesWriteSheetKeyAndDocumentTheSameForTheSameSeed) {
     const std::vector<exercises::Exercise> list = exercises::GenerateExercises(o);
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
 
-    const std::vector<std::string> sheetPages = PdfPages(PathOf("s1.pdf"));
+    const std::vector<std::string> sheetPages = PdfPagesInDrawingOrder(PathOf("s1.pdf"));
     std::vector<std::string> radicands, keyLines;
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        radicands.push_back(std::to_string(entry.number) + ". \u221A " + entry.radicand);
+        radicands.push_back(std::to_string(entry.number) + ". " + entry.plainRadicand);
         keyLines.push_back(radicands.back());
-        for (const std::string& line : ExpectedLines(entry.worksheet)) keyLines.push_back(line);
+        for (const std::string& line : ExpectedLines(entry.worksheet))
+            if (line.find('|') != std::string::npos) keyLines.push_back(line);
     }
     EXPECT_EQ(FirstMissingInOrder(radicands, sheetPages), "");
-    EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPages(PathOf("k1.pdf"))), "");
+    EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPagesInDrawingOrder(PathOf("k1.pdf"))), "");
     // The same files, byte for byte.
     EXPECT_EQ(base::ReadFileBytes(PathOf("s1.pdf")), base::ReadFileBytes(PathOf("s2.pdf")));
     EXPECT_EQ(base::ReadFileBytes(PathOf("k1.pdf")), base::ReadFileBytes(PathOf("k2.pdf")));
@@ -89,6 +91,21 @@ TEST_F(PdfCliTest, ExercisesWriteSheetKeyAndDocumentTheSameForTheSameSeed) {
     const auto saved = base::ReadLinesFile(PathOf("e.zlr_sqr"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->front(), std::to_string(list.size()));
+}
+
+TEST_F(PdfCliTest, GivenRadicandsMakeTheSheetAndTheKeyOfThemInTheirOrder) {
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --radicands '39601; 2,25;12345,678' --sheet s.pdf --key k.pdf"), 0);
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --radicands '39601;2,25' --show-pairs --sheet p.pdf --key q.pdf"), 0);
+    engine::ConfigLines() = {",2N.10"};
+    EXPECT_EQ(FirstMissingInOrder({"1. 39.601", "2. 2,25", "3. 12.345,678"}, PdfPagesInDrawingOrder(PathOf("s.pdf"))),
+              "");
+    EXPECT_EQ(FirstMissingInOrder({"1. 03.96.01,00.00", "2. 02,25.00"}, PdfPagesInDrawingOrder(PathOf("p.pdf"))), "");
+    std::vector<std::string> keyLines;
+    for (const double radicand : {39601.0, 2.25, 12345.678})
+        for (const std::string& line : ExpectedLines(base::SplitLines(engine::RaizQuadrada(radicand))))
+            if (line.find('|') != std::string::npos) keyLines.push_back(line);
+    EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "");
+    EXPECT_EQ(FirstMissingInOrder({"Seed 1"}, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "Seed 1");
 }
 
 struct BadExerciseRow {
@@ -120,6 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"KeyWithoutExercises", "--sheet s.pdf --key k.pdf 2"},
         {"WithRadicands", "--exercises 3 --sheet s.pdf --key k.pdf 2"},
         {"WorksheetAndPdf", "--worksheet --pdf s.pdf 2"},
+        {"GivenRadicandNotANumber", "--radicands '2;x3' --sheet s.pdf --key k.pdf"},
+        {"GivenRadicandWithGrouping", "--format ,2N.10 --radicands '1.234' --sheet s.pdf --key k.pdf"},
+        {"GivenRadicandWithFourPlaces", "--format ,2N.10 --radicands '2,2345' --sheet s.pdf --key k.pdf"},
+        {"GivenRadicandOfSixteenDigits", "--radicands 1234567890123456 --sheet s.pdf --key k.pdf"},
+        {"GivenRadicandsNone", "--radicands ' ; ' --sheet s.pdf --key k.pdf"},
+        {"GivenRadicandsAndExercises", "--exercises 3 --radicands 2 --sheet s.pdf --key k.pdf"},
+        {"GivenRadicandsWithoutKey", "--radicands 2 --sheet s.pdf"},
     }),
     [](const ::testing::TestParamInfo<BadExerciseRow>& info) { return std::string(info.param.name); });
 

@@ -58,5 +58,36 @@ TEST_F(ExerciseSheetTest, RootPlacesZeroKeepTheNumberFormats) {
     EXPECT_EQ(engine::ConfigLines(), (base::Lines{",4N.10"}));
 }
 
+struct PlainRow {
+    const char* name;
+    const char* format;
+    const char* digits;
+    double value;
+    const char* plain;
+};
+
+class PlainRadicands : public ExerciseSheetTest, public ::testing::WithParamInterface<PlainRow> {};
+
+// The pupil's radicand keeps its own decimals, whatever places the root is extracted to.
+TEST_P(PlainRadicands, AreWrittenInTheNumberFormatWithTheirOwnDecimals) {
+    const PlainRow& row = GetParam();
+    engine::ConfigLines() = {row.format};
+    Exercise exercise;
+    exercise.digits = row.digits;
+    exercise.value = row.value;
+    EXPECT_EQ(PlainRadicand(exercise), row.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PlainRadicands,
+                         ::testing::ValuesIn(std::vector<PlainRow>{
+                             {"Integer", ",2N.10", "39601", 39601, "39.601"},
+                             {"Decimals", ",5N.10", "12345.678", 12345.678, "12.345,678"},
+                             {"PointAndCommas", ".2N,10", "1234567.5", 1234567.5, "1,234,567.5"},
+                             {"HiddenLeadingZero", ",2N.11", "0.25", 0.25, ",25"},
+                             {"ShownLeadingZero", ",2N.10", "0.25", 0.25, "0,25"},
+                             {"DecimalZeroKept", ",2N.10", "2.50", 2.5, "2,50"},
+                         }),
+                         [](const ::testing::TestParamInfo<PlainRow>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zelmora::exercises::test

@@ -20,10 +20,7 @@ std::string output(const std::string& command) {
     return text;
 }
 
-}  // namespace
-
-std::vector<std::string> PdfPages(const std::string& path) {
-    const std::string text = output("pdftotext -layout -enc UTF-8 '" + path + "' -");
+std::vector<std::string> pagesOf(const std::string& text) {
     std::vector<std::string> pages;
     std::string page;
     for (char c : text) {
@@ -35,6 +32,16 @@ std::vector<std::string> PdfPages(const std::string& path) {
         }
     }
     return pages;
+}
+
+}  // namespace
+
+std::vector<std::string> PdfPages(const std::string& path) {
+    return pagesOf(output("pdftotext -layout -enc UTF-8 '" + path + "' -"));
+}
+
+std::vector<std::string> PdfPagesInDrawingOrder(const std::string& path) {
+    return pagesOf(output("pdftotext -raw -enc UTF-8 '" + path + "' -"));
 }
 
 std::string Normalised(const std::string& line) {

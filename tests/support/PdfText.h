@@ -14,6 +14,10 @@ namespace zelmora::pages::test {
 // pdftotext -layout, one string per page (pages end at form feeds), in UTF-8.
 std::vector<std::string> PdfPages(const std::string& path);
 
+// pdftotext -raw: the text in the order it was drawn, so that columns side by side come one
+// after the other; one string per page, in UTF-8.
+std::vector<std::string> PdfPagesInDrawingOrder(const std::string& path);
+
 // The lines of a page with their runs of blanks made one blank and the ends trimmed;
 // empty lines are left out.
 std::vector<std::string> NormalisedLines(const std::string& text);

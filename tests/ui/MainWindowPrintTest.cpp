@@ -2,9 +2,12 @@
 // the print preview, the PDF save dialog with its question before replacing a file, and the
 // exercise-sheet dialog writing its two PDF files or opening the exercises as a document.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
@@ -24,9 +27,10 @@ using testing_support::ButtonWithText;
 using testing_support::MainWindowTest;
 using testing_support::OnNextModal;
 
-std::string pdfText(const std::string& path) {
+// As laid out on the page; the exercise sheets' columns are read in the order they are drawn.
+std::string pdfText(const std::string& path, const char* mode = "-layout") {
     std::string text;
-    FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
+    FILE* pipe = popen(("pdftotext " + std::string(mode) + " '" + path + "' -").c_str(), "r");
     if (pipe == nullptr) return text;
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
@@ -144,13 +148,16 @@ exercises::ExerciseOptions optionsOf(const DialogChoices& c) {
 
 TEST_F(MainWindowPrint, ExerciseSheetDialogWritesTheSheetAndItsKey) {
     const DialogChoices choices{6, 1, 3, 2, 1, 3, "4242"};
-    QString dialogName;
+    QString dialogName, message;
     bool seedWasFilled = false;
     OnNextModal([&](QWidget* dialog) {
         seedWasFilled = !dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Semente"))->text().isEmpty();
         Choose(dialog, choices);
         OnNextModal([&](QWidget* modal) {
-            SaveAs(modal, QtFromCp1252(Path("class7b")), &dialogName, [](QWidget* box) { PressButton(box, "OK"); });
+            SaveAs(modal, QtFromCp1252(Path("class7b")), &dialogName, [&](QWidget* box) {
+                if (auto* messageBox = qobject_cast<QMessageBox*>(box)) message = messageBox->text();
+                PressButton(box, "OK");
+            });
         });
         PressButton(dialog, "Write sheet and key...");
         PressButton(dialog, "Close");
@@ -161,13 +168,47 @@ TEST_F(MainWindowPrint, ExerciseSheetDialogWritesTheSheetAndItsKey) {
 
     const exercises::ExerciseOptions o = optionsOf(choices);
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, exercises::GenerateExercises(o));
-    const std::string sheetText = pdfText(Path("class7b.pdf"));
-    const std::string keyText = pdfText(Path("class7b-key.pdf"));
+    // The message names both files.
+    EXPECT_TRUE(message.contains(QtFromCp1252(Path("class7b.pdf")))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QtFromCp1252(Path("class7b-key.pdf")))) << message.toStdString();
+    const std::string sheetText = pdfText(Path("class7b.pdf"), "-raw");
+    const std::string keyText = pdfText(Path("class7b-key.pdf"), "-raw");
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        EXPECT_NE(sheetText.find(entry.radicand), std::string::npos) << entry.radicand;
-        EXPECT_NE(keyText.find(base::Utf8FromCp1252(entry.worksheet.front())), std::string::npos);
+        EXPECT_NE(sheetText.find(entry.plainRadicand), std::string::npos) << entry.plainRadicand;
+        // The worksheet's head line, " 03.96.01,00.00 | 199,00", read without its blanks.
+        std::string head = base::Utf8FromCp1252(entry.worksheet.front());
+        std::erase(head, ' ');
+        std::string key = keyText;
+        std::erase(key, ' ');
+        EXPECT_NE(key.find(head), std::string::npos) << head;
     }
     EXPECT_NE(sheetText.find("Class 7b, 15 December"), std::string::npos);
+}
+
+TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {
+    QString dialogName, error;
+    OnNextModal([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Radicandos"));
+        list->setPlainText(QStringLiteral("39601\n2,25;x7"));
+        OnNextModal([&](QWidget* box) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(box)) error = messageBox->text();
+            PressButton(box, "OK");
+        });
+        PressButton(dialog, "Write sheet and key...");
+        list->setPlainText(QStringLiteral("39601\n2,25"));
+        dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox_MostrarPares"))->setChecked(true);
+        OnNextModal([&](QWidget* modal) {
+            SaveAs(modal, QtFromCp1252(Path("given")), &dialogName, [](QWidget* box) { PressButton(box, "OK"); });
+        });
+        PressButton(dialog, "Write sheet and key...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    EXPECT_TRUE(error.contains(QStringLiteral("\"x7\""))) << error.toStdString();
+    const std::string sheetText = pdfText(Path("given.pdf"), "-raw");
+    EXPECT_NE(sheetText.find("1. 03.96.01,00.00"), std::string::npos) << sheetText;
+    EXPECT_NE(sheetText.find("2. 02,25.00"), std::string::npos) << sheetText;
+    EXPECT_NE(pdfText(Path("given-key.pdf"), "-raw").find("02,25.00"), std::string::npos);
 }
 
 TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {

@@ -1,10 +1,12 @@
 #include "ui/print/ExerciseSheetDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -12,7 +14,11 @@
 
 #include <random>
 
+#include "engine/ConfigLines.h"
 #include "exercises/ExerciseSheet.h"
+#include "exercises/ExerciseSheetTexts.h"
+#include "exercises/GivenRadicands.h"
+#include "i18n/Catalogue.h"
 #include "i18n/PrintTexts.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
@@ -67,6 +73,12 @@ void ExerciseSheetDialog::createControls() {
     Edit_Semente = Named(new QLineEdit(QString::number(freshSeed()), this), "Edit_Semente");
     Edit_Semente->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,19}")), Edit_Semente));
+    const exercises::ExerciseSheetTexts s = exercises::ExerciseSheetTextsOf(i18n::LanguageOfTextsInForce());
+    CheckBox_MostrarPares = Named(new QCheckBox(text(s.CheckBox_MostrarPares), this), "CheckBox_MostrarPares");
+    Memo_Radicandos = Named(new QPlainTextEdit(this), "Memo_Radicandos");
+    Memo_Radicandos->setToolTip(text(s.Tip_Radicandos));
+    Memo_Radicandos->setTabChangesFocus(true);
+    Memo_Radicandos->setFixedHeight(Memo_Radicandos->fontMetrics().lineSpacing() * 4);
 
     auto* pairs = new QHBoxLayout;
     pairs->addWidget(SpinBox_ParesDe);
@@ -81,6 +93,8 @@ void ExerciseSheetDialog::createControls() {
     form->addRow(text(t.Label_CasasRaiz), ComboBox_CasasRaiz);
     form->addRow(text(t.Label_Titulo), Edit_Titulo);
     form->addRow(text(t.Label_Semente), Edit_Semente);
+    form->addRow(QString(), CheckBox_MostrarPares);
+    form->addRow(text(s.Label_Radicandos), Memo_Radicandos);
 
     Button_GravarPDF = Named(new QPushButton(text(t.Button_GravarPDF), this), "Button_GravarPDF");
     Button_AbrirDocumento = Named(new QPushButton(text(t.Button_AbrirDocumento), this), "Button_AbrirDocumento");
@@ -105,6 +119,8 @@ exercises::ExerciseOptions ExerciseSheetDialog::Options() const {
     options.rootPlaces = std::max(0, ComboBox_CasasRaiz->currentIndex());
     options.title = Cp1252FromQt(Edit_Titulo->text());
     options.seed = Edit_Semente->text().toULongLong();  // empty reads as seed 0
+    options.showPairs = CheckBox_MostrarPares->isChecked();
+    options.givenRadicands = !Memo_Radicandos->toPlainText().trimmed().isEmpty();
     return exercises::Reduced(options);
 }
 
@@ -119,23 +135,44 @@ std::string ExerciseSheetDialog::KeyPathFor(const std::string& sheetPath, const 
 void ExerciseSheetDialog::Button_GravarPDFClick() {
     RunGuarded(this, [this] {
         const i18n::PrintTexts texts = i18n::PrintTextsInForce();
+        const auto chosen = chosenExercises();
+        if (!chosen) return;
         const auto sheetPath = ChoosePdfToSave(this, "SaveDialog_Exercicios", texts.SheetSaveTitle);
         if (!sheetPath) return;
         const exercises::ExerciseOptions options = Options();
-        const exercises::ExerciseSheet sheet =
-            exercises::BuildExerciseSheet(options, exercises::GenerateExercises(options));
+        const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(options, *chosen);
+        const i18n::Language language = i18n::LanguageOfTextsInForce();
+        const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
+        const std::string keyPath = KeyPathFor(*sheetPath, texts.KeySuffix);
         pages::WritePdf(
             *sheetPath, texts.SheetHeading,
-            [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
+            [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts, sheetTexts); },
             pages::PdfDate::Fixed);
         pages::WritePdf(
-            KeyPathFor(*sheetPath, texts.KeySuffix), texts.KeyHeading,
+            keyPath, texts.KeyHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
             pages::PdfDate::Fixed);
-        ShowMessage(this, texts.Msg_SheetsWritten);
+        ShowMessage(this, exercises::SheetsWrittenMessage(*sheetPath, keyPath, language));
     });
 }
 
-void ExerciseSheetDialog::Button_AbrirDocumentoClick() { done(OpenAsDocument); }
+void ExerciseSheetDialog::Button_AbrirDocumentoClick() {
+    auto chosen = chosenExercises();
+    if (!chosen) return;
+    exercises_ = std::move(*chosen);
+    done(OpenAsDocument);
+}
+
+std::optional<std::vector<exercises::Exercise>> ExerciseSheetDialog::chosenExercises() {
+    if (!Options().givenRadicands) return exercises::GenerateExercises(Options());
+    const char decimalSymbol = engine::FormatInForce().DecimalSymbol;
+    exercises::RadicandList list =
+        exercises::ParseRadicandList(Cp1252FromQt(Memo_Radicandos->toPlainText()), decimalSymbol);
+    if (list.problem == exercises::RadicandListProblem::None) return std::move(list.exercises);
+    ShowErrorBox(this,
+                 QtFromCp1252(exercises::RadicandListMessage(list, decimalSymbol, i18n::LanguageOfTextsInForce())));
+    Memo_Radicandos->setFocus();
+    return std::nullopt;
+}
 
 }  // namespace zelmora::ui

@@ -1,16 +1,21 @@
 // The exercise-sheet dialog of the Calculation menu: the teacher's choices for a sheet of
 // exercises (how many, how large, perfect squares or not, the root's places, a title line and
-// the seed that makes the same sheet again). It writes the student sheet and its answer key as
-// two PDF files, or closes asking the main window to open the exercises as a document.
+// the seed that makes the same sheet again, or the radicands themselves, and whether the sheet
+// shows their digit pairs). It writes the student sheet and its answer key as two PDF files, or
+// closes asking the main window to open the exercises as a document.
 #pragma once
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "exercises/ExerciseGenerator.h"
 
+class QCheckBox;
 class QComboBox;
+class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -30,6 +35,9 @@ public:
     // The choices as they stand, reduced to valid ranges.
     exercises::ExerciseOptions Options() const;
 
+    // The exercises chosen when the dialog closed with OpenAsDocument.
+    const std::vector<exercises::Exercise>& Exercises() const { return exercises_; }
+
     // The answer key beside the sheet: "class7.pdf" -> "class7-key.pdf" (suffix of the language).
     static std::string KeyPathFor(const std::string& sheetPath, const std::string& keySuffix);
 
@@ -37,6 +45,9 @@ private:
     void createControls();
     void Button_GravarPDFClick();
     void Button_AbrirDocumentoClick();
+    // The radicands given in the list, or else drawn from the seed; nothing, after an error box,
+    // when the list holds something that is no radicand.
+    std::optional<std::vector<exercises::Exercise>> chosenExercises();
 
     QSpinBox* SpinBox_Quantidade = nullptr;
     QSpinBox* SpinBox_ParesDe = nullptr;
@@ -46,9 +57,12 @@ private:
     QComboBox* ComboBox_CasasRaiz = nullptr;
     QLineEdit* Edit_Titulo = nullptr;
     QLineEdit* Edit_Semente = nullptr;
+    QCheckBox* CheckBox_MostrarPares = nullptr;
+    QPlainTextEdit* Memo_Radicandos = nullptr;
     QPushButton* Button_GravarPDF = nullptr;
     QPushButton* Button_AbrirDocumento = nullptr;
     QPushButton* Button_Fechar = nullptr;
+    std::vector<exercises::Exercise> exercises_;
 };
 
 }  // namespace zelmora::ui

@@ -74,20 +74,22 @@ void PrintCommands::MI_ExportarPDFClick() {
 
 void PrintCommands::MI_FolhaExerciciosClick() {
     ExerciseSheetDialog dialog(window_);
-    if (dialog.exec() == ExerciseSheetDialog::OpenAsDocument) openExercises(dialog.Options());
+    if (dialog.exec() == ExerciseSheetDialog::OpenAsDocument)
+        openExercises(dialog.Exercises(), dialog.Options().rootPlaces);
 }
 
 // The exercises replace the document, after the question a new document asks when the current
 // one holds calculations.
-void PrintCommands::openExercises(const exercises::ExerciseOptions& options) {
-    changes_.ChangeDocument([&options](document::CalculationDocument& document, document::DocumentUi& dialogs) {
+void PrintCommands::openExercises(const std::vector<exercises::Exercise>& list, int rootPlaces) {
+    changes_.ChangeDocument([&list, rootPlaces](document::CalculationDocument& document,
+                                                document::DocumentUi& dialogs) {
         if (base::JoinLines(document.RadicandList()) != document::DefaultRadicandList) {
             const i18n::Catalogue& texts = i18n::CatalogueInForce();
             const document::Answer answer = dialogs.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew);
             if (answer == document::Answer::Cancel) return;
             if (answer == document::Answer::Yes) document.Save(dialogs);
         }
-        exercises::LoadExercises(document, exercises::GenerateExercises(options), options.rootPlaces);
+        exercises::LoadExercises(document, list, rootPlaces);
     });
 }
 

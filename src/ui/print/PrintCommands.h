@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QPagedPaintDevice;
@@ -16,7 +18,7 @@ class CalculationDocument;
 }
 
 namespace zelmora::exercises {
-struct ExerciseOptions;
+struct Exercise;
 }
 
 namespace zelmora::ui {
@@ -40,7 +42,7 @@ private:
     void MI_VisualizarImpressaoClick();
     void MI_ExportarPDFClick();
     void MI_FolhaExerciciosClick();
-    void openExercises(const exercises::ExerciseOptions& options);
+    void openExercises(const std::vector<exercises::Exercise>& list, int rootPlaces);
 
     QWidget* window_;
     const document::CalculationDocument& document_;
