@@ -1,6 +1,7 @@
 // The help folder that ships with the program: every topic has its page in each language,
 // every link and picture of the pages leads to a file that ships too, and the pages are
 // cp1252 text with CR LF line ends like every other text file of the program.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,58 @@ TEST_F(ShippedHelp, PagesAreCp1252WithCrLfLineEnds) {
         }
     }
 }
+
+// A page and the pages it links to are in one language: "help/PrintingES.Html" links only to
+// pages ending in "ES.Html".
+TEST_F(ShippedHelp, PagesLinkOnlyToPagesOfTheirOwnLanguage) {
+    for (const std::string& path : pagePaths()) {
+        const std::string ending = path.substr(path.size() - 7);  // "EN.Html"
+        for (const std::string& target : attributeValues(*base::ReadFileBytes(path), "href"))
+            EXPECT_EQ(target.substr(target.size() - std::min(target.size(), ending.size())), ending)
+                << path << " links to " << target;
+    }
+}
+
+struct TeachingTopicRow {
+    const char* base;
+    const char* englishTitle;
+};
+
+class ShippedTeachingTopic : public ShippedHelp, public ::testing::WithParamInterface<TeachingTopicRow> {};
+
+// Each topic is listed, and its page in every language shows a shipped picture the way the other
+// topics do, centred in a paragraph of its own with a text for readers who cannot see it.
+TEST_P(ShippedTeachingTopic, IsListedWithAPictureInEachLanguage) {
+    const auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [](const TopicEntry& e) { return e.Base == GetParam().base; });
+    ASSERT_NE(entry, entries_.end()) << GetParam().base << " is not in help/Topics.INI";
+    EXPECT_EQ(entry->Titles[0], GetParam().englishTitle);
+    for (std::size_t index = 0; index < std::size(Languages); ++index) {
+        const std::string path = PagePath(entry->Base, Languages[index]);
+        const auto page = base::ReadFileBytes(path);
+        ASSERT_TRUE(page.has_value()) << path;
+        const auto pictures = attributeValues(*page, "src");
+        ASSERT_FALSE(pictures.empty()) << path << " shows no picture";
+        for (const std::string& picture : pictures) {
+            EXPECT_EQ(picture.rfind("help/img/", 0), 0u) << path << " shows " << picture;
+            EXPECT_NE(page->find("<p align=\"center\"><img src=\"" + picture + "\" alt=\""), std::string::npos)
+                << path << " shows " << picture << " without the centred paragraph and its text";
+        }
+        EXPECT_NE(page->find("<title>" + entry->Titles[index] + "</title>"), std::string::npos) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, ShippedTeachingTopic,
+                         ::testing::ValuesIn(std::vector<TeachingTopicRow>{
+                             {"Printing", "Printing and PDF documents"},
+                             {"ExerciseSheets", "Exercise sheets"},
+                             {"StepByStep", "Step by step and presenter mode"},
+                             {"Trials", "Showing the trials"},
+                             {"Practice", "Practice"},
+                         }),
+                         [](const ::testing::TestParamInfo<TeachingTopicRow>& info) {
+                             return std::string(info.param.base);
+                         });
 
 TEST_F(ShippedHelp, DefaultPictureShipsBesideTheProgram) {
     const auto picture = DefaultPictureFile();

@@ -69,5 +69,23 @@ TEST_F(MainWindowHelp, ClosingTheHelpWindowEndsItAndF1OpensAFreshOne) {
               QtFromCp1252(helpview::HelpTextsFor("ES")->Label_Topico));
 }
 
+// Every key of the window's commands is in the keyboard topic, as the topic's tables write it.
+TEST_F(MainWindowHelp, KeyboardTopicNamesEveryKeyOfTheWindow) {
+    const auto page = base::ReadFileBytes("help/ShortcutsEN.Html");
+    ASSERT_TRUE(page.has_value());
+    int keys = 0;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const std::string text = key.toString(QKeySequence::PortableText).toStdString();
+            ++keys;
+            const bool listed = page->find("<td class=\"key\">" + text + "<") != std::string::npos ||
+                                page->find("<td class=\"key\">" + text + ",") != std::string::npos ||
+                                page->find(", " + text + "<") != std::string::npos;
+            EXPECT_TRUE(listed) << text << " (" << action->objectName().toStdString() << ")";
+        }
+    }
+    EXPECT_GT(keys, 15);
+}
+
 }  // namespace
 }  // namespace zelmora::ui
