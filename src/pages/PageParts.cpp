@@ -102,19 +102,6 @@ std::vector<Piece> Paragraph(const QPaintDevice& device, const QFont& font, cons
     return pieces;
 }
 
-std::vector<Piece> RuledLines(const QPaintDevice& device, int count, qreal spacing, qreal width) {
-    const qreal pen = Points(device, 0.4);
-    std::vector<Piece> pieces;
-    for (int i = 0; i < count; ++i) {
-        pieces.push_back({spacing, [spacing, width, pen](QPainter& painter, qreal top) {
-                              painter.setPen(QPen(QColor(150, 170, 200), pen));
-                              painter.drawLine(QPointF(0, top + spacing), QPointF(width, top + spacing));
-                              painter.setPen(QPen(Qt::black));
-                          }});
-    }
-    return pieces;
-}
-
 QImage MakerLogoImage() {
     const pictures::Picture& logo = pictures::ZelmoraLogo();
     QImage image(logo.width, logo.height, QImage::Format_RGB888);

@@ -1,5 +1,5 @@
 // The pieces the printed documents are made of, measured for the device they are painted on:
-// the fonts, lines of fixed-pitch or flowing text, rules, ruled working space and the title row
+// the fonts, lines of fixed-pitch or flowing text, rules, space and the title row
 // with the maker's logo and the product title, as the HTML and RTF exports open.
 #pragma once
 
@@ -34,9 +34,6 @@ Piece Rule(const QPaintDevice& device, qreal width);
 
 // Wrapped to the width at blanks; one piece per line, so the text flows over pages.
 std::vector<Piece> Paragraph(const QPaintDevice& device, const QFont& font, const QString& text, qreal width);
-
-// count ruled lines, spacing apart, for the pupil's working.
-std::vector<Piece> RuledLines(const QPaintDevice& device, int count, qreal spacing, qreal width);
 
 QImage MakerLogoImage();
 Piece TitleRow(const QPaintDevice& device, const QString& title, qreal width);
