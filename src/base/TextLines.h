@@ -2,6 +2,7 @@
 // read at CR LF, CR or LF, written with CR LF after every line. Files are raw cp1252 bytes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,9 +22,20 @@ Lines SplitLines(std::string_view text);
 // Every line followed by CR LF, the last one included.
 std::string JoinLines(const Lines& lines);
 
+// JoinLines(lines) == text, without joining: it costs no more than the shorter of the two.
+bool JoinedLinesEqual(const Lines& lines, std::string_view text);
+
 // The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<Lines> ReadLinesFile(const std::string& path);
+
+// The whole file when it holds at most `limit` bytes; a larger one is found before its bytes are
+// read, and none of it is kept.
+struct LimitedRead {
+    std::optional<std::string> bytes;  // nothing when the file cannot be read or is too large
+    bool tooLarge = false;
+};
+LimitedRead ReadFileBytesUpTo(const std::string& path, std::size_t limit);
 
 // Replaces the file whole, never half-written: the bytes go to a locked temporary beside it and
 // take its place only once on disk. A link stays a link and its target gets the bytes, where the

@@ -81,7 +81,7 @@ void PrintCommands::MI_FolhaExerciciosClick() {
 // one holds calculations.
 void PrintCommands::openExercises(const exercises::ExerciseOptions& options) {
     changes_.ChangeDocument([&options](document::CalculationDocument& document, document::DocumentUi& dialogs) {
-        if (base::JoinLines(document.RadicandList()) != document::DefaultRadicandList) {
+        if (!document::IsDefaultRadicandList(document.RadicandList())) {
             const i18n::Catalogue& texts = i18n::CatalogueInForce();
             const document::Answer answer = dialogs.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew);
             if (answer == document::Answer::Cancel) return;
