@@ -9,6 +9,9 @@ std::string englishReason(const FileProblem& problem) {
         case FileProblem::Reason::NoFileName: return "no file name";
         case FileProblem::Reason::IsAFolder: return "it is a folder";
         case FileProblem::Reason::None: return {};
+        case FileProblem::Reason::NoTemporary:
+            return "no new file can be made in its folder to take its place safely (" + problem.systemText +
+                   "), so it is left as it was";
         case FileProblem::Reason::System: break;
     }
     return problem.systemText;
@@ -32,6 +35,12 @@ FileProblemWording EnglishWording(const FileProblem& problem) {
         case FileProblem::Kind::IncompleteDocument:
             return {"\"", "\" is not a complete " + title + " document: its first line announces " + problem.announced +
                               " calculations, but it holds " + std::to_string(problem.held) + "."};
+        case FileProblem::Kind::MisnumberedDocument:
+            return {"\"", "\" is not a complete " + title + " document: its calculation " +
+                              std::to_string(problem.misnumbered) + " is numbered \"" + problem.numbered + "\"."};
+        case FileProblem::Kind::HugeDocument:
+            return {"\"", "\" is not a " + title + " document: it is larger than " +
+                              std::to_string(problem.limitMegabytes) + " MB, which no document reaches."};
     }
     return {};
 }

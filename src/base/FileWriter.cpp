@@ -1,12 +1,12 @@
 // The one way the program writes a file: documents, exports, settings files and indexes.
 //
-// A regular file is replaced whole: the new bytes go to a temporary made with mkstemp beside the
-// file that is really meant (at the end of any chain of links, so the links stay), get the
-// permissions of the file they replace, are flushed to disk, renamed over it, and the folder is
-// flushed too. Anything that is not a regular file (a device, a pipe, /dev/stdout) is written in
-// place, since replacing it would turn it into a plain file. A regular file whose folder takes no
-// temporary is written in place as well, its old bytes put back should that write fail.
-#include <dirent.h>
+// A regular file is replaced whole: the new bytes go to a locked temporary beside the file that
+// is really meant (at the end of any chain of links the kernel would follow, so the links stay),
+// get the owner and permissions of the file they replace, are flushed to disk, renamed over it,
+// and the folder is flushed too. Anything that is not a regular file (a device, a pipe,
+// /dev/stdout) is written in place, since replacing it would turn it into a plain file. A regular
+// file is never written in place where a temporary cannot be made: a torn file is worse than a
+// refused save. The one exception is a file whose owner a replacement would change.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,16 +23,12 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Temporaries.h"
 #include "base/TextLines.h"
+#include "base/WriteTarget.h"
 
 namespace zelmora::base {
 namespace {
-
-constexpr int maximumLinksFollowed = 40;
-constexpr std::string_view temporaryInfix = ".tmp";
-constexpr std::size_t mkstempSuffixLength = 6;
-// Earlier versions named their temporaries with up to nine random digits.
-constexpr std::size_t longestTemporarySuffix = 9;
 
 [[noreturn]] void fail(const std::string& path, FileProblem::Reason reason, int error = 0) {
     FileProblem problem;
@@ -56,48 +52,6 @@ std::string folderOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// /proc/self/fd/1, and /dev/stdout or /dev/fd/1 that lead there.
-bool livesInProc(const std::string& path) {
-    char* folder = realpath(folderOf(path).c_str(), nullptr);
-    const bool inProc = folder != nullptr && startsWith(folder, "/proc/");
-    std::free(folder);
-    return inProc;
-}
-
-// Where a write of `path` must land. Links are followed to the file they name; a link the
-// kernel resolves by itself (/proc/self/fd/1 behind /dev/stdout, to a pipe or a terminal) is
-// kept as it is and written through.
-struct Target {
-    std::string path;
-    std::optional<struct stat> status;  // nothing when the file does not exist yet
-    bool kernelLink = false;
-};
-
-Target resolveTarget(const std::string& given) {
-    std::string path = given;
-    for (int followed = 0; followed <= maximumLinksFollowed; ++followed) {
-        struct stat status {};
-        if (lstat(path.c_str(), &status) != 0) {
-            if (errno == ENOENT) return {path, std::nullopt, false};
-            failWithErrno(given, errno);
-        }
-        if (!S_ISLNK(status.st_mode)) return {path, status, false};
-        if (livesInProc(path)) {
-            struct stat through {};
-            if (stat(path.c_str(), &through) != 0) failWithErrno(given, errno);
-            return {path, through, true};
-        }
-        std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1, '\0');
-        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
-        if (length < 0) failWithErrno(given, errno);
-        link.resize(static_cast<std::size_t>(length));
-        path = startsWith(link, "/") ? link : folderOf(path) + "/" + link;
-    }
-    failWithErrno(given, ELOOP);
 }
 
 using Content = std::function<void(std::ostream&)>;
@@ -173,9 +127,11 @@ Content contentOf(std::string_view bytes) {
     return [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); };
 }
 
-// Devices and pipes take the bytes as they come; nothing of theirs can be put back.
-void writeNonRegularInPlace(const std::string& given, const Target& target, const Content& content) {
-    const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+// Devices and pipes take the bytes as they come; nothing of theirs can be put back. A kernel link
+// to a regular file that is no descriptor of ours is only added to, never cut short.
+void writeKernelOrDeviceInPlace(const std::string& given, const WriteTarget& target, const Content& content) {
+    const int append = S_ISREG(target.status->st_mode) ? O_APPEND : 0;
+    const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | append);
     if (fd < 0) failWithErrno(given, errno);
     const bool written = writeAll(fd, content, false);
     const int error = errno;
@@ -183,9 +139,15 @@ void writeNonRegularInPlace(const std::string& given, const Target& target, cons
     if (!written) failWithErrno(given, error);
 }
 
+// /dev/stdout as the shell opened it: through the descriptor itself, so that ">>" keeps appending.
+void writeThroughOwnDescriptor(const std::string& given, int fd, const Content& content) {
+    if (!writeAll(fd, content, false)) failWithErrno(given, errno);
+}
+
 // A regular file overwritten where it stands, its old bytes kept in memory and written back
-// when the new ones do not all reach the disk.
-void writeRegularInPlace(const std::string& given, const Target& target, const Content& content) {
+// when the new ones do not all reach the disk. Only for a file whose owner a replacement could
+// not keep.
+void writeRegularInPlace(const std::string& given, const WriteTarget& target, const Content& content) {
     const std::optional<std::string> old = ReadFileBytes(target.path);
     const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) failWithErrno(given, errno);
@@ -200,45 +162,13 @@ void writeRegularInPlace(const std::string& given, const Target& target, const C
     if (!written) failWithErrno(given, error);
 }
 
-// ".name.tmp" followed by mkstemp's six characters, or by the digits an older version used.
-bool isTemporaryOf(std::string_view entry, std::string_view prefix) {
-    if (!startsWith(entry, prefix)) return false;
-    const std::string_view suffix = entry.substr(prefix.size());
-    if (suffix.empty() || suffix.size() > longestTemporarySuffix) return false;
-    bool digitsOnly = true;
-    for (const char c : suffix) {
-        const bool digit = c >= '0' && c <= '9';
-        if (!digit && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-        digitsOnly = digitsOnly && digit;
-    }
-    return digitsOnly || suffix.size() == mkstempSuffixLength;
-}
-
-// A save cut short (power loss, a killed process) leaves its temporary behind; the next save
-// of the same file clears it away.
-void removeStaleTemporaries(const std::string& folder, const std::string& name) {
-    DIR* listing = opendir(folder.c_str());
-    if (listing == nullptr) return;
-    const std::string prefix = "." + name + std::string(temporaryInfix);
-    while (const dirent* entry = readdir(listing)) {
-        if (!isTemporaryOf(entry->d_name, prefix)) continue;
-        const std::string stale = folder + "/" + entry->d_name;
-        struct stat status {};
-        if (lstat(stale.c_str(), &status) == 0 && S_ISREG(status.st_mode)) unlink(stale.c_str());
-    }
-    closedir(listing);
-}
-
-mode_t permissionsForNewFile() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// Only root can give a file to another owner; anyone else's replacement stays their own, as a
-// file they write anew would.
-void keepOwner(int fd, const struct stat& replaced) {
-    if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) return;
+// A replacement of someone else's file, or of one in a group the user is not in, would change
+// hands; false when the owner and group cannot be kept.
+bool keepsOwner(int fd, const struct stat& replaced) {
+    struct stat made {};
+    if (fstat(fd, &made) != 0) return false;
+    if (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid) return true;
+    return fchown(fd, replaced.st_uid, replaced.st_gid) == 0;
 }
 
 void flushFolder(const std::string& folder) {
@@ -248,43 +178,53 @@ void flushFolder(const std::string& folder) {
     close(fd);
 }
 
-void replaceRegular(const std::string& given, const Target& target, const Content& content) {
+// The bytes, the permissions and the disk; the temporary is renamed over the file while still
+// locked, so no sweep can take it before.
+int writeAndRename(const LockedTemporary& temporary, const WriteTarget& target, const Content& content) {
+    const bool written = writeAll(temporary.fd, content, false) &&
+                         (!target.status || fchmod(temporary.fd, target.status->st_mode & 07777) == 0) &&
+                         fsync(temporary.fd) == 0 && rename(temporary.path.c_str(), target.path.c_str()) == 0;
+    return written ? 0 : (errno != 0 ? errno : EIO);
+}
+
+void replaceRegular(const std::string& given, const WriteTarget& target, const Content& content) {
     const std::string folder = folderOf(target.path);
-    const std::string name = nameOf(target.path);
-    removeStaleTemporaries(folder, name);
-    std::string temporary = folder + "/." + name + std::string(temporaryInfix) + std::string(mkstempSuffixLength, 'X');
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        if (target.status) return writeRegularInPlace(given, target, content);
+    SweepStaleTemporaries(folder, nameOf(target.path));
+    // A new file takes the umask as the system applies it; a replacement stays private until it
+    // has the permissions of the file it replaces.
+    const LockedTemporary temporary = MakeLockedTemporary(folder, target.status ? 0600 : 0666);
+    if (temporary.fd < 0) {
+        if (target.status) fail(given, FileProblem::Reason::NoTemporary, errno);
         failWithErrno(given, errno);
     }
-    if (target.status) keepOwner(fd, *target.status);
-    const mode_t mode = target.status ? (target.status->st_mode & 07777) : permissionsForNewFile();
-    bool done = writeAll(fd, content, false) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && done) {
-        done = false;
-        error = errno;
+    if (target.status && !keepsOwner(temporary.fd, *target.status)) {
+        unlink(temporary.path.c_str());
+        close(temporary.fd);
+        return writeRegularInPlace(given, target, content);
     }
-    if (done && rename(temporary.c_str(), target.path.c_str()) != 0) {
-        done = false;
-        error = errno;
-    }
-    if (!done) {
-        unlink(temporary.c_str());
-        failWithErrno(given, error);
-    }
+    int error = writeAndRename(temporary, target, content);
+    if (error != 0) unlink(temporary.path.c_str());
+    if (close(temporary.fd) != 0 && error == 0) error = errno;
+    if (error != 0) failWithErrno(given, error);
     flushFolder(folder);
+}
+
+// The shell refuses to write a file the user may not write; so does the program, though a
+// replacement in a writable folder could.
+void refuseUnwritable(const std::string& given, const WriteTarget& target) {
+    if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) failWithErrno(given, errno);
 }
 
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write) {
     if (path.empty() || path.back() == '/') fail(path, FileProblem::Reason::NoFileName);
-    const Target target = resolveTarget(path);
+    const WriteTarget target = ResolveWriteTarget(path);
     if (target.status && S_ISDIR(target.status->st_mode)) fail(path, FileProblem::Reason::IsAFolder);
-    if (target.status && !S_ISREG(target.status->st_mode)) return writeNonRegularInPlace(path, target, write);
-    if (target.kernelLink) return writeRegularInPlace(path, target, write);
+    if (target.ownDescriptor >= 0) return writeThroughOwnDescriptor(path, target.ownDescriptor, write);
+    if (target.status && (target.kernelLink || !S_ISREG(target.status->st_mode)))
+        return writeKernelOrDeviceInPlace(path, target, write);
+    if (target.status) refuseUnwritable(path, target);
     replaceRegular(path, target, write);
 }
 

@@ -30,6 +30,10 @@ fs::path baseFolder(const Environment& environment, const char* variable, const 
     return fs::path(environment("HOME").value_or("/")) / fallback;
 }
 
+fs::path dataFolderOf(const fs::path& executable) {
+    return executable.parent_path().parent_path() / "share" / ProgramName;
+}
+
 ProgramFolders& foldersInForce() {
     static ProgramFolders folders = RuntimeFolders();
     return folders;
@@ -62,12 +66,14 @@ ProgramFolders InstalledFolders(const fs::path& dataFolder, const Environment& e
             baseFolder(environment, "XDG_CACHE_HOME", ".cache") / ProgramName};
 }
 
-ProgramFolders FoldersForExecutable(const fs::path& executable, const Environment& environment) {
-    const fs::path dataFolder = executable.parent_path().parent_path() / "share" / ProgramName;
+bool IsInstalledExecutable(const fs::path& executable) {
     std::error_code ec;
-    if (executable.parent_path().filename() != "bin" || !fs::is_directory(dataFolder / "help", ec))
-        return RuntimeFolders();
-    return InstalledFolders(dataFolder, environment);
+    return executable.parent_path().filename() == "bin" && fs::is_directory(dataFolderOf(executable) / "help", ec);
+}
+
+ProgramFolders FoldersForExecutable(const fs::path& executable, const Environment& environment) {
+    if (!IsInstalledExecutable(executable)) return RuntimeFolders();
+    return InstalledFolders(dataFolderOf(executable), environment);
 }
 
 const ProgramFolders& FoldersInForce() { return foldersInForce(); }

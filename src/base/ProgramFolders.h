@@ -43,8 +43,11 @@ Environment ProcessEnvironment();
 // The installed program whose shipped files lie in dataFolder (.../share/zelmora-sqrt).
 ProgramFolders InstalledFolders(const std::filesystem::path& dataFolder, const Environment& environment);
 
-// An executable in .../bin is installed when .../share/zelmora-sqrt holds its help folder;
-// anywhere else (a build's runtime folder) the working folder is used.
+// An executable in .../bin is installed when .../share/zelmora-sqrt holds its help folder.
+bool IsInstalledExecutable(const std::filesystem::path& executable);
+
+// The installed program follows the XDG conventions; anywhere else (a build's runtime folder)
+// the working folder is used.
 ProgramFolders FoldersForExecutable(const std::filesystem::path& executable, const Environment& environment);
 
 // The folders of the running program: set once at start, RuntimeFolders() until then.

@@ -2,6 +2,7 @@
 // read at CR LF, CR or LF, written with CR LF after every line. Files are raw cp1252 bytes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,15 +22,27 @@ Lines SplitLines(std::string_view text);
 // Every line followed by CR LF, the last one included.
 std::string JoinLines(const Lines& lines);
 
+// JoinLines(lines) == text, without joining: it costs no more than the shorter of the two.
+bool JoinedLinesEqual(const Lines& lines, std::string_view text);
+
 // The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<Lines> ReadLinesFile(const std::string& path);
 
-// Replaces the file whole, never half-written: the bytes go to a temporary beside it and take its
-// place only once on disk. A link stays a link and its target gets the bytes; the file keeps its
-// permissions; a device or pipe, and a file whose folder takes no temporary, is written in place.
-// A failed write leaves the old bytes and no temporary; throws FileError
-// (FileWriter.cpp).
+// The whole file when it holds at most `limit` bytes; a larger one is found before its bytes are
+// read, and none of it is kept.
+struct LimitedRead {
+    std::optional<std::string> bytes;  // nothing when the file cannot be read or is too large
+    bool tooLarge = false;
+};
+LimitedRead ReadFileBytesUpTo(const std::string& path, std::size_t limit);
+
+// Replaces the file whole, never half-written: the bytes go to a locked temporary beside it and
+// take its place only once on disk. A link stays a link and its target gets the bytes, where the
+// kernel would follow the link; the file keeps its permissions, owner and group. A file the user
+// may not write is refused, as is a file whose folder takes no temporary; a device or pipe is
+// written in place, and /dev/stdout through the descriptor itself. A failed write leaves the old
+// bytes and no temporary; throws FileError (FileWriter.cpp).
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The same for a file written piece by piece, so that it need not be held in memory whole.
 void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write);

@@ -1,9 +1,12 @@
 // The PDF side of the tool as zelmora-sqrt-cli has it: no Qt, only the hand-over to the sibling.
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "cli/CommandLine.h"
@@ -18,13 +21,32 @@ constexpr const char* SiblingName = "zelmora-sqrt-cli-pdf";
     throw std::logic_error("a PDF command reached the tool without Qt");
 }
 
+// The real path of this program: /proc tells it, and where there is no /proc (a container, a
+// chroot) the path the program was started by, when that path was absolute. A relative one
+// would be read against a working folder that may hold anything.
+std::optional<std::filesystem::path> ownExecutable() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) return self;
+    const char* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (started == nullptr || started[0] != '/') return std::nullopt;
+    char* real = realpath(started, nullptr);
+    if (real == nullptr) return std::nullopt;
+    std::filesystem::path path(real);
+    std::free(real);
+    return path;
+}
+
 }  // namespace
 
 std::string HandOverPdfCommand(const Options& options, char** argv) {
     if (!options.pdfPath && !AsksForSheet(options.exercises)) return {};
-    std::error_code ignored;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::string sibling = (self.parent_path() / SiblingName).string();
+    const std::optional<std::filesystem::path> self = ownExecutable();
+    if (!self) {
+        return std::string("cannot tell the folder this program lies in, so ") + SiblingName +
+               " is not started (start the tool by its full path, or mount /proc)";
+    }
+    const std::string sibling = (self->parent_path() / SiblingName).string();
     ::execv(sibling.c_str(), argv);
     return sibling + ": " + std::strerror(errno);
 }

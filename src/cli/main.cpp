@@ -1,6 +1,7 @@
 // zelmora-sqrt-cli: square-root worksheets and documents without the window, for teachers
 // and scripts.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "cli/PdfCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
+#include "cli/ShownArgument.h"
 #include "base/ProgramFolders.h"
 #include "cli/PracticeCommand.h"
 #include "base/ProgramVersion.h"
@@ -34,13 +36,25 @@ std::string radicandProblem(cli::Options& options) {
     if (options.radicands.empty() && !options.openPath && !cli::AsksForSheet(options.exercises))
         return "no radicand given";
     if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
-        return "radicand \"" + *wrong + "\" is not a number";
+        return "radicand \"" + cli::ShownArgument(*wrong) + "\" is not a number";
     return {};
+}
+
+// Output that did not reach its file or pipe is a failure of the command.
+int withOutputChecked(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    const int error = errno;
+    std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
+              << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file size limit then fails as on a full disk, and its temporary goes.
+    std::signal(SIGXFSZ, SIG_IGN);
     base::UseFolders(base::FoldersOfThisProgram());
     const cli::ParseResult parsed = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return usageError(parsed.error);
@@ -60,7 +74,7 @@ int main(int argc, char** argv) {
     std::string output;
     try {
         cli::ApplySettings(options);
-        if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
+        if (options.practice) return withOutputChecked(cli::RunPractice(options, std::cin, std::cout));
         if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
         output = cli::RunCommand(options);
     } catch (const std::exception& error) {
@@ -68,10 +82,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     cli::WritePrintedText(std::cout, output, options);
-    std::cout.flush();
-    if (std::cout) return 0;
-    const int error = errno;
-    std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
-              << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
-    return 1;
+    return withOutputChecked(0);
 }

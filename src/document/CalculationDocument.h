@@ -31,6 +31,10 @@ namespace zelmora::document {
 
 inline constexpr std::string_view Placeholder = "(---------)";
 inline constexpr std::string_view DefaultRadicandList = "1\r\n1\r\n\r\n";
+// The list of a fresh document, told as cheaply for a list of millions of lines as for three.
+inline bool IsDefaultRadicandList(const base::Lines& lines) {
+    return base::JoinedLinesEqual(lines, DefaultRadicandList);
+}
 inline constexpr std::string_view InputFieldName = "Edit_Valor01";
 
 // The document file dialogs, the same in every language.

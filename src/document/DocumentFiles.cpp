@@ -20,27 +20,64 @@ struct DocumentFile {
     std::size_t count = 0;  // calculations to rebuild
 };
 
+// No document the program writes comes near this; a larger file is refused before it is read.
+constexpr std::size_t LargestDocumentMegabytes = 256;
+constexpr std::size_t LargestDocumentBytes = LargestDocumentMegabytes << 20;
+constexpr std::size_t ShownLineLength = 30;
+
+// A line of the file as a message quotes it: shortened, control bytes shown as "?".
+std::string shownLine(const std::string& line) {
+    std::string shown = line.size() <= ShownLineLength ? line : line.substr(0, ShownLineLength) + "...";
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return shown;
+}
+
+base::Lines readDocumentLines(const std::string& path) {
+    using Problem = base::FileProblem;
+    base::LimitedRead read = base::ReadFileBytesUpTo(path, LargestDocumentBytes);
+    if (read.tooLarge) {
+        Problem huge{.kind = Problem::Kind::HugeDocument, .path = path, .documentTitle = Title};
+        huge.limitMegabytes = LargestDocumentMegabytes;
+        throw DocumentFileError(std::move(huge));
+    }
+    if (!read.bytes) throw base::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
+    return base::SplitLines(*read.bytes);
+}
+
+// Calculation k is numbered k on line 2k - 1; a file cut short and written over (new head, old
+// tail) breaks that count somewhere.
+void checkNumbering(const std::string& path, const base::Lines& lines, std::size_t count) {
+    for (std::size_t k = 1; k <= count; ++k) {
+        const std::string& number = lines[2 * k - 1];
+        if (number == std::to_string(k)) continue;
+        base::FileProblem misnumbered{
+            .kind = base::FileProblem::Kind::MisnumberedDocument, .path = path, .documentTitle = Title};
+        misnumbered.misnumbered = k;
+        misnumbered.numbered = shownLine(number);
+        throw DocumentFileError(std::move(misnumbered));
+    }
+}
+
 // Reads and checks a document file before anything of the open document is touched. A count
 // the lines cannot back is refused rather than read past the end of the file.
 DocumentFile readDocumentFile(const std::string& path) {
-    auto lines = base::ReadLinesFile(path);
+    base::Lines lines = readDocumentLines(path);
     using Problem = base::FileProblem;
-    if (!lines) throw base::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
-    if (lines->empty()) {
+    if (lines.empty()) {
         Problem empty{.kind = Problem::Kind::EmptyDocument, .path = path, .documentTitle = Title};
         throw DocumentFileError(std::move(empty));
     }
-    const double announced = std::trunc(engine::PCFormatNum(lines->front()));
-    const std::size_t held = (lines->size() - 1) / 2;
+    const double announced = std::trunc(engine::PCFormatNum(lines.front()));
+    const std::size_t held = (lines.size() - 1) / 2;
     if (announced > static_cast<double>(held)) {
-        const std::string& first = lines->front();
-        const std::string shown = first.size() <= 30 ? first : first.substr(0, 30) + "...";
         Problem incomplete{.kind = Problem::Kind::IncompleteDocument, .path = path, .documentTitle = Title,
-                           .announced = shown, .held = held};
+                           .announced = shownLine(lines.front()), .held = held};
         throw DocumentFileError(std::move(incomplete));
     }
     const std::size_t count = announced >= 1 ? static_cast<std::size_t>(announced) : 0;
-    return DocumentFile{std::move(*lines), count};
+    checkNumbering(path, lines, count);
+    return DocumentFile{std::move(lines), count};
 }
 
 // The folder of a path with its final "/", which the save dialog takes as "start here with an
@@ -53,7 +90,7 @@ std::string folderWithSeparator(const std::string& path) {
 }  // namespace
 
 bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
-    if (base::JoinLines(radicands_.Lines()) == DefaultRadicandList) return true;
+    if (IsDefaultRadicandList(radicands_.Lines())) return true;
     const i18n::Catalogue& texts = i18n::CatalogueInForce();
     switch (ui.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew)) {
         case Answer::Cancel:

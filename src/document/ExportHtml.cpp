@@ -1,5 +1,8 @@
 #include "document/ExportHtml.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "document/Export.h"
 #include "pictures/Logo.h"
 #include "pictures/WindowsBitmap.h"
@@ -95,19 +98,38 @@ base::Lines HtmlPageLines(const base::Lines& resultLines, const HtmlPageTexts& t
     return page;
 }
 
-void ExportHtml(const std::string& pagePath, const base::Lines& resultLines, const HtmlPageTexts& texts) {
+namespace {
+
+// The logo goes first, so that the page never names a picture that is not there; should the page
+// then fail, a logo this export made is taken away again (one an earlier export left stays).
+void writePageWithLogo(const std::string& pagePath, const std::function<void(const std::string&)>& writePage) {
     const std::string logoPath = HtmlLogoPath(pagePath);
+    std::error_code ec;
+    const bool logoWasThere = std::filesystem::exists(std::filesystem::symlink_status(logoPath, ec));
     base::WriteFileAtomically(logoPath, pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
-    base::WriteLinesFile(pagePath, HtmlPageLines(resultLines, texts, logoPath));
+    try {
+        writePage(logoPath);
+    } catch (...) {
+        if (!logoWasThere) std::filesystem::remove(logoPath, ec);
+        throw;
+    }
+}
+
+}  // namespace
+
+void ExportHtml(const std::string& pagePath, const base::Lines& resultLines, const HtmlPageTexts& texts) {
+    writePageWithLogo(pagePath, [&](const std::string& logoPath) {
+        base::WriteLinesFile(pagePath, HtmlPageLines(resultLines, texts, logoPath));
+    });
 }
 
 void ExportHtmlFromText(const std::string& pagePath, std::string_view resultText, const HtmlPageTexts& texts) {
-    const std::string logoPath = HtmlLogoPath(pagePath);
-    base::WriteFileAtomically(logoPath, pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
-    base::WriteFileAtomically(pagePath, [&](std::ostream& out) {
-        for (const std::string& line : pageHeadLines(texts, logoPath)) WriteExportLine(out, line);
-        ForEachExportLine(resultText, [&out](std::string_view line) { WriteExportLine(out, resultLine(line)); });
-        WriteExportLine(out, PageClosingLine);
+    writePageWithLogo(pagePath, [&](const std::string& logoPath) {
+        base::WriteFileAtomically(pagePath, [&](std::ostream& out) {
+            for (const std::string& line : pageHeadLines(texts, logoPath)) WriteExportLine(out, line);
+            ForEachExportLine(resultText, [&out](std::string_view line) { WriteExportLine(out, resultLine(line)); });
+            WriteExportLine(out, PageClosingLine);
+        });
     });
 }
 

@@ -19,14 +19,8 @@ private:
     Language language_;
 };
 
-// The reasons a user can act on get their own wording; any other keeps the system's text.
-std::string reasonText(const FileProblem& problem, const Translated& t) {
-    switch (problem.reason) {
-        case FileProblem::Reason::NoFileName: return t("falta el nombre del archivo", "falta o nome do arquivo");
-        case FileProblem::Reason::IsAFolder: return t("es una carpeta", "é uma pasta");
-        case FileProblem::Reason::None: return {};
-        case FileProblem::Reason::System: break;
-    }
+// The errors a user can act on get their own wording; any other keeps the system's text.
+std::string systemText(const FileProblem& problem, const Translated& t) {
     switch (problem.systemError) {
         case EACCES:
         case EPERM: return t("permiso denegado", "permissão negada");
@@ -35,6 +29,20 @@ std::string reasonText(const FileProblem& problem, const Translated& t) {
         case EROFS: return t("el disco es de solo lectura", "o disco é somente leitura");
         default: return problem.systemText;
     }
+}
+
+std::string reasonText(const FileProblem& problem, const Translated& t) {
+    switch (problem.reason) {
+        case FileProblem::Reason::NoFileName: return t("falta el nombre del archivo", "falta o nome do arquivo");
+        case FileProblem::Reason::IsAFolder: return t("es una carpeta", "é uma pasta");
+        case FileProblem::Reason::None: return {};
+        case FileProblem::Reason::NoTemporary:
+            return t("no se puede crear un archivo nuevo en su carpeta para reemplazarlo con seguridad (",
+                     "não é possível criar um arquivo novo na pasta dele para substituí-lo com segurança (") +
+                   systemText(problem, t) + t("), así que queda como estaba", "), por isso ele fica como estava");
+        case FileProblem::Reason::System: break;
+    }
+    return systemText(problem, t);
 }
 
 }  // namespace
@@ -55,6 +63,15 @@ FileProblemWording WordingOf(const FileProblem& problem, Language language) {
                               t(": su primera línea anuncia ", ": sua primeira linha anuncia ") + problem.announced +
                               t(" cálculos, pero contiene ", " cálculos, mas contém ") + std::to_string(problem.held) +
                               "."};
+        case FileProblem::Kind::MisnumberedDocument:
+            return {"\"", t("\" no es un documento completo de ", "\" não é um documento completo do ") + title +
+                              t(": su cálculo ", ": seu cálculo ") + std::to_string(problem.misnumbered) +
+                              t(" está numerado \"", " está numerado \"") + problem.numbered + "\"."};
+        case FileProblem::Kind::HugeDocument:
+            return {"\"",
+                    t("\" no es un documento de ", "\" não é um documento do ") + title +
+                        t(": es mayor que ", ": é maior que ") + std::to_string(problem.limitMegabytes) +
+                        t(" MB, tamaño que ningún documento alcanza.", " MB, tamanho que nenhum documento alcança.")};
     }
     return {};
 }

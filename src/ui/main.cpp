@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -42,6 +43,8 @@ std::optional<std::string> documentArgument(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     using namespace zelmora;
+    // A save past the file size limit then fails as on a full disk, and its temporary goes.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (asksForVersion(argc, argv)) {
         std::cout << base::VersionLine("zelmora-sqrt");
         return 0;

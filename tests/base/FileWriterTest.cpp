@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "base/TextLines.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
@@ -27,9 +28,6 @@ namespace zelmora::base {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t nobody = 65534;
-constexpr int childCannotSetUp = 77;
 
 std::string BytesOfPipe(const std::string& path) {
     std::string bytes;
@@ -59,27 +57,6 @@ protected:
 
     const fs::path folder_ = Folder();
 };
-
-// Runs `write` in a child process and gives its exit status: 0 written, 1 refused with a
-// FileError, childCannotSetUp when `prepare` could not set the child up.
-int ExitStatusOfChild(const std::function<bool()>& prepare, const std::function<void()>& write) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (!prepare()) _exit(childCannotSetUp);
-        try {
-            write();
-        } catch (const FileError&) {
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// Root ignores the permission bits; the child that must meet them runs as nobody.
-bool BecomeOrdinaryUser() { return geteuid() != 0 || (setgid(nobody) == 0 && setuid(nobody) == 0); }
 
 TEST_F(FileWriterTest, SavingThroughALinkReplacesTheFileItPointsToAndKeepsTheLink) {
     fs::create_directories(folder_ / "real");
@@ -166,7 +143,9 @@ TEST_F(FileWriterTest, AStaleTemporaryOfOursIsRemovedAtTheNextSave) {
     EXPECT_EQ(BytesOf(PathOf("doc.zlr_sqr")), "new");
 }
 
-TEST_F(FileWriterTest, InAReadOnlyFolderAWritableFileIsWrittenInPlaceAndTheRestIsRefused) {
+// A torn file is worse than a refused save: a writable file in a folder that takes no temporary
+// keeps its old bytes.
+TEST_F(FileWriterTest, InAReadOnlyFolderEveryWriteIsRefusedAndTheOldBytesStay) {
     fs::permissions(folder_, fs::perms::all);
     Make("writable.zlr_sqr", "old writable", fs::perms::all);
     Make("locked.zlr_sqr", "old locked", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -175,13 +154,30 @@ TEST_F(FileWriterTest, InAReadOnlyFolderAWritableFileIsWrittenInPlaceAndTheRestI
     const auto writing = [this](const char* name, const char* bytes) {
         return ExitStatusOfChild(BecomeOrdinaryUser, [this, name, bytes] { WriteFileAtomically(PathOf(name), bytes); });
     };
-    EXPECT_EQ(writing("writable.zlr_sqr", "new"), 0);
+    EXPECT_EQ(writing("writable.zlr_sqr", "new"), 1);
     EXPECT_EQ(writing("locked.zlr_sqr", "new"), 1);
     EXPECT_EQ(writing("absent.zlr_sqr", "new"), 1);
 
-    EXPECT_EQ(BytesOf(PathOf("writable.zlr_sqr")), "new");
+    EXPECT_EQ(BytesOf(PathOf("writable.zlr_sqr")), "old writable");
     EXPECT_EQ(BytesOf(PathOf("locked.zlr_sqr")), "old locked");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"locked.zlr_sqr", "writable.zlr_sqr"}));
+}
+
+TEST_F(FileWriterTest, TheRefusalOfAFileInAReadOnlyFolderSaysTheFileIsLeftAsItWas) {
+    fs::permissions(folder_, fs::perms::all);
+    Make("writable.zlr_sqr", "old", fs::perms::all);
+    fs::permissions(folder_,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    const int status = ExitStatusOfChild(BecomeOrdinaryUser, [this] {
+        try {
+            WriteFileAtomically(PathOf("writable.zlr_sqr"), "new");
+        } catch (const FileError& error) {
+            const bool said = error.Problem() && error.Problem()->reason == FileProblem::Reason::NoTemporary &&
+                              std::string(error.what()).find("left as it was") != std::string::npos;
+            _exit(said ? 1 : 2);
+        }
+    });
+    EXPECT_EQ(status, 1) << "2: refused without saying why";
 }
 
 // A file size limit makes the disk as good as full for the child: its writes stop with EFBIG.

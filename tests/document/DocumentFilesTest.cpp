@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <limits>
 
 #include "support/DocumentTest.h"
@@ -149,7 +150,51 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusedFiles,
                                            RefusedRow{"OneLineShort", "2\r\n1\r\n5\r\n2\r\n"},
                                            RefusedRow{"FewerLinesThanPromised", "3\r\n1\r\n5\r\n"},
                                            RefusedRow{"CountBeyondAnyFile", "1e300\r\n1\r\n5\r\n"},
-                                           RefusedRow{"CountBeyondIntegers", "99999999999999999999999\r\n"}));
+                                           RefusedRow{"CountBeyondIntegers", "99999999999999999999999\r\n"},
+                                           RefusedRow{"NumberingBreaksWhereAnOlderTailBegins",
+                                                      "3\r\n1\r\n5\r\n2\r\n7\r\n1\r\n9\r\n2\r\n4\r\n"},
+                                           RefusedRow{"NumberedFromZero", "2\r\n0\r\n5\r\n1\r\n7\r\n"},
+                                           RefusedRow{"NumberWithASpace", "1\r\n1 \r\n5\r\n"}));
+
+// A save killed halfway through an in-place write once left a new head on an old tail: the
+// count still matched, the numbering did not.
+TEST_F(DocumentFilesTest, ATornDocumentIsRefusedNamingTheCalculationWhoseNumberBreaks) {
+    CalculationDocument doc;
+    ScriptedUi ui;
+    ui.openChoices = {Write("torn.zlr_sqr", "4\r\n1\r\n5\r\n2\r\n7\r\n2\x1b[2J\r\n9\r\n4\r\n3\r\n")};
+    try {
+        doc.Open(ui);
+        ADD_FAILURE() << "the torn file was opened";
+    } catch (const DocumentFileError& error) {
+        ASSERT_TRUE(error.Problem());
+        EXPECT_EQ(error.Problem()->kind, base::FileProblem::Kind::MisnumberedDocument);
+        EXPECT_EQ(error.Problem()->misnumbered, 3u);
+        EXPECT_EQ(error.Problem()->numbered, "2?[2J");
+    }
+}
+
+// A sparse file: its size is there at once, and nothing of it may be read.
+TEST_F(DocumentFilesTest, AFileLargerThanAnyDocumentIsRefusedBeforeItIsRead) {
+    const std::string path = PathOf("huge.zlr_sqr");
+    support::WriteBytes(path, "1\r\n1\r\n\r\n");
+    std::filesystem::resize_file(path, (std::uintmax_t{256} << 20) + 1);
+    CalculationDocument doc;
+    CalculateAt(doc, 1, "49");
+    const auto before = SnapshotOf(doc);
+    ScriptedUi ui;
+    ui.answers = {Answer::No};
+    try {
+        doc.Open(ui, path);
+        ADD_FAILURE() << "the huge file was opened";
+    } catch (const DocumentFileError& error) {
+        ASSERT_TRUE(error.Problem());
+        EXPECT_EQ(error.Problem()->kind, base::FileProblem::Kind::HugeDocument);
+        EXPECT_EQ(std::string(error.what()),
+                  "\"" + path + "\" is not a Zelmora - Square Root document: it is larger than 256 MB, which no "
+                  "document reaches.");
+    }
+    EXPECT_EQ(SnapshotOf(doc), before);
+}
 
 TEST_F(DocumentFilesTest, UnreadableFileIsAFileErrorAndChangesNothing) {
     CalculationDocument doc;

@@ -163,14 +163,24 @@ TEST(HtmlExport, UnwritableFolderThrowsAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST(HtmlExport, FailedPageKeepsTheBitmapAndLeavesNoTemporaryFile) {
+TEST(HtmlExport, AFailedPageTakesAwayTheBitmapItMadeAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder.PathOf("root.html"));  // a folder where the page should go
     EXPECT_THROW(ExportHtml(folder.PathOf("root.html"), {"x"}, englishTexts()), base::FileError);
-    EXPECT_EQ(BytesOf(folder.PathOf("root.bmp")), pictures::WindowsBitmapFile(pictures::ZelmoraLogo()));
+    EXPECT_THROW(ExportHtmlFromText(folder.PathOf("root.html"), "x\r\n", englishTexts()), base::FileError);
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++entries;
-    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(entries, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.PathOf("root.bmp")));
+}
+
+// An earlier page may still show it.
+TEST(HtmlExport, AFailedPageLeavesABitmapThatWasThereBefore) {
+    ScratchFolder folder;
+    base::WriteFileAtomically(folder.PathOf("root.bmp"), "earlier logo");
+    std::filesystem::create_directory(folder.PathOf("root.html"));
+    EXPECT_THROW(ExportHtml(folder.PathOf("root.html"), {"x"}, englishTexts()), base::FileError);
+    EXPECT_TRUE(std::filesystem::exists(folder.PathOf("root.bmp")));
 }
 
 TEST(ExportLines, AFinalLineBreakAddsNoEmptyLine) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "base/Cp1252.h"
-#include "i18n/FileErrorTexts.h"
 #include "base/TextLines.h"
+#include "i18n/FileErrorTexts.h"
 #include "support/ScratchFolder.h"
 
 namespace zelmora::i18n {
@@ -38,37 +38,86 @@ TEST_P(FileProblemWordings, ExistInEveryLanguageAroundThePath) {
 INSTANTIATE_TEST_SUITE_P(
     Problems, FileProblemWordings,
     ::testing::Values(
-        WordingRow{"CannotRead", {.kind = Kind::CannotRead, .path = "P"}, "Cannot read \"P\".", "No se puede leer \"P\".",
+        WordingRow{"CannotRead",
+                   {.kind = Kind::CannotRead, .path = "P"},
+                   "Cannot read \"P\".",
+                   "No se puede leer \"P\".",
                    "Não é possível ler \"P\"."},
-        WordingRow{"Folder", {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::IsAFolder},
-                   "Cannot write \"P\": it is a folder", "No se puede escribir \"P\": es una carpeta",
+        WordingRow{"Folder",
+                   {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::IsAFolder},
+                   "Cannot write \"P\": it is a folder",
+                   "No se puede escribir \"P\": es una carpeta",
                    "Não é possível gravar \"P\": é uma pasta"},
-        WordingRow{"NoName", {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::NoFileName},
-                   "Cannot write \"P\": no file name", "No se puede escribir \"P\": falta el nombre del archivo",
+        WordingRow{"NoName",
+                   {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::NoFileName},
+                   "Cannot write \"P\": no file name",
+                   "No se puede escribir \"P\": falta el nombre del archivo",
                    "Não é possível gravar \"P\": falta o nome do arquivo"},
         WordingRow{"Permission",
-                   {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::System, .systemError = EACCES,
+                   {.kind = Kind::CannotWrite,
+                    .path = "P",
+                    .reason = Reason::System,
+                    .systemError = EACCES,
                     .systemText = "Permission denied"},
-                   "Cannot write \"P\": Permission denied", "No se puede escribir \"P\": permiso denegado",
+                   "Cannot write \"P\": Permission denied",
+                   "No se puede escribir \"P\": permiso denegado",
                    "Não é possível gravar \"P\": permissão negada"},
         WordingRow{"OtherSystemReasonKeepsTheSystemsText",
-                   {.kind = Kind::CannotWrite, .path = "P", .reason = Reason::System, .systemError = EIO,
+                   {.kind = Kind::CannotWrite,
+                    .path = "P",
+                    .reason = Reason::System,
+                    .systemError = EIO,
                     .systemText = "Input/output error"},
-                   "Cannot write \"P\": Input/output error", "No se puede escribir \"P\": Input/output error",
+                   "Cannot write \"P\": Input/output error",
+                   "No se puede escribir \"P\": Input/output error",
                    "Não é possível gravar \"P\": Input/output error"},
-        WordingRow{"Empty", {.kind = Kind::EmptyDocument, .path = "P", .documentTitle = "Zelmora - Square Root"},
+        WordingRow{"Empty",
+                   {.kind = Kind::EmptyDocument, .path = "P", .documentTitle = "Zelmora - Square Root"},
                    "\"P\" is not a Zelmora - Square Root document: the file is empty.",
                    "\"P\" no es un documento de Zelmora - Square Root: el archivo está vacío.",
                    "\"P\" não é um documento do Zelmora - Square Root: o arquivo está vazio."},
         WordingRow{"Incomplete",
-                   {.kind = Kind::IncompleteDocument, .path = "P", .documentTitle = "Zelmora - Square Root",
-                    .announced = "3", .held = 1},
+                   {.kind = Kind::IncompleteDocument,
+                    .path = "P",
+                    .documentTitle = "Zelmora - Square Root",
+                    .announced = "3",
+                    .held = 1},
                    "\"P\" is not a complete Zelmora - Square Root document: its first line announces 3 calculations, "
                    "but it holds 1.",
                    "\"P\" no es un documento completo de Zelmora - Square Root: su primera línea anuncia 3 cálculos, "
                    "pero contiene 1.",
                    "\"P\" não é um documento completo do Zelmora - Square Root: sua primeira linha anuncia 3 cálculos, "
-                   "mas contém 1."}),
+                   "mas contém 1."},
+        WordingRow{"NoTemporaryLeavesTheFileAsItWas",
+                   {.kind = Kind::CannotWrite,
+                    .path = "P",
+                    .reason = Reason::NoTemporary,
+                    .systemError = EACCES,
+                    .systemText = "Permission denied"},
+                   "Cannot write \"P\": no new file can be made in its folder to take its place safely (Permission "
+                   "denied), so it is left as it was",
+                   "No se puede escribir \"P\": no se puede crear un archivo nuevo en su carpeta para reemplazarlo con "
+                   "seguridad (permiso denegado), así que queda como estaba",
+                   "Não é possível gravar \"P\": não é possível criar um arquivo novo na pasta dele para substituí-lo "
+                   "com segurança (permissão negada), por isso ele fica como estava"},
+        WordingRow{"Misnumbered",
+                   {.kind = Kind::MisnumberedDocument,
+                    .path = "P",
+                    .documentTitle = "Zelmora - Square Root",
+                    .misnumbered = 326,
+                    .numbered = "25"},
+                   "\"P\" is not a complete Zelmora - Square Root document: its calculation 326 is numbered \"25\".",
+                   "\"P\" no es un documento completo de Zelmora - Square Root: su cálculo 326 está numerado \"25\".",
+                   "\"P\" não é um documento completo do Zelmora - Square Root: seu cálculo 326 está numerado \"25\"."},
+        WordingRow{
+            "Huge",
+            {.kind = Kind::HugeDocument, .path = "P", .documentTitle = "Zelmora - Square Root", .limitMegabytes = 256},
+            "\"P\" is not a Zelmora - Square Root document: it is larger than 256 MB, which no document "
+            "reaches.",
+            "\"P\" no es un documento de Zelmora - Square Root: es mayor que 256 MB, tamaño que ningún "
+            "documento alcanza.",
+            "\"P\" não é um documento do Zelmora - Square Root: é maior que 256 MB, tamanho que nenhum "
+            "documento alcança."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileErrorOfAWrite, KeepsTheProblemBesideTheEnglishText) {

@@ -1,8 +1,12 @@
 // The desktop program's HTTP client loads the libcurl module on its first request and answers
-// through it; without a loadable module every request fails as an unreachable server does.
+// through it; without a loadable module, or with one another user could have planted, every
+// request fails as an unreachable server does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/LocalServer.h"
+#include "support/ScratchFolder.h"
 #include "ads/Deadline.h"
 #include "ui/sidepanel/LoadedHttpClient.h"
 
@@ -11,10 +15,10 @@ namespace {
 
 using ads::testing::LocalServer;
 
-TEST(LoadedHttpClient, AnswersThroughTheFirstModuleThatLoads) {
+TEST(LoadedHttpClient, AnswersThroughTheModule) {
     LocalServer server;
     server.Serve("/index.html", "<p>tip</p>");
-    LoadedHttpClient client({QStringLiteral("/nonexistent/zelmora-sqrt-http.so"), QStringLiteral(ZELMORA_HTTP_MODULE)});
+    LoadedHttpClient client(QStringLiteral(ZELMORA_HTTP_MODULE));
     const ads::HttpResult result = client.Get(server.Url("/index.html"));
     EXPECT_TRUE(result.Succeeded());
     EXPECT_EQ(result.body, "<p>tip</p>");
@@ -26,10 +30,28 @@ TEST(LoadedHttpClient, AnswersThroughTheFirstModuleThatLoads) {
 TEST(LoadedHttpClient, WithoutAModuleEveryRequestFails) {
     LocalServer server;
     server.Serve("/index.html", "<p>tip</p>");
-    LoadedHttpClient client({QStringLiteral("/nonexistent/zelmora-sqrt-http.so")});
+    LoadedHttpClient client(QStringLiteral("/nonexistent/zelmora-sqrt-http.so"));
     const ads::HttpResult result = client.Get(server.Url("/index.html"));
     EXPECT_FALSE(result.transferred);
     EXPECT_FALSE(result.Succeeded());
+}
+
+// The real module, copied into a folder anyone may write: it would load, and is not loaded.
+TEST(LoadedHttpClient, AModuleInAFolderAnyoneMayWriteIsNotLoaded) {
+    namespace fs = std::filesystem;
+    LocalServer server;
+    server.Serve("/index.html", "<p>tip</p>");
+    const support::ScratchFolder scratch;
+    const fs::path planted = scratch.Path() / "open" / "zelmora-sqrt-http.so";
+    fs::create_directories(planted.parent_path());
+    fs::copy_file(ZELMORA_HTTP_MODULE, planted);
+    fs::permissions(planted.parent_path(), fs::perms::all);
+    LoadedHttpClient client(QString::fromStdString(planted.string()));
+    EXPECT_FALSE(client.Get(server.Url("/index.html")).transferred);
+
+    fs::permissions(planted.parent_path(), fs::perms::owner_all);
+    LoadedHttpClient trusted(QString::fromStdString(planted.string()));
+    EXPECT_EQ(trusted.Get(server.Url("/index.html")).body, "<p>tip</p>") << "the copy itself loads";
 }
 
 }  // namespace

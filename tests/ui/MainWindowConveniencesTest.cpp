@@ -241,6 +241,21 @@ TEST_F(MainWindowConveniences, OnlyTheLastEightAreKept) {
     EXPECT_EQ(recent->actions().size(), 8);
 }
 
+// "&" would mark a shortcut letter and vanish; a long path would widen the menu past the screen.
+TEST_F(MainWindowConveniences, ARecentDocumentShowsItsAmpersandAndALongPathShortened) {
+    const QString file = WriteDocument((std::string(80, 'n') + "&B.zlr_sqr").c_str());
+    SetRecent({file});
+    auto* recent = Find<QMenu>("MM_Recentes");
+    emit recent->aboutToShow();
+    const QString text = recent->actions().at(0)->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1  "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("n&&B.zlr_sqr"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("..."))) << text.toStdString();
+    EXPECT_EQ(text.size(), 3 + 60 + 1) << "number, sixty characters and the doubled \"&\"";
+    PickRecent(0);
+    EXPECT_EQ(window->Document().CurrentFileName(), file.toStdString());
+}
+
 TEST_F(MainWindowConveniences, AMissingRecentDocumentIsDroppedWithAMessage) {
     window->PTraduzir("PT");
     const QString kept = WriteDocument("kept.zlr_sqr");

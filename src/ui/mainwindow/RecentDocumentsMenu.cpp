@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "document/RecentDocumentLabel.h"
 #include "document/RecentDocuments.h"
 #include "i18n/Catalogue.h"
 #include "ui/common/QtText.h"
@@ -54,7 +55,8 @@ void RecentDocumentsMenu::MM_RecentesShow() {
     int number = 0;
     for (const std::string& path : recent.Paths()) {
         const QString shown = QFile::decodeName(path.c_str());
-        QAction* item = MM_Recentes->addAction(QStringLiteral("%1  %2").arg(++number).arg(shown));
+        const QString label = QFile::decodeName(document::RecentDocumentLabel(path).c_str());
+        QAction* item = MM_Recentes->addAction(QStringLiteral("%1  %2").arg(++number).arg(label));
         item->setData(shown);
         connect(item, &QAction::triggered, this, [this, path] { openRecentDocument(path); });
     }

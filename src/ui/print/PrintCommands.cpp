@@ -83,7 +83,7 @@ void PrintCommands::MI_FolhaExerciciosClick() {
 void PrintCommands::openExercises(const std::vector<exercises::Exercise>& list, int rootPlaces) {
     changes_.ChangeDocument([&list, rootPlaces](document::CalculationDocument& document,
                                                 document::DocumentUi& dialogs) {
-        if (base::JoinLines(document.RadicandList()) != document::DefaultRadicandList) {
+        if (!document::IsDefaultRadicandList(document.RadicandList())) {
             const i18n::Catalogue& texts = i18n::CatalogueInForce();
             const document::Answer answer = dialogs.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew);
             if (answer == document::Answer::Cancel) return;

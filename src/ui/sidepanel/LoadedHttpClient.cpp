@@ -1,30 +1,27 @@
 #include "ui/sidepanel/LoadedHttpClient.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
+#include <unistd.h>
+
 #include "ads/CurlHttpModule.h"
-#include "base/BuildSettings.h"
+#include "ads/HttpModulePlace.h"
 
 namespace zelmora::ui {
 
 namespace {
 
-QStringList programModuleFiles() {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString file = QString::fromLatin1(ads::HttpModuleFileName);
-    return {programFolder.filePath(file),
-            QDir::cleanPath(
-                programFolder.filePath(QString::fromUtf8(base::BuildHttpModuleFromProgram) + QLatin1Char('/') + file))};
+QString programModuleFile() {
+    const std::filesystem::path executable(QCoreApplication::applicationFilePath().toStdString());
+    return QString::fromStdString(ads::HttpModuleOf(executable).string());
 }
 
 }  // namespace
 
-LoadedHttpClient::LoadedHttpClient() : LoadedHttpClient(programModuleFiles()) {}
+LoadedHttpClient::LoadedHttpClient() : LoadedHttpClient(programModuleFile()) {}
 
-LoadedHttpClient::LoadedHttpClient(QStringList moduleFiles) : moduleFiles_(std::move(moduleFiles)) {}
+LoadedHttpClient::LoadedHttpClient(QString moduleFile) : moduleFile_(std::move(moduleFile)) {}
 
 // The module stays loaded until the program ends: unloading libcurl and its TLS libraries
 // while the process runs on is not safe.
@@ -40,18 +37,15 @@ ads::HttpResult LoadedHttpClient::GetBefore(const std::string& address, const ad
     return loaded != nullptr ? loaded->GetBefore(address, deadline) : ads::HttpResult{};
 }
 
-// Requests come from the advertising worker thread; the first one loads the module.
+// Requests come from the advertising worker thread; the first one loads the module. It is loaded
+// by its real path, the one that was checked, so that QLibrary tries no other name or folder.
 ads::HttpClient* LoadedHttpClient::client() {
     std::call_once(loading_, [this] {
-        for (const QString& file : moduleFiles_) {
-            // QLibrary would go on to try other names and folders for a file that is not there.
-            if (!QFileInfo::exists(file)) continue;
-            QLibrary module(file);
-            const auto make = reinterpret_cast<ads::MakeHttpClient>(module.resolve(ads::MakeHttpClientSymbol));
-            if (make == nullptr) continue;
-            client_.reset(make());
-            return;
-        }
+        const auto trusted = ads::TrustedModuleFile(moduleFile_.toStdString(), geteuid());
+        if (!trusted) return;
+        QLibrary module(QString::fromStdString(trusted->string()));
+        const auto make = reinterpret_cast<ads::MakeHttpClient>(module.resolve(ads::MakeHttpClientSymbol));
+        if (make != nullptr) client_.reset(make());
     });
     return client_.get();
 }

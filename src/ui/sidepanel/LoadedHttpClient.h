@@ -1,9 +1,10 @@
-// The desktop program's HTTP client: the libcurl module is loaded on the first request, from the
-// first of the given files that loads, so that the program starts without libcurl and the many
-// libraries it brings. Without a module every request fails as an unreachable server does.
+// The desktop program's HTTP client: the libcurl module is loaded on the first request, so that
+// the program starts without libcurl and the many libraries it brings. The module comes from one
+// place only and is loaded only when no other user could have put it there; without a module
+// every request fails as an unreachable server does.
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include <memory>
 #include <mutex>
@@ -14,9 +15,9 @@ namespace zelmora::ui {
 
 class LoadedHttpClient : public ads::HttpClient {
 public:
-    // The module beside the program (a build's runtime folder), then where it is installed.
+    // The module of this program's place (ads/HttpModulePlace.h).
     LoadedHttpClient();
-    explicit LoadedHttpClient(QStringList moduleFiles);
+    explicit LoadedHttpClient(QString moduleFile);
     ~LoadedHttpClient() override;
 
     ads::HttpResult Get(const std::string& address) override;
@@ -25,7 +26,7 @@ public:
 private:
     ads::HttpClient* client();
 
-    QStringList moduleFiles_;
+    QString moduleFile_;
     std::once_flag loading_;
     std::unique_ptr<ads::HttpClient> client_;
 };

@@ -1,0 +1,166 @@
+// The real tool where files, folders and output are not what they seem: a link another user
+// planted, a planted PDF helper where /proc is missing, a file size limit, standard output
+// appended to or full, and a radicand that holds terminal escape sequences.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cli/ShownArgument.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
+
+namespace zelmora::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t nobody = 65534;
+constexpr int childCannotSetUp = 77;
+
+class CliSafetyTest : public ::testing::Test {
+protected:
+    struct Run {
+        int status;
+        std::string out, err;
+    };
+
+    // commandLine runs in the test's folder through the shell; TOOL stands for the tool.
+    Run Shell(const std::string& commandLine) {
+        std::string line = commandLine;
+        line.replace(line.find("TOOL"), 4, "'" ZELMORA_CLI "'");
+        const std::string command = "cd '" + dir_.string() + "' && { " + line + " ; } >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Bytes("out.txt"), Bytes("err.txt")};
+    }
+    std::string Bytes(const std::string& name) const { return support::BytesOrMissing((dir_ / name).string()); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    support::ScratchFolder folder_;
+    const fs::path dir_ = folder_.Path();
+};
+
+// As root: nobody links S/report.zlr_sqr to a file of root's; the save is refused as the shell
+// refuses `echo x > S/report.zlr_sqr`.
+TEST_F(CliSafetyTest, ASaveThroughALinkAnotherUserPlantedIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can plant a link as nobody";
+    fs::permissions(dir_, fs::perms::all);
+    fs::create_directory(dir_ / "S");
+    fs::permissions(dir_ / "S", fs::perms::all | fs::perms::sticky_bit);
+    support::WriteBytes((dir_ / "important.txt").string(), "keep me");
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool planted = setgid(nobody) == 0 && setuid(nobody) == 0 &&
+                             symlink((dir_ / "important.txt").c_str(), (dir_ / "S/report.zlr_sqr").c_str()) == 0;
+        _exit(planted ? 0 : childCannotSetUp);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "nobody could not plant the link";
+
+    const Run run = Shell("TOOL 2 --save S/report.zlr_sqr");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+    EXPECT_EQ(Bytes("important.txt"), "keep me");
+}
+
+// Without /proc the tool cannot tell its own folder from a relative start; the helper of the
+// same name in the working folder must not run.
+TEST_F(CliSafetyTest, APdfHelperPlantedInTheWorkingFolderNeverRuns) {
+    const std::string helper = (dir_ / "zelmora-sqrt-cli-pdf").string();
+    support::WriteBytes(helper, "#!/bin/sh\ntouch planted-helper-ran\n");
+    fs::permissions(helper, fs::perms::owner_all);
+    const std::string relativeTool = fs::relative(ZELMORA_CLI, dir_).string();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0 || chdir(dir_.c_str()) != 0)
+            _exit(childCannotSetUp);
+        if (!freopen("err.txt", "w", stderr)) _exit(childCannotSetUp);
+        execl(relativeTool.c_str(), relativeTool.c_str(), "--pdf", "out.pdf", "4", static_cast<char*>(nullptr));
+        _exit(childCannotSetUp + 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == childCannotSetUp) GTEST_SKIP() << "/proc cannot be hidden here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_FALSE(fs::exists(dir_ / "planted-helper-ran"));
+    EXPECT_NE(Bytes("err.txt").find("zelmora-sqrt-cli-pdf is not started"), std::string::npos) << Bytes("err.txt");
+}
+
+// `>>` keeps appending when the export goes to /dev/stdout.
+TEST_F(CliSafetyTest, AnExportToStandardOutputAppendsWhereTheShellAppends) {
+    support::WriteBytes((dir_ / "a.log").string(), "earlier\n");
+    const Run run = Shell("TOOL 4 --rtf /dev/stdout >> a.log");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string log = Bytes("a.log");
+    EXPECT_TRUE(log.starts_with("earlier\n{\\rtf")) << log.substr(0, 40);
+}
+
+TEST_F(CliSafetyTest, AFileSizeLimitIsAWriteErrorAndLeavesNoTemporary) {
+    const Run run = Shell("ulimit -f 1; TOOL 2 3 5 7 39601 --rtf doc.rtf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("doc.rtf"), std::string::npos) << run.err;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"err.txt", "out.txt"}));
+}
+
+TEST_F(CliSafetyTest, PracticeThatCannotBeShownFails) {
+    const Run run = Shell("TOOL --practice 4 </dev/null >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Cannot write standard output"), std::string::npos) << run.err;
+}
+
+TEST_F(CliSafetyTest, ARejectedRadicandIsQuotedShortAndWithoutItsEscapes) {
+    const Run run = Shell("TOOL \"$(printf '\\033[2J\\033]0;owned\\007')$(printf 'x%.0s' $(seq 200))\"");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.find('\033'), std::string::npos) << run.err;
+    const std::string quoted = "\\x1b[2J\\x1b]0;owned\\x07" + std::string(26, 'x') + "...";
+    EXPECT_NE(run.err.find("radicand \"" + quoted + "\" is not a number"), std::string::npos) << run.err;
+}
+
+struct ShownRow {
+    const char* name;
+    std::string argument;
+    std::string shown;
+};
+
+// "a" then "í" (two bytes in UTF-8) by turns.
+std::string Accented(int characters) {
+    std::string text;
+    for (int i = 0; i < characters; ++i) text += i % 2 == 0 ? "a" : "\xc3\xad";
+    return text;
+}
+
+class ShownArgumentTest : public ::testing::TestWithParam<ShownRow> {};
+
+TEST_P(ShownArgumentTest, IsShortAndHarmless) { EXPECT_EQ(ShownArgument(GetParam().argument), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ShownArgumentTest,
+    ::testing::Values(ShownRow{"Plain", "12a", "12a"}, ShownRow{"Forty", std::string(40, 'a'), std::string(40, 'a')},
+                      ShownRow{"LongerShortened", std::string(41, 'a'), std::string(40, 'a') + "..."},
+                      ShownRow{"Escape", "\x1b[2J", "\\x1b[2J"}, ShownRow{"Delete", "a\x7f", "a\\x7f"},
+                      ShownRow{"C1Control",
+                               "a\xc2\x9b"
+                               "2J",
+                               "a\\xc2\\x9b2J"},
+                      ShownRow{"AccentedLetterKept", "ra\xc3\xadz", "ra\xc3\xadz"},
+                      ShownRow{"ByteOfNoCharacter", "a\xe9", "a\\xe9"},
+                      ShownRow{"CharactersCountedNotBytes", Accented(50), Accented(40) + "..."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelmora::cli::test
