@@ -393,7 +393,7 @@ TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
         << run.out;
-    EXPECT_NE(run.out.find("Not quite. Estimate: 10 ÷ 2 gives 5.\r\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Not quite. Hint: 25 × 5 = 125 > 100, too big: try one less.\r\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(base::Utf8FromCp1252(engine::RaizQuadrada(2))), std::string::npos);
     const std::string score = "\r\nScore: 2 of 3 steps right at the first try.\r\n";
     ASSERT_GT(run.out.size(), score.size());

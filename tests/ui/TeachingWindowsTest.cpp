@@ -230,7 +230,7 @@ TEST_F(PracticeWindowTest, WrongAnswerGetsItsHintAndTheEndShowsWorksheetAndScore
     EXPECT_EQ(Text(practice, "Label_Pergunta"), QStringLiteral("Step 1 of 3: first pair 02. Digit of the root?"));
     for (const char* typed : {"1", "1", "1"}) Answer(practice, typed);
     Answer(practice, "5");
-    EXPECT_TRUE(Text(practice, "Label_Retorno").contains(QString::fromUtf8("Estimate: 10 ÷ 2 gives 5")));
+    EXPECT_TRUE(Text(practice, "Label_Retorno").contains(QString::fromUtf8("25 × 5 = 125 > 100, too big: try one less")));
     EXPECT_TRUE(practice.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Historico"))->toPlainText().contains(
         QStringLiteral(u"5  \u2718")));
     Save(&practice, "Practice.png");
