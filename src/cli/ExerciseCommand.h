@@ -32,6 +32,10 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& request);
 // What is wrong with the request (ranges, missing files, options it excludes); empty when fine.
 std::string ExerciseProblem(const Options& options);
 
+// Radicand places the sheet could not show, judged once the number format is in force; empty when
+// fine. The message is in the language in force (cp1252).
+std::string ExercisePlacesProblem(const Options& options);
+
 // The generator's options of a request that ExerciseProblem accepts.
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);
 

@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "exercises/ExerciseGenerator.h"
+#include "exercises/RadicandPlaces.h"
 #include "base/Cp1252.h"
 
 namespace zelmora::cli {
@@ -77,6 +78,12 @@ std::string ExerciseProblem(const Options& options) {
         return "--exercises cannot be combined with radicands, --open, --html, --rtf, --pdf, --worksheet or --explanation";
     if (!r.sheetPath || !r.keyPath) return "--exercises needs --sheet FILE and --key FILE";
     return rangeProblem(r);
+}
+
+std::string ExercisePlacesProblem(const Options& options) {
+    if (!options.exercises.count) return {};
+    const std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
+    return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;
 }
 
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {

@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/ExerciseCommand.h"
 #include "cli/PdfCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
@@ -33,7 +34,7 @@ std::string radicandProblem(cli::Options& options) {
     if (options.radicands.empty() && !options.openPath && !options.exercises.count) return "no radicand given";
     if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
         return "radicand \"" + *wrong + "\" is not a number";
-    return {};
+    return cli::ExercisePlacesProblem(options);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "exercises/ExerciseGenerator.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -35,6 +36,8 @@ public:
 
 private:
     void createControls();
+    // The radicand places the sheet can show, as the box's maximum and the note beside it.
+    void showRadicandPlacesLimit();
     void Button_GravarPDFClick();
     void Button_AbrirDocumentoClick();
 
@@ -42,6 +45,7 @@ private:
     QSpinBox* SpinBox_ParesDe = nullptr;
     QSpinBox* SpinBox_ParesAte = nullptr;
     QSpinBox* SpinBox_CasasRadicando = nullptr;
+    QLabel* Label_LimiteCasasRadicando = nullptr;
     QComboBox* ComboBox_Quadrados = nullptr;
     QComboBox* ComboBox_CasasRaiz = nullptr;
     QLineEdit* Edit_Titulo = nullptr;
