@@ -13,6 +13,7 @@
 #include "cli/PdfCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
+#include "cli/RoundingNotes.h"
 #include "base/ProgramFolders.h"
 #include "cli/PracticeCommand.h"
 #include "base/ProgramVersion.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         cli::ApplySettings(options);
         if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
         if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
+        cli::NoteRoundedRadicands(options, std::cerr);
         output = cli::RunCommand(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";

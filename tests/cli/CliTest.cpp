@@ -477,5 +477,19 @@ TEST_F(CliRunTest, LongDocumentPrintedAndExportedWhole) {
     }
 }
 
+// A radicand with more decimals than the format keeps is worked as always, and said so on
+// standard error in the language asked.
+TEST_F(CliRunTest, RoundedRadicandIsToldOnStandardErrorOnly) {
+    const Run rounded = Cli("--line-ends crlf --worksheet --format ,2N.10 --lang EN 0,0625 2");
+    EXPECT_EQ(rounded.status, 0);
+    EXPECT_EQ(rounded.out, Cli("--line-ends crlf --worksheet --format ,2N.10 --lang EN 0,06 2").out);
+    EXPECT_EQ(rounded.err,
+              "zelmora-sqrt-cli: The radicand was rounded to 0,06 (decimal places in the number format: 2). To keep "
+              "more, give a --format with more places.\n");
+    EXPECT_EQ(Cli("--worksheet --format ,4N.10 --lang EN 0,0625").err, "");
+    EXPECT_NE(Cli("--worksheet --format ,2N.10 --lang PT 0,0625").err.find("O radicando foi arredondado para 0,06"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace zelmora::cli::test
