@@ -46,6 +46,9 @@ std::string GivenRadicandProblem(const Options& options);
 
 // The exercises of a request that ExerciseProblem and GivenRadicandProblem accept.
 std::vector<exercises::Exercise> ExercisesOf(const Options& options);
+// Radicand places the sheet could not show, judged once the number format is in force; empty when
+// fine. The message is in the language in force (cp1252).
+std::string ExercisePlacesProblem(const Options& options);
 
 // The generator's options of a request that ExerciseProblem accepts.
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);

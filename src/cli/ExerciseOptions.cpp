@@ -9,6 +9,7 @@
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
+#include "exercises/RadicandPlaces.h"
 #include "base/Cp1252.h"
 
 namespace zelmora::cli {
@@ -104,6 +105,12 @@ std::string ExerciseProblem(const Options& options) {
                "--worksheet or --explanation";
     if (!r.sheetPath || !r.keyPath) return "--exercises and --radicands need --sheet FILE and --key FILE";
     return rangeProblem(r);
+}
+
+std::string ExercisePlacesProblem(const Options& options) {
+    if (!options.exercises.count) return {};
+    const std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
+    return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;
 }
 
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {

@@ -10,10 +10,12 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/ExerciseCommand.h"
 #include "cli/PdfCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
 #include "cli/ShownArgument.h"
+#include "cli/RoundingNotes.h"
 #include "base/ProgramFolders.h"
 #include "cli/PracticeCommand.h"
 #include "base/ProgramVersion.h"
@@ -37,7 +39,7 @@ std::string radicandProblem(cli::Options& options) {
         return "no radicand given";
     if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
         return "radicand \"" + cli::ShownArgument(*wrong) + "\" is not a number";
-    return {};
+    return cli::ExercisePlacesProblem(options);
 }
 
 // Output that did not reach its file or pipe is a failure of the command.
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
         cli::ApplySettings(options);
         if (options.practice) return withOutputChecked(cli::RunPractice(options, std::cin, std::cout));
         if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
+        cli::NoteRoundedRadicands(options, std::cerr);
         output = cli::RunCommand(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";

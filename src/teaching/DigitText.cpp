@@ -23,11 +23,38 @@ std::string TimesDigit(std::string_view digits, int digit) {
     return WithoutLeadingZeros(reversed);
 }
 
+std::string Minus(std::string_view a, std::string_view b) {
+    std::string reversed;
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int fromB = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
+        int v = (a[a.size() - 1 - i] - '0') - fromB - borrow;
+        borrow = v < 0 ? 1 : 0;
+        reversed += static_cast<char>('0' + v + 10 * borrow);
+    }
+    std::reverse(reversed.begin(), reversed.end());
+    return WithoutLeadingZeros(reversed);
+}
+
 int CompareDigitTexts(std::string_view a, std::string_view b) {
     const std::string x = WithoutLeadingZeros(a);
     const std::string y = WithoutLeadingZeros(b);
     if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
     return x.compare(y);
+}
+
+std::string QuotientOf(std::string_view dividend, std::string_view divisor) {
+    if (CompareDigitTexts(divisor, "0") == 0) return "0";
+    std::string quotient;
+    std::string part;
+    for (char c : dividend) {
+        part = WithoutLeadingZeros(part + c);
+        int digit = 9;
+        while (digit > 0 && CompareDigitTexts(TimesDigit(divisor, digit), part) > 0) --digit;
+        part = Minus(part, TimesDigit(divisor, digit));
+        quotient += static_cast<char>('0' + digit);
+    }
+    return WithoutLeadingZeros(quotient);
 }
 
 bool IsDigitText(std::string_view text) {

@@ -13,6 +13,12 @@ std::string WithoutLeadingZeros(std::string_view digits);
 // digits x digit, for a digit 0..9.
 std::string TimesDigit(std::string_view digits, int digit);
 
+// a - b for a not below b.
+std::string Minus(std::string_view a, std::string_view b);
+
+// The whole quotient dividend / divisor, by long division; "0" for a zero divisor.
+std::string QuotientOf(std::string_view dividend, std::string_view divisor);
+
 // Negative, zero or positive as a is below, equal to or above b; leading zeros do not count.
 int CompareDigitTexts(std::string_view a, std::string_view b);
 

@@ -4,6 +4,7 @@
 
 #include "engine/RaizQuadrada.h"
 #include "teaching/DigitText.h"
+#include "teaching/PracticeHints.h"
 #include "teaching/TeachingTexts.h"
 
 namespace zelmora::teaching {
@@ -13,12 +14,6 @@ std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::string fittingTrialHint(const ExplainedStep& step) {
-    std::string hint = EstimateLine(step);
-    for (const Trial& trial : step.trials) hint += "; " + TrialLine(trial, step.broughtDown);
-    return hint + ".";
 }
 
 }  // namespace
@@ -37,7 +32,9 @@ std::string PracticeSession::Question() const {
         switch (asked_) {
             case Asked::Digit: return QuestionFirstDigit(1, StepCount(), x_.firstPair);
             case Asked::Product: return QuestionSquare(x_.firstDigit);
-            case Asked::Remainder: return QuestionRemainder(WithoutLeadingZeros(x_.firstPair), std::to_string(x_.firstDigit * x_.firstDigit));
+            case Asked::Remainder:
+                return QuestionRemainder(WithoutLeadingZeros(x_.firstPair),
+                                         std::to_string(x_.firstDigit * x_.firstDigit));
         }
     }
     const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
@@ -66,21 +63,33 @@ std::string PracticeSession::expected() const {
     return {};
 }
 
-// The hint for the wrong answer just counted: first the estimate, then the trial that fits,
-// then how to work the number asked for.
-std::string PracticeSession::hint() const {
+// The hint for the wrong answer just counted, on the question asked.
+std::string PracticeSession::hint(std::string_view answer) const {
     if (step_ == 0) {
-        const std::string square = std::to_string(x_.firstDigit * x_.firstDigit);
-        if (wrongInStep_ == 1) return HintFirstDigit(x_.firstPair);
-        if (wrongInStep_ == 2 || asked_ == Asked::Digit) return HintFirstFits(x_.firstPair, x_.firstDigit);
-        if (asked_ == Asked::Product) return HintMultiply(std::to_string(x_.firstDigit), x_.firstDigit);
-        return HintSubtract(WithoutLeadingZeros(x_.firstPair), square);
+        switch (asked_) {
+            case Asked::Digit: return FirstDigitHint(x_.firstPair, x_.firstDigit, answer, wrongInQuestion_);
+            case Asked::Product: return ProductHint(std::to_string(x_.firstDigit), x_.firstDigit, wrongInQuestion_);
+            case Asked::Remainder:
+                return RemainderHint(WithoutLeadingZeros(x_.firstPair), std::to_string(x_.firstDigit * x_.firstDigit),
+                                     wrongInQuestion_);
+        }
     }
     const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
-    if (wrongInStep_ == 1) return EstimateLine(step) + ".";
-    if (wrongInStep_ == 2 || asked_ == Asked::Digit) return fittingTrialHint(step);
-    if (asked_ == Asked::Product) return HintMultiply(step.trials.back().divisor, step.digit);
-    return HintSubtract(step.broughtDown, step.product);
+    switch (asked_) {
+        case Asked::Digit: return DigitHint(step, answer, wrongInQuestion_);
+        case Asked::Product: return ProductHint(step.trials.back().divisor, step.digit, wrongInQuestion_);
+        case Asked::Remainder: return RemainderHint(step.broughtDown, step.product, wrongInQuestion_);
+    }
+    return {};
+}
+
+std::string PracticeSession::shownStep() const {
+    if (step_ == 0) {
+        return StepShown(x_.firstDigit, std::to_string(x_.firstDigit * x_.firstDigit),
+                         std::to_string(x_.firstRemainder));
+    }
+    const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
+    return StepShown(step.digit, step.product, step.remainder);
 }
 
 Feedback PracticeSession::Answer(std::string_view typed) {
@@ -90,29 +99,28 @@ Feedback PracticeSession::Answer(std::string_view typed) {
     if (CompareDigitTexts(answer, expected()) == 0) {
         const bool stepDone = asked_ == Asked::Remainder;
         if (stepDone && wrongInStep_ == 0) ++score_;
-        if (stepDone) moveOn();
-        else asked_ = asked_ == Asked::Digit ? Asked::Product : Asked::Remainder;
+        if (stepDone)
+            moveOn();
+        else
+            asked_ = asked_ == Asked::Digit ? Asked::Product : Asked::Remainder;
+        wrongInQuestion_ = 0;
         return {Verdict::Right, AnswerRight()};
     }
     ++wrongInStep_;
-    if (wrongInStep_ > MaxHints) {
-        std::string shown;
-        if (step_ == 0) {
-            shown = StepShown(x_.firstDigit, std::to_string(x_.firstDigit * x_.firstDigit), std::to_string(x_.firstRemainder));
-        } else {
-            const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
-            shown = StepShown(step.digit, step.product, step.remainder);
-        }
+    ++wrongInQuestion_;
+    if (wrongInQuestion_ > MaxHints) {
+        const std::string shown = shownStep();
         moveOn();
         return {Verdict::StepShown, AnswerWrong() + " " + shown};
     }
-    return {Verdict::Wrong, AnswerWrong() + " " + hint()};
+    return {Verdict::Wrong, AnswerWrong() + " " + hint(answer)};
 }
 
 void PracticeSession::moveOn() {
     ++step_;
     asked_ = Asked::Digit;
     wrongInStep_ = 0;
+    wrongInQuestion_ = 0;
 }
 
 std::string PracticeSession::ScoreText() const { return PracticeScore(score_, StepCount()); }

@@ -1,8 +1,8 @@
 // A practice of one radicand, as a question-and-answer dialogue that the practice window and
 // the terminal both drive: for every step the learner gives the root digit, the product and
-// the remainder. A right answer moves on; a wrong one gets the step's next hint (the estimate,
-// the trial that fits, how to work the asked number), and after three hints the step is shown
-// and the practice goes on. The score counts the steps answered right at the first try.
+// the remainder. A right answer moves on; a wrong one gets the next hint for that question (see
+// PracticeHints), and a wrong answer after two hints shows the step and the practice goes on.
+// The score counts the steps answered right at the first try.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ struct Feedback {
 
 class PracticeSession {
 public:
-    static constexpr int MaxHints = 3;
+    static constexpr int MaxHints = 2;  // per question
 
     // A non-negative radicand, in the number format in force.
     explicit PracticeSession(double radicand);
@@ -47,7 +47,8 @@ private:
     enum class Asked { Digit, Product, Remainder };
 
     std::string expected() const;
-    std::string hint() const;
+    std::string hint(std::string_view answer) const;
+    std::string shownStep() const;
     void moveOn();
 
     ExplainedExtraction x_;
@@ -55,6 +56,7 @@ private:
     int step_ = 0;
     Asked asked_ = Asked::Digit;
     int wrongInStep_ = 0;
+    int wrongInQuestion_ = 0;
     int score_ = 0;
 };
 

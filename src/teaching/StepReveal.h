@@ -10,12 +10,13 @@
 namespace zelmora::teaching {
 
 struct RevealStage {
-    std::string rule;       // cp1252, language in force
-    std::string worksheet;  // the worksheet's first lines, CR LF after each
+    std::string rule;          // cp1252, language in force
+    std::string worksheet;     // the worksheet's first lines, CR LF after each
+    std::size_t stepFrom = 0;  // the line where the step being worked begins: a projection keeps it whole in view
 };
 
 struct Reveal {
-    int digitSteps = 0;             // one per pair of the radicand
+    int digitSteps = 0;               // one per pair of the radicand
     std::vector<RevealStage> stages;  // the last one holds the whole worksheet
 };
 

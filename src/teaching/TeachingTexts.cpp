@@ -1,16 +1,14 @@
 #include "teaching/TeachingTexts.h"
 
-#include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
+#include "i18n/Catalogue.h"
 #include "i18n/Language.h"
 #include "teaching/DigitText.h"
 
 namespace zelmora::teaching {
 namespace {
 
-i18n::InLanguage inForce() {
-    return i18n::InLanguage(i18n::LanguageOfTextsInForce());
-}
+i18n::InLanguage inForce() { return i18n::InLanguage(i18n::LanguageOfTextsInForce()); }
 
 constexpr char DividedBy = '\xF7';
 
@@ -37,12 +35,22 @@ std::string TrialLine(const Trial& trial, std::string_view broughtDown) {
 
 std::string EstimateLine(const ExplainedStep& step) {
     const auto t = inForce();
-    if (step.doubledRoot == "0") return t("Estimate: at most 9", "Estimación: como máximo 9", "Estimativa: no máximo 9");
-    const std::string dividend = step.broughtDown.size() > 1 ? step.broughtDown.substr(0, step.broughtDown.size() - 1) : "0";
-    const bool quotientAboveNine = CompareDigitTexts(step.doubledRoot + "0", dividend) <= 0;
-    return t("Estimate: ", "Estimación: ", "Estimativa: ") + dividend + std::string(" ") + DividedBy + " " + step.doubledRoot +
-           t(" gives ", " da ", " dá ") + num(step.estimate) +
-           (quotientAboveNine ? t(" (at most 9)", " (como máximo 9)", " (no máximo 9)") : std::string());
+    if (step.doubledRoot == "0") {
+        return t("Estimate: the root so far is 0, so the product is the digit's square: the largest digit whose "
+                 "square is not above ",
+                 "Estimación: la raíz hasta aquí es 0, así que el producto es el cuadrado de la cifra: la mayor cifra "
+                 "cuyo cuadrado no pasa de ",
+                 "Estimativa: a raiz até aqui é 0, então o produto é o quadrado do algarismo: o maior algarismo cujo "
+                 "quadrado não passa de ") +
+               step.broughtDown;
+    }
+    const std::string dividend =
+        step.broughtDown.size() > 1 ? step.broughtDown.substr(0, step.broughtDown.size() - 1) : "0";
+    const std::string quotient = QuotientOf(dividend, step.doubledRoot);
+    const bool quotientAboveNine = CompareDigitTexts(quotient, "9") > 0;
+    return t("Estimate: ", "Estimación: ", "Estimativa: ") + dividend + std::string(" ") + DividedBy + " " +
+           step.doubledRoot + t(" gives ", " da ", " dá ") + quotient +
+           (quotientAboveNine ? t("; at most 9", "; como máximo 9", "; no máximo 9") : std::string());
 }
 
 std::string RuleWritePairs() {
@@ -91,14 +99,22 @@ std::string RuleSubtractProduct(const ExplainedStep& step) {
 }
 
 std::string RuleProof() {
-    return inForce()("Prove the root: its square must be the radicand, or as near as the places allow.",
-                     "Comprueba la raíz: su cuadrado debe ser el radicando, o lo más cercano que permiten los decimales.",
-                     "Prove a raiz: o seu quadrado deve ser o radicando, ou o mais próximo que as casas permitem.");
+    return inForce()(
+        "Prove the root: its square must be the radicand, or as near as the places allow.",
+        "Comprueba la raíz: su cuadrado debe ser el radicando, o lo más cercano que permiten los decimales.",
+        "Prove a raiz: o seu quadrado deve ser o radicando, ou o mais próximo que as casas permitem.");
 }
 
-std::string RuleResult() {
-    return inForce()("The result: the root, exact or approximate.", "El resultado: la raíz, exacta o aproximada.",
-                     "O resultado: a raiz, exata ou aproximada.");
+std::string RuleResult(bool exact) {
+    const auto t = inForce();
+    if (exact) {
+        return t("The result: the root is exact, its square is the radicand.",
+                 "El resultado: la raíz es exacta, su cuadrado es el radicando.",
+                 "O resultado: a raiz é exata, o seu quadrado é o radicando.");
+    }
+    return t("The result: the root is approximate, its square only comes near the radicand.",
+             "El resultado: la raíz es aproximada, su cuadrado solo se acerca al radicando.",
+             "O resultado: a raiz é aproximada, o seu quadrado só se aproxima do radicando.");
 }
 
 std::string StageOf(int stage, int stages) {
@@ -114,8 +130,9 @@ std::string QuestionFirstDigit(int step, int steps, std::string_view pair) {
 
 std::string QuestionDigit(int step, int steps, const ExplainedStep& explained) {
     const auto t = inForce();
-    return StageOf(step, steps) + t(": bring down ", ": baja ", ": abaixe ") + explained.pair + t(" to get ", " y queda ", " e fica ") +
-           explained.broughtDown + t(", doubled root ", ", raíz duplicada ", ", raiz dobrada ") + explained.doubledRoot +
+    return StageOf(step, steps) + t(": bring down ", ": baja ", ": abaixe ") + explained.pair +
+           t(" to get ", " y queda ", " e fica ") + explained.broughtDown +
+           t(", doubled root ", ", raíz duplicada ", ", raiz dobrada ") + explained.doubledRoot +
            t(". Next digit of the root?", ". ¿Siguiente cifra de la raíz?", ". Próximo algarismo da raiz?");
 }
 
@@ -151,42 +168,36 @@ std::string HintFirstDigit(std::string_view pair) {
            str(pair) + ".";
 }
 
-std::string HintFirstFits(std::string_view pair, int digit) {
-    const auto t = inForce();
-    std::string hint = t("Hint: ", "Pista: ", "Dica: ") + squared(digit) + t(" fits in ", " cabe en ", " cabe em ") + str(pair);
-    if (digit < 9) {
-        hint += t(", but ", ", pero ", ", mas ") + squared(digit + 1) +
-                t(" is too big", " es demasiado grande", " é grande demais");
-    }
-    return hint + ".";
-}
-
 std::string HintMultiply(std::string_view divisor, int digit) {
     const auto t = inForce();
-    return t("Hint: multiply ", "Pista: multiplica ", "Dica: multiplique ") + str(divisor) + t(" by ", " por ", " por ") +
-           num(digit) + ".";
+    return t("Hint: multiply ", "Pista: multiplica ", "Dica: multiplique ") + str(divisor) +
+           t(" by ", " por ", " por ") + num(digit) + ".";
 }
 
 std::string HintSubtract(std::string_view from, std::string_view product) {
     const auto t = inForce();
-    return t("Hint: subtract ", "Pista: resta ", "Dica: subtraia ") + str(product) + t(" from ", " de ", " de ") + str(from) + ".";
+    return t("Hint: subtract ", "Pista: resta ", "Dica: subtraia ") + str(product) + t(" from ", " de ", " de ") +
+           str(from) + ".";
 }
 
 std::string StepShown(int digit, std::string_view product, std::string_view remainder) {
     const auto t = inForce();
-    return t("The step: digit ", "El paso: cifra ", "O passo: algarismo ") + num(digit) + t(", product ", ", producto ", ", produto ") +
-           str(product) + t(", remainder ", ", resto ", ", resto ") + str(remainder) + ".";
+    return t("The step: digit ", "El paso: cifra ", "O passo: algarismo ") + num(digit) +
+           t(", product ", ", producto ", ", produto ") + str(product) + t(", remainder ", ", resto ", ", resto ") +
+           str(remainder) + ".";
 }
 
 std::string PracticeScore(int right, int steps) {
     const auto t = inForce();
     return t("Score: ", "Puntuación: ", "Pontuação: ") + num(right) + t(" of ", " de ", " de ") + num(steps) +
-           t(" steps right at the first try.", " pasos correctos al primer intento.", " passos certos na primeira tentativa.");
+           t(" steps right at the first try.", " pasos correctos al primer intento.",
+             " passos certos na primeira tentativa.");
 }
 
 std::string PracticeOf(std::string_view radicand) {
     const auto t = inForce();
-    return t("Practice: the square root of ", "Práctica: la raíz cuadrada de ", "Prática: a raiz quadrada de ") + str(radicand);
+    return t("Practice: the square root of ", "Práctica: la raíz cuadrada de ", "Prática: a raiz quadrada de ") +
+           str(radicand);
 }
 
 std::string PracticeNegative() { return i18n::CatalogueInForce().Txt_NegativeRadicand; }
@@ -194,7 +205,9 @@ std::string PracticeNegative() { return i18n::CatalogueInForce().Txt_NegativeRad
 std::string CaptionView() { return inForce()("View", "Ver", "Exibir"); }
 std::string CaptionStepByStep() { return inForce()("Step by step", "Paso a paso", "Passo a passo"); }
 std::string CaptionPresenter() { return inForce()("Presenter mode", "Modo presentador", "Modo apresentador"); }
-std::string CaptionShowTrials() { return inForce()("Show the trials", "Mostrar los intentos", "Mostrar as tentativas"); }
+std::string CaptionShowTrials() {
+    return inForce()("Show the trials", "Mostrar los intentos", "Mostrar as tentativas");
+}
 std::string CaptionPractice() { return inForce()("Practice", "Práctica", "Prática"); }
 std::string CaptionAnswer() { return inForce()("Your answer:", "Tu respuesta:", "Sua resposta:"); }
 std::string CaptionNewPractice() { return inForce()("New radicand", "Nuevo radicando", "Novo radicando"); }

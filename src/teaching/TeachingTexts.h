@@ -11,7 +11,7 @@ namespace zelmora::teaching {
 
 // "25 × 5 = 125 > 100, too big" / "24 × 4 = 96 < 100, fits".
 std::string TrialLine(const Trial& trial, std::string_view broughtDown);
-// "Estimate: 10 ÷ 2 gives 5", at most 9.
+// "Estimate: 10 ÷ 2 gives 5"; "29 ÷ 2 gives 14; at most 9" when the quotient passes a digit.
 std::string EstimateLine(const ExplainedStep& step);
 
 // The rule sentence above each stage of the step-by-step view.
@@ -23,7 +23,8 @@ std::string RuleDoubleRoot(const ExplainedStep& step);
 std::string RuleTryDigit(const ExplainedStep& step);
 std::string RuleSubtractProduct(const ExplainedStep& step);
 std::string RuleProof();
-std::string RuleResult();
+// Whether the root is exact, as the worksheet's result says.
+std::string RuleResult(bool exact);
 std::string StageOf(int stage, int stages);
 
 // Practice.
@@ -36,7 +37,6 @@ std::string AnswerRight();
 std::string AnswerWrong();
 std::string AnswerNotANumber();
 std::string HintFirstDigit(std::string_view pair);
-std::string HintFirstFits(std::string_view pair, int digit);
 std::string HintMultiply(std::string_view divisor, int digit);
 std::string HintSubtract(std::string_view from, std::string_view product);
 std::string StepShown(int digit, std::string_view product, std::string_view remainder);

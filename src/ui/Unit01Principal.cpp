@@ -36,6 +36,7 @@
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
 #include "ui/mainwindow/DocumentDrop.h"
+#include "ui/mainwindow/RadicandRoundingTip.h"
 #include "ui/mainwindow/RecentDocumentsMenu.h"
 #include "ui/mainwindow/SecondaryWindowOpening.h"
 #include "ui/mainwindow/StandardKeys.h"
@@ -240,8 +241,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::Button_CalcularClick() {
     RunGuarded(this, [this] {
+        const std::string typed = Cp1252FromQt(Edit_Valor01->text());
         readInput();
         if (const auto edit = document_.Calculate()) showEdit(*edit);
+        ShowRadicandRounding(Edit_Valor01, typed);
     });
 }
 
@@ -268,9 +271,11 @@ void TForm1::Edit_Valor01Enter() { document_.InputEntered(); }
 
 void TForm1::Edit_Valor01Exit() {
     RunGuarded(this, [this] {
+        const std::string typed = Cp1252FromQt(Edit_Valor01->text());
         readInput();
         document_.InputLeft();
         showInput();
+        ShowRadicandRounding(Edit_Valor01, typed);
     });
 }
 

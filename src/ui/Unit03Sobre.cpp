@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "i18n/LanguageSetting.h"
+#include "ui/common/EscapeKey.h"
 #include "ui/common/ProductLabelControls.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
@@ -45,6 +46,7 @@ TForm3::TForm3(QWidget* mainWindow)
     setMinimumSize(DesignWidth, DesignHeight);
     createControls();
     connect(Button_Fechar, &QPushButton::clicked, this, &TForm3::Button_FecharClick);
+    EscapeClicks(this, Button_Fechar);
     OnClick(Image_logo, [this] { Image_logoClick(); });
     OnClick(labels_->Label_Convite, [this] { Label_ConviteClick(); });
     FormCreate();

@@ -12,6 +12,7 @@
 
 #include "i18n/CountryTable.h"
 #include "i18n/LanguageDialog.h"
+#include "ui/common/EscapeKey.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/QtText.h"
@@ -62,6 +63,7 @@ TForm4::TForm4(QWidget* mainWindow) : SecondaryWindow(mainWindow, dialogFlags) {
     OnFocusExit(ComboBox_Idioma, [this] { ComboBox_IdiomaExit(); });
     connect(Button_Salvar, &QPushButton::clicked, this, &TForm4::Button_SalvarClick);
     connect(Button_N_Salvar, &QPushButton::clicked, this, &TForm4::Button_N_SalvarClick);
+    EscapeClicks(this, Button_N_Salvar);
     FormCreate();
     ComboBox_Pais->setFocus();
 }

@@ -15,6 +15,7 @@
 #include "engine/ConfigLines.h"
 #include "engine/NumberFormat.h"
 #include "i18n/LanguageSetting.h"
+#include "ui/common/EscapeKey.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/QtText.h"
@@ -88,6 +89,7 @@ TForm6::TForm6(QWidget* mainWindow) : SecondaryWindow(mainWindow, dialogFlags) {
     createControls();
     setTabOrderChain();
     connectHandlers();
+    EscapeClicks(this, Button6_NSalvar);
     FormCreate();
     Edit6_Positivo->setFocus();
 }

@@ -393,7 +393,7 @@ TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
         << run.out;
-    EXPECT_NE(run.out.find("Not quite. Estimate: 10 ÷ 2 gives 5.\r\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Not quite. Hint: 25 × 5 = 125 > 100, too big: try one less.\r\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(base::Utf8FromCp1252(engine::RaizQuadrada(2))), std::string::npos);
     const std::string score = "\r\nScore: 2 of 3 steps right at the first try.\r\n";
     ASSERT_GT(run.out.size(), score.size());
@@ -475,6 +475,20 @@ TEST_F(CliRunTest, LongDocumentPrintedAndExportedWhole) {
         const std::string shown = document::HtmlEscapeText(lines[i]);
         ASSERT_EQ(page[11 + i], document::IsExportHeaderLine(lines[i]) ? "<b>" + shown + "</b>" : shown) << i;
     }
+}
+
+// A radicand with more decimals than the format keeps is worked as always, and said so on
+// standard error in the language asked.
+TEST_F(CliRunTest, RoundedRadicandIsToldOnStandardErrorOnly) {
+    const Run rounded = Cli("--line-ends crlf --worksheet --format ,2N.10 --lang EN 0,0625 2");
+    EXPECT_EQ(rounded.status, 0);
+    EXPECT_EQ(rounded.out, Cli("--line-ends crlf --worksheet --format ,2N.10 --lang EN 0,06 2").out);
+    EXPECT_EQ(rounded.err,
+              "zelmora-sqrt-cli: The radicand was rounded to 0,06 (decimal places in the number format: 2). To keep "
+              "more, give a --format with more places.\n");
+    EXPECT_EQ(Cli("--worksheet --format ,4N.10 --lang EN 0,0625").err, "");
+    EXPECT_NE(Cli("--worksheet --format ,2N.10 --lang PT 0,0625").err.find("O radicando foi arredondado para 0,06"),
+              std::string::npos);
 }
 
 }  // namespace

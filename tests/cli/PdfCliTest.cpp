@@ -2,20 +2,21 @@
 // exercise sheet with its answer key (--exercises), made without a display.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "support/DocumentTest.h"
-#include "support/PdfText.h"
+#include "base/Cp1252.h"
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
-#include "base/Cp1252.h"
+#include "support/DocumentTest.h"
+#include "support/PdfText.h"
 
 namespace zelmora::pages::test {
 namespace {
@@ -146,6 +147,85 @@ INSTANTIATE_TEST_SUITE_P(
         {"GivenRadicandsWithoutKey", "--radicands 2 --sheet s.pdf"},
     }),
     [](const ::testing::TestParamInfo<BadExerciseRow>& info) { return std::string(info.param.name); });
+
+// Radicand places are honoured to the last decimal or refused before any file is written.
+struct RadicandPlacesRow {
+    const char* name;
+    const char* arguments;
+    int status;
+    int decimals;         // of every radicand, when honoured
+    const char* refusal;  // a piece of the message, when refused
+};
+
+class RadicandPlacesRows : public PdfCliTest, public ::testing::WithParamInterface<RadicandPlacesRow> {};
+
+std::string decimalsOf(const std::string& typed) {
+    const auto comma = typed.find(',');
+    return comma == std::string::npos ? std::string() : typed.substr(comma + 1);
+}
+
+TEST_P(RadicandPlacesRows, AreHonouredOrRefused) {
+    const RadicandPlacesRow row = GetParam();
+    const std::string format = std::string(row.arguments).substr(9, 6);  // "--format ,3N.10 ..."
+    ASSERT_EQ(Cli(std::string(row.arguments) + " --seed 7 --sheet s.pdf --key k.pdf --save e.zlr_sqr"), row.status);
+    if (row.status != 0) {
+        const std::string error = base::ReadFileBytes(PathOf("err.txt")).value_or("");
+        EXPECT_NE(error.find(row.refusal), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("s.pdf")));
+        EXPECT_FALSE(std::filesystem::exists(PathOf("k.pdf")));
+        return;
+    }
+    const auto saved = base::ReadLinesFile(PathOf("e.zlr_sqr"));
+    ASSERT_TRUE(saved.has_value());
+    engine::ConfigLines() = {format};
+    std::vector<std::string> heads;
+    for (std::size_t i = 2; i < saved->size(); i += 2) {
+        const std::string& typed = (*saved)[i];
+        const std::string decimals = decimalsOf(typed);
+        ASSERT_EQ(decimals.size(), static_cast<std::size_t>(row.decimals)) << typed;
+        if (!decimals.empty()) {
+            EXPECT_NE(decimals.back(), '0') << typed;
+        }
+        // The worksheet's pairs keep every decimal drawn.
+        const std::string pairs = engine::PFormatNumRadicando(engine::PCFormatNum(typed));
+        std::string shown = decimalsOf(pairs);
+        shown.erase(std::remove(shown.begin(), shown.end(), '.'), shown.end());
+        EXPECT_EQ(shown.substr(0, decimals.size()), decimals) << typed << " as " << pairs;
+        heads.push_back(" " + pairs + " |");
+    }
+    ASSERT_FALSE(heads.empty());
+    std::vector<std::string> expected = ExpectedLines(heads);
+    const std::vector<std::string> pages = PdfPages(PathOf("k.pdf"));
+    for (const std::string& head : expected) {
+        const bool found = std::any_of(pages.begin(), pages.end(),
+                                       [&](const std::string& page) { return page.find(head) != std::string::npos; });
+        EXPECT_TRUE(found) << head;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RadicandPlacesRows,
+    ::testing::ValuesIn(std::vector<RadicandPlacesRow>{
+        {"ThreeBeyondTheFormatsTwo", "--format ,2N.10 --lang EN --exercises 4 --pairs 1-2 --radicand-places 3", 2, 0,
+         "at most 2, the places of the root's number format"},
+        {"ThreeInAThreePlaceFormat", "--format ,3N.10 --lang EN --exercises 4 --pairs 1-2 --radicand-places 3", 0, 3,
+         ""},
+        {"OneInAOnePlaceFormat", "--format ,1N.10 --lang EN --exercises 4 --pairs 1-2 --radicand-places 1", 0, 1, ""},
+        {"EightPairsLeaveNoRoom", "--format ,3N.10 --lang EN --exercises 4 --pairs 8-8 --radicand-places 1", 2, 0,
+         "at most 0 with 8 digit pairs"},
+        {"SevenPairsTakeOne", "--format ,3N.10 --lang EN --exercises 4 --pairs 7-7 --radicand-places 1", 0, 1, ""},
+        {"SevenPairsRefuseTwo", "--format ,3N.10 --lang EN --exercises 4 --pairs 7-7 --radicand-places 2", 2, 0,
+         "at most 1 with 7 digit pairs"},
+        {"TheLargestPairsDecide", "--format ,3N.10 --lang EN --exercises 4 --pairs 1-7 --radicand-places 3", 2, 0,
+         "at most 1 with 7 digit pairs"},
+        {"SixPairsTakeThree", "--format ,3N.10 --lang EN --exercises 4 --pairs 6-6 --radicand-places 3", 0, 3, ""},
+        {"NoPlacesFitEightPairs", "--format ,1N.10 --lang EN --exercises 4 --pairs 8-8 --radicand-places 0", 0, 0, ""},
+        {"RefusedInSpanish", "--format ,2N.10 --lang ES --exercises 4 --pairs 1-2 --radicand-places 3", 2, 0,
+         "Decimales del radicando: 3 pedidos, como máximo 2"},
+        {"RefusedInPortuguese", "--format ,3N.10 --lang PT --exercises 4 --pairs 8-8 --radicand-places 1", 2, 0,
+         "no máximo 0 com 8 pares de algarismos"},
+    }),
+    [](const ::testing::TestParamInfo<RadicandPlacesRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelmora::pages::test

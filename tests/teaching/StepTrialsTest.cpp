@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/EngineFixture.h"
+#include "teaching/DigitText.h"
 #include "teaching/StepTrials.h"
 
 namespace zelmora::teaching {
@@ -93,6 +94,29 @@ TEST(EstimateDigitTest, QuotientCappedAtNineAndNineForZeroDivisor) {
     EXPECT_EQ(EstimateDigit("5", "0"), 9);
     EXPECT_EQ(EstimateDigit("1000000000000000000000000", "123456789012"), 9);
 }
+
+struct LongDivisionCase {
+    const char* dividend;
+    const char* divisor;
+    unsigned long long check;  // the same quotient in machine integers
+};
+
+class QuotientOfTest : public ::testing::TestWithParam<LongDivisionCase> {};
+
+TEST_P(QuotientOfTest, AgreesWithIntegerDivision) {
+    const LongDivisionCase c = GetParam();
+    EXPECT_EQ(QuotientOf(c.dividend, c.divisor), std::to_string(c.check));
+    const unsigned long long dividend = std::stoull(c.dividend);
+    const unsigned long long divisor = std::stoull(c.divisor);
+    EXPECT_EQ(c.check, divisor == 0 ? 0 : dividend / divisor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuotientOfTest,
+                         ::testing::Values(LongDivisionCase{"29", "2", 14}, LongDivisionCase{"10", "2", 5},
+                                           LongDivisionCase{"3", "4", 0}, LongDivisionCase{"0", "7", 0},
+                                           LongDivisionCase{"5", "0", 0}, LongDivisionCase{"490", "54", 9},
+                                           LongDivisionCase{"1000000000000", "999", 1001001001},
+                                           LongDivisionCase{"0099", "03", 33}));
 
 }  // namespace
 }  // namespace zelmora::teaching

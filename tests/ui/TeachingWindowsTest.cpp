@@ -11,7 +11,9 @@
 #include "MainWindowTestSupport.h"
 #include "engine/RaizQuadrada.h"
 #include "base/Cp1252.h"
+#include "base/TextLines.h"
 #include "teaching/PracticeSession.h"
+#include "teaching/StepReveal.h"
 #include "ui/teaching/PracticeWindow.h"
 #include "ui/teaching/StepByStepWindow.h"
 #include "ui/common/UserSettings.h"
@@ -110,12 +112,17 @@ TEST_F(TeachingWindows, PresenterModeFillsTheScreenInLargeTypeAndEscapeLeavesIt)
     EXPECT_TRUE(view->Presenting());
     EXPECT_TRUE(view->isFullScreen());
     EXPECT_GT(view->Editor()->ZoomLevel(), normalZoom);
-    EXPECT_GT(view->Editor()->GutterWidth(), normalGutter);
-    // The widest line of the whole calculation fills most of the screen's width, and fits.
+    EXPECT_GT(normalGutter, 0);
+    EXPECT_EQ(view->Editor()->GutterWidth(), 0);  // no line numbers on a projection
+    // The widest line fits and the type is as large as the space allows: the width or the
+    // height of the part shown is mostly filled.
     QTest::keyClick(view, Qt::Key_End);
     const int widest = WidestLinePixels(view->Editor());
     EXPECT_LE(widest, view->Editor()->viewport()->width());
-    EXPECT_GT(widest, view->Editor()->viewport()->width() * 7 / 10);
+    const long lineHeight = view->Editor()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L);
+    const long rows = view->Editor()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    EXPECT_TRUE(widest > view->Editor()->viewport()->width() * 7 / 10 ||
+                lineHeight * rows > view->Editor()->viewport()->height() * 7 / 10);
     QTest::keyClick(view, Qt::Key_Home);
     for (int i = 0; i < 7; ++i) QTest::keyClick(view, Qt::Key_F8);
     EXPECT_EQ(view->Editor()->paper(), QColor(Qt::black));
@@ -132,6 +139,43 @@ TEST_F(TeachingWindows, PresenterModeFillsTheScreenInLargeTypeAndEscapeLeavesIt)
     EXPECT_FALSE(view->isFullScreen());
     EXPECT_EQ(view->Editor()->ZoomLevel(), normalZoom);
     EXPECT_TRUE(view->isVisible());
+}
+
+// The head line with the root so far and the step being worked stay whole on screen at every
+// stage of a long calculation, measured on the laid-out window.
+TEST_F(TeachingWindows, PresenterModeKeepsTheHeadLineAndTheCurrentStepInView) {
+    StepByStepWindow* view = OpenStepByStep("39601");
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_F11);
+    QApplication::processEvents();
+    ResultEditor* editor = view->Editor();
+    ResultEditor* head = view->HeadLine();
+    const teaching::Reveal reveal = teaching::RevealCalculation(39601, false);
+    for (int stage = 0; stage < view->StageCount(); ++stage) {
+        view->ShowStage(stage);
+        QApplication::processEvents();
+        const teaching::RevealStage& shown = reveal.stages[static_cast<std::size_t>(stage)];
+        const base::Lines lines = base::SplitLines(shown.worksheet);
+        // The head line, whole and inside the window.
+        ASSERT_TRUE(head->isVisible());
+        EXPECT_EQ(head->Text(), lines.front()) << "stage " << stage;
+        const QRect headArea(head->mapTo(view, QPoint(0, 0)), head->size());
+        EXPECT_TRUE(view->rect().contains(headArea)) << "stage " << stage;
+        EXPECT_GE(head->viewport()->height(), head->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
+        // Every line of the current step lies inside the editor's viewport.
+        const long first = static_cast<long>(std::max<std::size_t>(shown.stepFrom, 1)) - 1;
+        const long last = static_cast<long>(lines.size()) - 2;
+        for (long line : {first, last}) {
+            const long position = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+            const long y = editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position);
+            const long height = editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line);
+            EXPECT_GE(y, 0) << "stage " << stage << " line " << line;
+            EXPECT_LE(y + height, editor->viewport()->height()) << "stage " << stage << " line " << line;
+        }
+        EXPECT_LE(WidestLinePixels(editor), editor->viewport()->width()) << "stage " << stage;
+        EXPECT_GT(editor->ZoomLevel(), 0) << "stage " << stage;
+    }
+    Save(view, "PresenterLastStage.png");
 }
 
 TEST_F(TeachingWindows, F11FromTheMainWindowOpensPresenterMode) {
@@ -230,7 +274,7 @@ TEST_F(PracticeWindowTest, WrongAnswerGetsItsHintAndTheEndShowsWorksheetAndScore
     EXPECT_EQ(Text(practice, "Label_Pergunta"), QStringLiteral("Step 1 of 3: first pair 02. Digit of the root?"));
     for (const char* typed : {"1", "1", "1"}) Answer(practice, typed);
     Answer(practice, "5");
-    EXPECT_TRUE(Text(practice, "Label_Retorno").contains(QString::fromUtf8("Estimate: 10 ÷ 2 gives 5")));
+    EXPECT_TRUE(Text(practice, "Label_Retorno").contains(QString::fromUtf8("25 × 5 = 125 > 100, too big: try one less")));
     EXPECT_TRUE(practice.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Historico"))->toPlainText().contains(
         QStringLiteral(u"5  \u2718")));
     Save(&practice, "Practice.png");

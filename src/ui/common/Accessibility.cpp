@@ -1,7 +1,9 @@
 #include "ui/common/Accessibility.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace zelmora::ui {
 
@@ -16,16 +18,28 @@ QString SpokenCaption(const QString& caption) {
     return spoken.trimmed();
 }
 
+namespace {
+
+// An editable box is read through its text field: the field carries the box's name, or a
+// screen reader would call it by the value it holds.
+void nameField(QWidget* field, const QString& name) {
+    field->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(field); box != nullptr && box->lineEdit() != nullptr)
+        box->lineEdit()->setAccessibleName(name);
+}
+
+}  // namespace
+
 void NameFieldsByLabels(std::initializer_list<std::pair<QLabel*, QWidget*>> labelledFields) {
     for (const auto& [label, field] : labelledFields) {
         label->setBuddy(field);
-        field->setAccessibleName(SpokenCaption(label->text()));
+        nameField(field, SpokenCaption(label->text()));
     }
 }
 
 void NameFromCaptions(QWidget* root) {
     for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->buddy() != nullptr) label->buddy()->setAccessibleName(SpokenCaption(label->text()));
+        if (label->buddy() != nullptr) nameField(label->buddy(), SpokenCaption(label->text()));
     }
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         const QString caption = SpokenCaption(button->text());

@@ -217,7 +217,12 @@ void ResultEditor::CopySelection() { copy(); }
 
 void ResultEditor::SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
-int ResultEditor::GutterWidth() const { return gutter_->width(); }
+int ResultEditor::GutterWidth() const { return lineNumbersShown_ ? gutter_->width() : 0; }
+
+void ResultEditor::SetLineNumbersShown(bool shown) {
+    lineNumbersShown_ = shown;
+    updateGutter();
+}
 
 void ResultEditor::keyPressEvent(QKeyEvent* event) {
     if (switchSelectionMode(event) || zoomByKey(event)) return;
@@ -252,6 +257,11 @@ void ResultEditor::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultEditor::updateGutter() {
+    gutter_->setVisible(lineNumbersShown_);
+    if (!lineNumbersShown_) {
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
     const long lastLine = std::max(0L, SendScintilla(SCI_GETLINECOUNT) - 1);
     const int digitsWidth = QFontMetrics(ZoomedFont()).horizontalAdvance(QString::number(lastLine));
     const int width = std::max(MinimumGutterWidth, digitsWidth + gutterPadding);

@@ -52,6 +52,8 @@ public:
     void SetPopupMenu(QMenu* menu);
 
     int GutterWidth() const;
+    // A projection shows no line numbers: the gutter goes and the text takes its room.
+    void SetLineNumbersShown(bool shown);
 
     // Zoom in points added to the font size (Ctrl++ / Ctrl+= / Ctrl+- / Ctrl+0, Ctrl+wheel);
     // the line-number gutter grows and shrinks with the text.
@@ -84,6 +86,7 @@ private:
     QMenu* popupMenu_ = nullptr;
     LineNumberGutter* gutter_ = nullptr;
     std::unique_ptr<EditorAccessibility> accessibility_;
+    bool lineNumbersShown_ = true;
 };
 
 }  // namespace zelmora::ui

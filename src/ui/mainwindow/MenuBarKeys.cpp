@@ -68,6 +68,21 @@ void MenuBarKeys::open(QAction* entry) {
     }
     bar_->setFocus(Qt::ShortcutFocusReason);
     bar_->setActiveAction(entry);
+    selectFirstItem(entry->menu());
+}
+
+// Return then runs the first item, as a menu opened from the keyboard does.
+void MenuBarKeys::selectFirstItem(QMenu* menu) {
+    const auto select = [menu] {
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+            menu->setActiveAction(item);
+            return;
+        }
+    };
+    select();
+    // The menu may still be on its way to the screen; it is selected again once it is there.
+    QTimer::singleShot(0, menu, select);
 }
 
 }  // namespace zelmora::ui

@@ -1,7 +1,8 @@
 // Reaching the menu bar from the keyboard without touching its captions: F10 opens the first
 // menu, and Alt with a letter of an entry's caption opens that entry (or triggers it when it is
-// a bare item). The captions stay free of "&" because other windows and message boxes take
-// them as titles; the letters follow every change of the bar's captions by themselves.
+// a bare item), its first item selected so that Return runs it. The captions stay free of "&"
+// because other windows and message boxes take them as titles; the letters follow every change
+// of the bar's captions by themselves.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QShortcut;
 class QWidget;
@@ -32,6 +34,7 @@ protected:
 private:
     void rebuild();
     void open(QAction* entry);
+    static void selectFirstItem(QMenu* menu);
 
     QWidget* window_;
     QMenuBar* bar_;

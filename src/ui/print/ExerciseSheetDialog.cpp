@@ -19,6 +19,7 @@
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
 #include "i18n/Catalogue.h"
+#include "exercises/RadicandPlaces.h"
 #include "i18n/PrintTexts.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
@@ -51,6 +52,20 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(Button_GravarPDF, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarPDFClick);
     connect(Button_AbrirDocumento, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_AbrirDocumentoClick);
     connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpinBox_ParesDe, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
+    connect(SpinBox_ParesAte, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
+    connect(ComboBox_CasasRaiz, &QComboBox::currentIndexChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
+    showRadicandPlacesLimit();
+}
+
+void ExerciseSheetDialog::showRadicandPlacesLimit() {
+    exercises::ExerciseOptions options = Options();
+    options.radicandPlaces = 0;
+    const exercises::RadicandPlacesLimit limit = exercises::MostRadicandPlaces(options);
+    SpinBox_CasasRadicando->setMaximum(limit.most);
+    const QString note = QtFromCp1252(exercises::RadicandPlacesNote(limit));
+    Label_LimiteCasasRadicando->setText(note);
+    SpinBox_CasasRadicando->setAccessibleDescription(note);
 }
 
 void ExerciseSheetDialog::createControls() {
@@ -88,7 +103,12 @@ void ExerciseSheetDialog::createControls() {
     auto* form = new QFormLayout;
     form->addRow(text(t.Label_Quantidade), SpinBox_Quantidade);
     form->addRow(text(t.Label_Pares), pairs);
-    form->addRow(text(t.Label_CasasRadicando), SpinBox_CasasRadicando);
+    Label_LimiteCasasRadicando = Named(new QLabel(this), "Label_LimiteCasasRadicando");
+    auto* radicandPlaces = new QHBoxLayout;
+    radicandPlaces->addWidget(SpinBox_CasasRadicando);
+    radicandPlaces->addWidget(Label_LimiteCasasRadicando);
+    radicandPlaces->addStretch();
+    form->addRow(text(t.Label_CasasRadicando), radicandPlaces);
     form->addRow(text(t.Label_Quadrados), ComboBox_Quadrados);
     form->addRow(text(t.Label_CasasRaiz), ComboBox_CasasRaiz);
     form->addRow(text(t.Label_Titulo), Edit_Titulo);

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -43,6 +44,8 @@ public:
 
 private:
     void createControls();
+    // The radicand places the sheet can show, as the box's maximum and the note beside it.
+    void showRadicandPlacesLimit();
     void Button_GravarPDFClick();
     void Button_AbrirDocumentoClick();
     // The radicands given in the list, or else drawn from the seed; nothing, after an error box,
@@ -53,6 +56,7 @@ private:
     QSpinBox* SpinBox_ParesDe = nullptr;
     QSpinBox* SpinBox_ParesAte = nullptr;
     QSpinBox* SpinBox_CasasRadicando = nullptr;
+    QLabel* Label_LimiteCasasRadicando = nullptr;
     QComboBox* ComboBox_Quadrados = nullptr;
     QComboBox* ComboBox_CasasRaiz = nullptr;
     QLineEdit* Edit_Titulo = nullptr;

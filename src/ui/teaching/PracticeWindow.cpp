@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <random>
@@ -12,8 +13,10 @@
 #include "engine/ConfigLines.h"
 #include "teaching/TeachingTexts.h"
 #include "ui/common/QtText.h"
+#include "ui/common/ReadableColour.h"
 #include "ui/common/WindowParts.h"
 #include "ui/editor/ResultEditor.h"
+#include "ui/teaching/PracticeWindowParts.h"
 
 namespace zelmora::ui {
 namespace {
@@ -50,6 +53,7 @@ void PracticeWindow::createControls() {
     Button_Novo = Named(new QPushButton(QtFromCp1252(teaching::CaptionNewPractice()), this), "Button_Novo");
     Button_Novo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     Button_Novo->setAutoDefault(false);
+    NamePracticeParts(this, Memo_Historico, SynEdit_Pratica, Label_Retorno);
 
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(answerCaption);
@@ -81,6 +85,9 @@ void PracticeWindow::Start(double radicand) {
     SynEdit_Pratica->hide();
     Memo_Historico->show();
     Edit_Resposta->setEnabled(true);
+    // While answering, Enter belongs to the answer field alone.
+    Button_Novo->setAutoDefault(false);
+    Button_Novo->setDefault(false);
     showQuestion();
     Edit_Resposta->setFocus();
 }
@@ -96,7 +103,7 @@ void PracticeWindow::answer() {
     const std::string typed = Cp1252FromQt(Edit_Resposta->text());
     const teaching::Feedback feedback = session_->Answer(typed);
     const bool right = feedback.verdict == teaching::Verdict::Right;
-    SetTextColour(Label_Retorno, right ? rightColour : wrongColour);
+    SetTextColour(Label_Retorno, ReadableOn(right ? rightColour : wrongColour, palette().color(QPalette::Window)));
     Label_Retorno->setText(QtFromCp1252(feedback.message));
     if (feedback.verdict != teaching::Verdict::NotANumber) {
         const QString mark = right ? QStringLiteral(u"  \u2714") : QStringLiteral(u"  \u2718");
@@ -118,7 +125,19 @@ void PracticeWindow::showEnd() {
     SynEdit_Pratica->show();
     SynEdit_Pratica->ShowText(session_->Worksheet());
     Label_Pontos->setText(QtFromCp1252(session_->ScoreText()));
-    Button_Novo->setFocus();
+    // Enter now takes a new radicand, once the Enter that gave the last answer is over; a focus
+    // given as the keyboard gives it is drawn.
+    Button_Novo->setFocus(Qt::TabFocusReason);
+    QTimer::singleShot(0, Button_Novo, [button = Button_Novo] {
+        button->setAutoDefault(true);
+        button->setDefault(true);
+    });
+}
+
+void PracticeWindow::reject() {
+    const bool underWay = !session_->Finished() && !Memo_Historico->toPlainText().isEmpty();
+    if (underWay && !ConfirmLeavingPractice(this)) return;
+    QDialog::reject();
 }
 
 }  // namespace zelmora::ui

@@ -1,7 +1,8 @@
 // Practice with feedback: the learner works a radicand step by step, typing the root digit,
 // the product and the remainder; every answer is marked, a wrong one answered with the step's
 // hint. At the end the whole worksheet and the score. Keyboard only: Enter answers, Alt+N
-// takes a new radicand, Escape closes.
+// takes a new radicand (so does Enter once the practice is over), Escape closes, asking first
+// when answers would be lost.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,9 @@ public:
 
     void Start(double radicand);
     const teaching::PracticeSession& Session() const { return *session_; }
+
+    // Escape and the close button: a practice under way is left only when the learner agrees.
+    void reject() override;
 
 private:
     void createControls();

@@ -1,6 +1,6 @@
 #include "ui/teaching/StepByStepWindow.h"
 
-#include <QFontMetricsF>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "base/TextLines.h"
+#include "teaching/TeachingAccessTexts.h"
 #include "teaching/TeachingTexts.h"
 #include "ui/common/QtText.h"
+#include "ui/common/ReadableColour.h"
 #include "ui/common/WindowParts.h"
 #include "ui/editor/ResultEditor.h"
 
@@ -26,17 +28,31 @@ Theme themeFor(bool presenting, bool dark) {
     return {Qt::white, Qt::black, QColor(0, 0, 160)};
 }
 
-// The widest line of the text, in characters.
-int widestLine(const std::string& text) {
-    std::size_t widest = 1;
-    for (const std::string& line : base::SplitLines(text)) widest = std::max(widest, line.size());
-    return static_cast<int>(widest);
+// The lines after the first, CR LF after each.
+std::string withoutHeadLine(const base::Lines& lines) {
+    std::string text;
+    for (std::size_t i = 1; i < lines.size(); ++i) text += lines[i] + "\r\n";
+    return text;
+}
+
+void showAsProjection(ResultEditor* editor) {
+    editor->SetLineNumbersShown(false);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// A screen reader meets the view as a window of its own, not as an unnamed part of another.
+QAccessibleInterface* accessibleStepWindow(const QString& className, QObject* object) {
+    if (className != QLatin1String(StepByStepWindow::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
 }  // namespace
 
 StepByStepWindow::StepByStepWindow(double radicand, bool showTrials, int zoom, QWidget* parent)
     : QWidget(parent, Qt::Window), reveal_(teaching::RevealCalculation(radicand, showTrials)), ownZoom_(zoom) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleStepWindow), true);
+    (void)accessibleAsWindow;
     setObjectName(QStringLiteral("StepByStepWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
@@ -57,10 +73,22 @@ void StepByStepWindow::createControls() {
     editor_ = Named(new ResultEditor(this), "SynEdit_PassoAPasso");
     editor_->setFocusPolicy(Qt::NoFocus);
     editor_->SendScintilla(ResultEditor::SCI_SETCARETWIDTH, 0L);
+    head_ = Named(new ResultEditor(this), "SynEdit_Cabecalho");
+    head_->setFocusPolicy(Qt::NoFocus);
+    head_->SendScintilla(ResultEditor::SCI_SETCARETWIDTH, 0L);
+    head_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showAsProjection(head_);
+    head_->hide();
+
+    setAccessibleName(windowTitle());
+    Label_Regra->setAccessibleName(QtFromCp1252(teaching::StepRuleName()));
+    editor_->setAccessibleName(QtFromCp1252(teaching::StepWorksheetName()));
+    head_->setAccessibleName(QtFromCp1252(teaching::StepHeadLineName()));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label_Etapa);
     layout->addWidget(Label_Regra);
+    layout->addWidget(head_);
     layout->addWidget(editor_, 1);
     layout->addWidget(Label_Teclas);
 }
@@ -85,9 +113,22 @@ void StepByStepWindow::ShowStage(int stage) {
     const teaching::RevealStage& shown = reveal_.stages[static_cast<std::size_t>(stage_)];
     Label_Etapa->setText(QtFromCp1252(teaching::StageOf(stage_ + 1, StageCount())));
     Label_Regra->setText(QtFromCp1252(shown.rule));
-    editor_->ShowText(shown.worksheet);
-    // The newest lines stay in view.
-    editor_->PlaceCaret(shown.worksheet.size());
+    showStageText();
+    if (presenting_) fitPresenterZoom();
+}
+
+// Outside presenter mode the whole stage with its newest lines in view; in it, the head line
+// above and the rest below.
+void StepByStepWindow::showStageText() {
+    const teaching::RevealStage& shown = reveal_.stages[static_cast<std::size_t>(stage_)];
+    if (!presenting_) {
+        editor_->ShowText(shown.worksheet);
+        editor_->PlaceCaret(shown.worksheet.size());
+        return;
+    }
+    const base::Lines lines = base::SplitLines(shown.worksheet);
+    head_->ShowText(lines.empty() ? std::string() : lines.front());
+    editor_->ShowText(withoutHeadLine(lines));
 }
 
 void StepByStepWindow::SetPresenting(bool on) {
@@ -100,7 +141,11 @@ void StepByStepWindow::SetPresenting(bool on) {
         showNormal();
         editor_->SetZoomLevel(ownZoom_);
     }
+    editor_->SetLineNumbersShown(!on);
+    editor_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    head_->setVisible(on);
     applyTheme();
+    showStageText();
     fitPresenterZoom();
 }
 
@@ -116,14 +161,18 @@ void StepByStepWindow::applyTheme() {
     colours.setColor(QPalette::WindowText, presenting_ ? theme.ink : QPalette().color(QPalette::WindowText));
     setPalette(colours);
     setAutoFillBackground(true);
-    SetTextColour(Label_Regra, theme.accent);
+    SetTextColour(Label_Regra, ReadableOn(theme.accent, colours.color(QPalette::Window)));
     QPalette editorColours = editor_->palette();
     editorColours.setColor(QPalette::Window, theme.paper);
-    editorColours.setColor(QPalette::WindowText, presenting_ ? theme.ink : QColor(Qt::darkGray));
+    editorColours.setColor(QPalette::WindowText, presenting_ ? theme.ink : ReadableOn(Qt::darkGray, theme.paper));
     editor_->setPalette(editorColours);
     editor_->setPaper(theme.paper);
     editor_->setColor(theme.ink);
     editor_->setEdgeMode(presenting_ ? QsciScintilla::EdgeNone : QsciScintilla::EdgeLine);
+    head_->setPalette(editorColours);
+    head_->setPaper(theme.paper);
+    head_->setColor(theme.ink);
+    head_->setEdgeMode(QsciScintilla::EdgeNone);
     Label_Teclas->setVisible(!presenting_);
 }
 
@@ -132,8 +181,9 @@ void StepByStepWindow::resizeEvent(QResizeEvent* event) {
     fitPresenterZoom();
 }
 
-// The largest zoom at which the widest line of the whole calculation fits the screen's width,
-// with the rule sentence in type of a similar size.
+// The largest zoom at which the widest line of the stage fits the width and the step being
+// worked fits the height below the held head line, with the rule sentence in type of a similar
+// size. Measured on the laid-out window, so the rule's wrapped lines count too.
 void StepByStepWindow::fitPresenterZoom() {
     QFont ruleFont = font();
     ruleFont.setBold(true);
@@ -142,22 +192,63 @@ void StepByStepWindow::fitPresenterZoom() {
         Label_Etapa->setFont(font());
         return;
     }
-    const int columns = widestLine(reveal_.stages.back().worksheet) + 2;
-    const int available = editor_->viewport()->width() + editor_->GutterWidth();
-    int zoom = 0;
-    for (int candidate = 1; candidate <= ResultEditor::MaximumZoom; ++candidate) {
-        QFont font = editor_->font();
-        font.setPointSizeF(editor_->font().pointSizeF() + candidate);
-        const QFontMetricsF metrics(font);
-        const double needed = metrics.horizontalAdvance(QLatin1Char('0')) * (columns + 4);
-        if (needed > available) break;
-        zoom = candidate;
+    const auto tryZoom = [&](int zoom) {
+        editor_->SetZoomLevel(zoom);
+        head_->SetZoomLevel(zoom);
+        ruleFont.setPointSizeF(editor_->ZoomedFont().pointSizeF());
+        Label_Regra->setFont(ruleFont);
+        Label_Etapa->setFont(ruleFont);
+        return presenterPartFits();
+    };
+    // Larger type never fits where smaller did not, so the largest that fits is searched for.
+    int fits = 0;
+    int tooLarge = ResultEditor::MaximumZoom + 1;
+    while (tooLarge - fits > 1) {
+        const int middle = (fits + tooLarge) / 2;
+        if (tryZoom(middle))
+            fits = middle;
+        else
+            tooLarge = middle;
     }
-    editor_->SetZoomLevel(zoom);
-    ruleFont.setPointSizeF(editor_->ZoomedFont().pointSizeF());
-    Label_Regra->setFont(ruleFont);
-    Label_Etapa->setFont(ruleFont);
-    editor_->PlaceCaret(reveal_.stages[static_cast<std::size_t>(stage_)].worksheet.size());
+    tryZoom(fits);
+    scrollToCurrentStep();
+}
+
+// The widest of the lines as the editor draws them, the dashes and signs in their own widths.
+long StepByStepWindow::widestLinePixels(const base::Lines& lines) const {
+    long widest = 0;
+    for (const std::string& line : lines) {
+        const QByteArray utf8 = QtFromCp1252(line).toUtf8();
+        widest = std::max(widest, editor_->SendScintilla(ResultEditor::SCI_TEXTWIDTH, 0UL, utf8.constData()));
+    }
+    return widest;
+}
+
+// Lays the window out at the zoom set and tells whether the widest line and the current step fit.
+bool StepByStepWindow::presenterPartFits() {
+    const long lineHeight = editor_->SendScintilla(ResultEditor::SCI_TEXTHEIGHT, 0L);
+    head_->setFixedHeight(static_cast<int>(lineHeight) + 2 * head_->frameWidth() + 2);
+    layout()->activate();
+    const teaching::RevealStage& shown = reveal_.stages[static_cast<std::size_t>(stage_)];
+    const base::Lines lines = base::SplitLines(shown.worksheet);
+    const long digitWidth = editor_->SendScintilla(ResultEditor::SCI_TEXTWIDTH, 0UL, "0");
+    const long rows = static_cast<long>(lines.size()) - static_cast<long>(std::max<std::size_t>(shown.stepFrom, 1));
+    const bool wide = widestLinePixels(lines) + 2 * digitWidth <= editor_->viewport()->width();
+    const bool high = lineHeight * std::max(rows, 1L) <= editor_->viewport()->height();
+    return wide && high;
+}
+
+// The step being worked whole in view, its newest line as low as it may be.
+void StepByStepWindow::scrollToCurrentStep() {
+    const teaching::RevealStage& shown = reveal_.stages[static_cast<std::size_t>(stage_)];
+    const long shownLines = static_cast<long>(base::SplitLines(shown.worksheet).size()) - 1;
+    const long onScreen = editor_->SendScintilla(ResultEditor::SCI_LINESONSCREEN);
+    const long stepFirst = std::max(0L, static_cast<long>(shown.stepFrom) - 1);
+    const long first = std::clamp(shownLines - onScreen, 0L, stepFirst);
+    editor_->SendScintilla(ResultEditor::SCI_SETFIRSTVISIBLELINE, first);
+    editor_->SendScintilla(ResultEditor::SCI_SETXOFFSET, 0L);
+    head_->SendScintilla(ResultEditor::SCI_SETFIRSTVISIBLELINE, 0L);
+    head_->SendScintilla(ResultEditor::SCI_SETXOFFSET, 0L);
 }
 
 void StepByStepWindow::leaveOrClose() {

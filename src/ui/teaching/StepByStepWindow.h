@@ -1,12 +1,14 @@
 // The current calculation alone, revealed one stage at a time for a class, with the rule
 // sentence of each stage above the worksheet. F8 shows the next stage, Shift+F8 the previous,
 // Home the first and End the whole calculation. F11 switches presenter mode: full screen, a
-// high-contrast theme (T switches light and dark) and the largest type the widest line allows;
-// Escape leaves it, or closes the window outside it.
+// high-contrast theme (T switches light and dark), no line numbers, the head line (radicand and
+// root so far) held above the worksheet and the largest type that keeps the step being worked
+// whole on screen; Escape leaves it, or closes the window outside it.
 #pragma once
 
 #include <QWidget>
 
+#include "base/TextLines.h"
 #include "teaching/StepReveal.h"
 
 class QLabel;
@@ -33,6 +35,8 @@ public:
     bool DarkTheme() const { return dark_; }
     void SetDarkTheme(bool dark);
     ResultEditor* Editor() const { return editor_; }
+    // The head line held in view in presenter mode.
+    ResultEditor* HeadLine() const { return head_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +46,10 @@ private:
     void bindKeys();
     void applyTheme();
     void fitPresenterZoom();
+    void showStageText();
+    bool presenterPartFits();
+    long widestLinePixels(const base::Lines& lines) const;
+    void scrollToCurrentStep();
     void leaveOrClose();
 
     teaching::Reveal reveal_;
@@ -53,6 +61,7 @@ private:
     QLabel* Label_Etapa = nullptr;
     QLabel* Label_Teclas = nullptr;
     ResultEditor* editor_ = nullptr;
+    ResultEditor* head_ = nullptr;
 };
 
 }  // namespace zelmora::ui

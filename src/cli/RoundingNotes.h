@@ -1,0 +1,13 @@
+// The tool's word on radicands typed with more decimals than the number format keeps: one note
+// a radicand on standard error, so that the worksheets on standard output stay as they are.
+#pragma once
+
+#include <ostream>
+
+namespace zelmora::cli {
+
+struct Options;
+
+void NoteRoundedRadicands(const Options& options, std::ostream& err);
+
+}  // namespace zelmora::cli
