@@ -14,6 +14,8 @@ enum class LineEnds { CrLf, Lf };
 
 // A radicand written as this reads radicands from standard input, one per line, at its place.
 inline constexpr const char* StandardInputRadicand = "-";
+// A file named so stands for standard input or output.
+inline constexpr const char* StandardStreamPath = "-";
 
 struct Options {
     std::optional<std::string> format;    // NumberFormatCode; CONFIG.INI's line 1 when absent

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramFolders.h"
+#include "base/ProgramVersion.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OutputFiles.h"
 #include "cli/PdfCommand.h"
+#include "cli/PracticeCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
-#include "base/ProgramFolders.h"
-#include "cli/PracticeCommand.h"
-#include "base/ProgramVersion.h"
+#include "cli/WorksheetCommand.h"
 
 namespace {
 
@@ -27,13 +29,43 @@ int usageError(const std::string& problem) {
     return UsageErrorStatus;
 }
 
-// Standard input and the radicands can only be judged once the number format is known.
+// Every radicand, standard input's too, is read and checked before the document is worked.
 std::string radicandProblem(cli::Options& options) {
-    options.radicands = cli::WithStandardInput(options.radicands, std::cin);
-    if (options.radicands.empty() && !options.openPath && !options.exercises.count) return "no radicand given";
-    if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
-        return "radicand \"" + *wrong + "\" is not a number";
-    return {};
+    std::vector<std::string> all;
+    std::string problem;
+    cli::ForEachRadicand(options.radicands, std::cin, [&](const cli::Radicand& radicand) {
+        problem = cli::RadicandProblem(radicand, options.encoding);
+        all.push_back(radicand.text);
+        return problem.empty();
+    });
+    options.radicands = std::move(all);
+    if (problem.empty() && options.radicands.empty() && !options.openPath && !options.exercises.count)
+        return "no radicand given";
+    return problem;
+}
+
+// A full disk or a closed pipe is a failure, not a success with nothing printed.
+int statusOfStandardOutput() {
+    std::cout.flush();
+    if (std::cout) return 0;
+    const int error = errno;
+    std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
+              << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
+    return 1;
+}
+
+int run(cli::Options& options) {
+    cli::ApplySettings(options);
+    if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
+    if (options.worksheet) {
+        if (const std::string problem = cli::PrintWorksheets(options, std::cin, std::cout); !problem.empty())
+            return usageError(problem);
+        return statusOfStandardOutput();
+    }
+    if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
+    const std::string output = cli::RunCommand(options);
+    cli::WritePrintedText(std::cout, output, options);
+    return statusOfStandardOutput();
 }
 
 }  // namespace
@@ -45,31 +77,21 @@ int main(int argc, char** argv) {
     cli::Options options = parsed.options;
     if (options.help) {
         std::cout << cli::UsageText();
-        return 0;
+        return statusOfStandardOutput();
     }
     if (options.version) {
         std::cout << base::VersionLine("zelmora-sqrt-cli");
-        return 0;
+        return statusOfStandardOutput();
     }
+    if (const std::string problem = cli::OutputClashProblem(options); !problem.empty()) return usageError(problem);
     if (const std::string problem = cli::HandOverPdfCommand(options, argv); !problem.empty()) {
         std::cerr << "zelmora-sqrt-cli: " << problem << "\n";
         return 1;
     }
-    std::string output;
     try {
-        cli::ApplySettings(options);
-        if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
-        if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
-        output = cli::RunCommand(options);
+        return run(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;
     }
-    cli::WritePrintedText(std::cout, output, options);
-    std::cout.flush();
-    if (std::cout) return 0;
-    const int error = errno;
-    std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
-              << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
-    return 1;
 }

@@ -18,6 +18,7 @@
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
+#include "cli/CliRunTest.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 
@@ -122,30 +123,6 @@ TEST(CommandLineTest, UsageListsEveryOption) {
                                "--line-ends crlf|lf", "--stdin", "-h, --help", "--version"})
         EXPECT_NE(usage.find("\n  " + std::string(option)), std::string::npos) << option;
 }
-
-// Runs the real tool in a working directory of its own.
-class CliRunTest : public ::testing::Test {
-protected:
-    struct Run {
-        int status;
-        std::string out, err;
-    };
-
-    // The locale is cleared unless environment sets it, so the language is the tool's default.
-    Run Cli(const std::string& arguments, const std::string& environment = "") {
-        return Run_(std::string("'") + ZELMORA_CLI + "' " + arguments, environment);
-    }
-
-    Run Run_(const std::string& commandLine, const std::string& environment) {
-        const std::string command = "cd '" + dir_.string() + "' && env -u LC_ALL -u LC_MESSAGES -u LANG " +
-                                    environment + " " + commandLine + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, BytesOf(dir_ / "out.txt"), BytesOf(dir_ / "err.txt")};
-    }
-
-    support::ScratchFolder folder_;
-    const fs::path dir_ = folder_.Path();
-};
 
 // Read before any test runs, where no test could fail for it: a missing file fails the comparisons.
 const std::string Golden39601 =
@@ -292,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageErrorCase{"TwoDecimalSymbols", "1,2,3", "radicand \"1,2,3\" is not a number"},
                       UsageErrorCase{"SymbolsOfAnotherFormat", "--format .2N,10 1.234.5",
                                      "radicand \"1.234.5\" is not a number"},
-                      UsageErrorCase{"FromStandardInput", "- <in.txt", "radicand \"four\" is not a number"},
+                      UsageErrorCase{"FromStandardInput", "- <in.txt", "line 2 of standard input: radicand \"four\" is not a number"},
                       UsageErrorCase{"EmptyStandardInput", "- </dev/null", "no radicand given"},
                       UsageErrorCase{"Format", "--format ,2N 4",
                                      "invalid number format \",2N\" (six characters, e.g. \",2N.10\")"},
