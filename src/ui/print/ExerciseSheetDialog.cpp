@@ -12,11 +12,14 @@
 
 #include <random>
 
+#include "base/SameFile.h"
 #include "exercises/ExerciseSheet.h"
+#include "i18n/FileClashTexts.h"
 #include "i18n/PrintTexts.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/FileClashBox.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/print/PrintDialogs.h"
@@ -121,6 +124,10 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
         const i18n::PrintTexts texts = i18n::PrintTextsInForce();
         const auto sheetPath = ChoosePdfToSave(this, "SaveDialog_Exercicios", texts.SheetSaveTitle);
         if (!sheetPath) return;
+        const std::string keyPath = KeyPathFor(*sheetPath, texts.KeySuffix);
+        // A key named as a link to the sheet would leave only the key, which could be handed out.
+        const bool keyOverSheet = base::FirstFileClash({{"sheet", *sheetPath}, {"key", keyPath}}).has_value();
+        if (RefusedAsFileClash(this, keyOverSheet, i18n::FileClashTextsInForce().KeyOverSheet)) return;
         const exercises::ExerciseOptions options = Options();
         const exercises::ExerciseSheet sheet =
             exercises::BuildExerciseSheet(options, exercises::GenerateExercises(options));
@@ -129,7 +136,7 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
             [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts); },
             pages::PdfDate::Fixed);
         pages::WritePdf(
-            KeyPathFor(*sheetPath, texts.KeySuffix), texts.KeyHeading,
+            keyPath, texts.KeyHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
             pages::PdfDate::Fixed);
         ShowMessage(this, texts.Msg_SheetsWritten);
