@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::string> format;    // NumberFormatCode; CONFIG.INI's line 1 when absent
     std::optional<std::string> language;  // "EN", "ES" or "PT"; LC.INI's language when absent
     Encoding encoding = Encoding::Utf8;
-    std::optional<LineEnds> lineEnds;     // of the printed text; LF for UTF-8, CR LF for cp1252 when absent
+    std::optional<LineEnds> lineEnds;  // of the printed text; LF for UTF-8, CR LF for cp1252 when absent
     bool help = false;
     bool version = false;
     bool explanation = false;             // the brief explanation at the head of the output

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "base/BuildSettings.h"
+#include "base/Cp1252.h"
 #include "cli/LocaleLanguage.h"
 #include "cli/OpenedDocument.h"
 #include "cli/PdfCommand.h"
@@ -12,7 +13,6 @@
 #include "document/ExportRtf.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
-#include "base/Cp1252.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
 #include "teaching/TrialNotes.h"
@@ -46,9 +46,9 @@ void calculate(document::CalculationDocument& doc, const Options& options) {
 void exportResult(const document::CalculationDocument& doc, const Options& options) {
     const std::string_view text = doc.ResultText();
     if (options.htmlPath) {
-        document::ExportHtmlFromText(*options.htmlPath, text,
-                             {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage,
-                              i18n::MakerWebAddress(base::BuildMakerSite)});
+        document::ExportHtmlFromText(
+            *options.htmlPath, text,
+            {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage, i18n::MakerWebAddress(base::BuildMakerSite)});
     }
     if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
     if (options.pdfPath) WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle);

@@ -17,19 +17,20 @@ namespace zelmora::cli {
 struct Options;
 
 struct ExerciseRequest {
-    std::optional<int> count;           // --exercises N: the tool makes a sheet instead of a document
-    std::string pairs = "1-2";          // --pairs A-B (or A)
-    int radicandPlaces = 0;             // --radicand-places P
-    std::string perfect = "none";       // --perfect none|some|all
-    std::string seed = "1";             // --seed S
-    std::optional<std::string> title;   // --title TEXT, in the encoding of the arguments
+    std::optional<int> count;          // --exercises N: the tool makes a sheet instead of a document
+    std::string pairs = "1-2";         // --pairs A-B (or A)
+    int radicandPlaces = 0;            // --radicand-places P
+    std::string perfect = "none";      // --perfect none|some|all
+    std::string seed = "1";            // --seed S
+    std::optional<std::string> title;  // --title TEXT, in the encoding of the arguments
     std::optional<std::string> sheetPath, keyPath;
 };
 
 // Adds --exercises, --pairs, --radicand-places, --perfect, --seed, --title, --sheet and --key.
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& request);
 
-// What is wrong with the request (ranges, missing files, options it excludes); empty when fine.
+// What is wrong with the request's values and radicands (which options go with it is for
+// CommandRules); empty when fine.
 std::string ExerciseProblem(const Options& options);
 
 // The generator's options of a request that ExerciseProblem accepts.

@@ -4,9 +4,9 @@
 
 #include <charconv>
 
+#include "base/Cp1252.h"
 #include "cli/CommandLine.h"
 #include "exercises/ExerciseGenerator.h"
-#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -31,7 +31,9 @@ std::optional<PairRange> pairRange(const std::string& text) {
     return PairRange{static_cast<int>(*low), static_cast<int>(*high)};
 }
 
-std::optional<exercises::PerfectSquares> perfectSquares(const std::string& text) {
+std::optional<exercises::PerfectSquares> perfectSquares(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (text == "none") return exercises::PerfectSquares::None;
     if (text == "some") return exercises::PerfectSquares::Some;
     if (text == "all") return exercises::PerfectSquares::All;
@@ -51,8 +53,9 @@ std::string rangeProblem(const ExerciseRequest& r) {
 }  // namespace
 
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
-    app.add_option("--exercises", r.count, "write an exercise sheet of N exercises and its answer key\n"
-                                           "(instead of a document; needs --sheet and --key)")
+    app.add_option("--exercises", r.count,
+                   "write an exercise sheet of N exercises and its answer key\n"
+                   "(instead of a document; needs --sheet and --key)")
         ->type_name("N");
     app.add_option("--pairs", r.pairs, "digit pairs of the radicands' integer part, A to B (default: 1-2)")
         ->type_name("A-B");
@@ -62,20 +65,20 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
         ->type_name("none|some|all");
     app.add_option("--seed", r.seed, "the seed the radicands are drawn from (default: 1)")->type_name("S");
     app.add_option("--title", r.title, "a title line for both sheets (class, date)")->type_name("TEXT");
-    app.add_option("--sheet", r.sheetPath, "the student sheet, a PDF file")->type_name("FILE");
-    app.add_option("--key", r.keyPath, "the answer key, a PDF file")->type_name("FILE");
+    // A file named "-" would be mistaken for standard output.
+    const auto notStandardOutput = [](const std::string& path) {
+        return path == "-" ? std::string("takes a file name, not - (standard output)") : std::string();
+    };
+    app.add_option("--sheet", r.sheetPath, "the student sheet, a PDF file")
+        ->type_name("FILE")
+        ->check(notStandardOutput);
+    app.add_option("--key", r.keyPath, "the answer key, a PDF file")->type_name("FILE")->check(notStandardOutput);
 }
 
 std::string ExerciseProblem(const Options& options) {
     const ExerciseRequest& r = options.exercises;
-    if (!r.count) {
-        if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises";
-        return {};
-    }
-    if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
-        options.worksheet || options.explanation)
-        return "--exercises cannot be combined with radicands, --open, --html, --rtf, --pdf, --worksheet or --explanation";
-    if (!r.sheetPath || !r.keyPath) return "--exercises needs --sheet FILE and --key FILE";
+    if (!r.count) return {};
+    if (!options.radicands.empty()) return "--exercises takes no radicands";
     return rangeProblem(r);
 }
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "base/TextLines.h"
 #include "exercises/ExerciseSheet.h"
 #include "i18n/PrintTexts.h"
-#include "base/TextLines.h"
 
 namespace zelmora::cli {
 

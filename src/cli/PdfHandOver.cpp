@@ -14,24 +14,31 @@ namespace {
 
 constexpr const char* SiblingName = "zelmora-sqrt-cli-pdf";
 
-[[noreturn]] void notHandedOver() {
-    throw std::logic_error("a PDF command reached the tool without Qt");
+// The helper lies beside the tool in a build's runtime folder; installed, the tool is in bin
+// and the helper in libexec/zelmora-sqrt beside it.
+std::filesystem::path pdfHelperPath() {
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::filesystem::path installed = self.parent_path().parent_path() / "libexec/zelmora-sqrt" / SiblingName;
+    if (self.parent_path().filename() == "bin" && std::filesystem::exists(installed, ignored)) return installed;
+    return self.parent_path() / SiblingName;
 }
+
+[[noreturn]] void notHandedOver() { throw std::logic_error("a PDF command reached the tool without Qt"); }
 
 }  // namespace
 
 std::string HandOverPdfCommand(const Options& options, char** argv) {
     if (!options.pdfPath && !options.exercises.count) return {};
-    std::error_code ignored;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::string sibling = (self.parent_path() / SiblingName).string();
+    const std::string sibling = pdfHelperPath().string();
     ::execv(sibling.c_str(), argv);
     return sibling + ": " + std::strerror(errno);
 }
 
 void WriteResultPdf(const std::string&, const base::Lines&, const std::string&) { notHandedOver(); }
 
-void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&, const i18n::PrintTexts&) {
+void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&,
+                       const i18n::PrintTexts&) {
     notHandedOver();
 }
 

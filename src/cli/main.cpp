@@ -56,7 +56,7 @@ int statusOfStandardOutput() {
 
 int run(cli::Options& options) {
     cli::ApplySettings(options);
-    if (options.practice) return cli::RunPractice(options, std::cin, std::cout);
+    if (options.practice) return cli::RunPractice(options, std::cin, std::cout, std::cerr);
     if (options.worksheet) {
         if (const std::string problem = cli::PrintWorksheets(options, std::cin, std::cout); !problem.empty())
             return usageError(problem);

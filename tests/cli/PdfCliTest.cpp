@@ -2,19 +2,19 @@
 // exercise sheet with its answer key (--exercises), made without a display.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "support/DocumentTest.h"
-#include "support/PdfText.h"
+#include "base/Cp1252.h"
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
 #include "exercises/ExerciseSheet.h"
-#include "base/Cp1252.h"
+#include "support/DocumentTest.h"
+#include "support/PdfText.h"
 
 namespace zelmora::pages::test {
 namespace {
