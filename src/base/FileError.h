@@ -15,12 +15,12 @@ struct FileProblem {
     enum class Kind { CannotRead, CannotWrite, EmptyDocument, IncompleteDocument };
     enum class Reason { None, NoFileName, IsAFolder, System };
     Kind kind = Kind::CannotRead;
-    std::string path;              // as the file system spells it
+    std::string path{};            // as the file system spells it
     Reason reason = Reason::None;  // why a write failed
     int systemError = 0;           // errno, for Reason::System
-    std::string systemText;        // the system's own English text for it
-    std::string documentTitle;     // the kind of document a refused file is not
-    std::string announced;         // first line of an incomplete document, shortened, cp1252
+    std::string systemText{};      // the system's own English text for it
+    std::string documentTitle{};   // the kind of document a refused file is not
+    std::string announced{};       // first line of an incomplete document, shortened, cp1252
     std::size_t held = 0;          // calculations an incomplete document really holds
 };
 

@@ -4,8 +4,8 @@
 
 #include "document/CalculationDocument.h"
 #include "document/RadicandText.h"
-#include "document/UnsavedWork.h"
 #include "engine/ConfigLines.h"
+#include "document/UnsavedWork.h"
 #include "i18n/Catalogue.h"
 
 namespace zelmora::document {
@@ -25,23 +25,19 @@ struct DocumentFile {
 DocumentFile readDocumentFile(const std::string& path) {
     auto lines = base::ReadLinesFile(path);
     using Problem = base::FileProblem;
-    Problem problem;  // every field its default but those set below
-    problem.path = path;
-    if (!lines) throw base::FileError(std::move(problem));
-    problem.documentTitle = Title;
+    if (!lines) throw base::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
     if (lines->empty()) {
-        problem.kind = Problem::Kind::EmptyDocument;
-        throw DocumentFileError(std::move(problem));
+        Problem empty{.kind = Problem::Kind::EmptyDocument, .path = path, .documentTitle = Title};
+        throw DocumentFileError(std::move(empty));
     }
     const double announced = std::trunc(engine::PCFormatNum(lines->front()));
     const std::size_t held = (lines->size() - 1) / 2;
     if (announced > static_cast<double>(held)) {
         const std::string& first = lines->front();
         const std::string shown = first.size() <= 30 ? first : first.substr(0, 30) + "...";
-        problem.kind = Problem::Kind::IncompleteDocument;
-        problem.announced = shown;
-        problem.held = held;
-        throw DocumentFileError(std::move(problem));
+        Problem incomplete{.kind = Problem::Kind::IncompleteDocument, .path = path, .documentTitle = Title,
+                           .announced = shown, .held = held};
+        throw DocumentFileError(std::move(incomplete));
     }
     const std::size_t count = announced >= 1 ? static_cast<std::size_t>(announced) : 0;
     return DocumentFile{std::move(*lines), count};
@@ -60,11 +56,13 @@ bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
     if (base::JoinLines(radicands_.Lines()) == DefaultRadicandList) return true;
     const i18n::Catalogue& texts = i18n::CatalogueInForce();
     switch (ui.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew)) {
-        case Answer::Cancel: return false;
+        case Answer::Cancel:
+            return false;
         case Answer::Yes:
             Save(ui);  // a cancelled Save still lets the command go on
             return true;
-        case Answer::No: return true;
+        case Answer::No:
+            return true;
     }
     return false;
 }
@@ -131,9 +129,12 @@ bool CalculationDocument::saveAsStartingAt(DocumentUi& ui, const std::string& in
 bool CalculationDocument::MayClose(DocumentUi& ui) {
     if (!HasUnsavedWork()) return true;
     switch (ui.AskYesNoCancel(i18n::CatalogueInForce().Txt_InfoCaption, UnsavedWorkQuestion())) {
-        case Answer::Yes: return Save(ui);
-        case Answer::No: return true;
-        case Answer::Cancel: return false;
+        case Answer::Yes:
+            return Save(ui);
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            return false;
     }
     return false;
 }
