@@ -47,7 +47,7 @@ zcat "$root/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -qF -- '\-\-stdin' || f
 for section in SYNOPSIS 'NUMBER FORMAT' 'EXIT STATUS' FILES ENVIRONMENT; do
   zcat "$root/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -q "^\.SH \"\?$section" || fail "man page section $section"
 done
-zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -qF 'zelmora-sqrt [FILE]' || fail "man page of the program"
+zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -qx '.B zelmora-sqrt' || fail "man page of the program"
 completion="$root/share/bash-completion/completions/zelmora-sqrt-cli"
 offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli --li); COMP_CWORD=1; _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
 [[ "$offered" == "--line-ends" ]] || fail "completion offered '$offered'"
