@@ -10,7 +10,7 @@ packages=(cmake g++ make pkg-config libgl-dev
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--all" ]]; then
   packages+=(libcpp-httplib-dev libgtest-dev libbenchmark-dev libreoffice-writer-nogui poppler-utils ccache)
   # The installed program is checked as the desktop and Debian tools see it.
-  packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file)
+  packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
 fi
 if [[ "${1:-}" == "--all" ]]; then
   # The fuzz targets: libFuzzer and the sanitizers' runtime come with clang.

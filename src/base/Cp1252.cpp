@@ -57,8 +57,12 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
 std::string Utf8FromCp1252(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 8);
-    for (const char c : cp1252) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    AppendUtf8FromCp1252(out, cp1252);
     return out;
+}
+
+void AppendUtf8FromCp1252(std::string& out, std::string_view cp1252) {
+    for (const char c : cp1252) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
 }
 
 std::string Cp1252FromUtf8(std::string_view utf8) {

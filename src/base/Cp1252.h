@@ -17,6 +17,8 @@ inline constexpr char Ordinal = '\xBA';
 
 // Bytes of cp1252 that have no character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string Utf8FromCp1252(std::string_view cp1252);
+// The same, appended to out, for a writer that keeps one buffer.
+void AppendUtf8FromCp1252(std::string& out, std::string_view cp1252);
 
 // Characters that cp1252 cannot hold, and malformed UTF-8, become "?".
 std::string Cp1252FromUtf8(std::string_view utf8);

@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <sstream>
 
+#include "base/Cp1252.h"
+#include "cli/CommandRules.h"
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
-#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -21,26 +23,50 @@ void addValueOption(CLI::App& app, const std::string& name, const std::string& v
     app.add_option_function<std::string>(name, std::move(set), description)->type_name(valueName);
 }
 
-void setEncoding(Options& options, const std::string& value) {
-    if (value == "utf-8" || value == "utf8" || value == "UTF-8")
+// A file named "-" would be mistaken for standard input or output; no option takes one.
+ValueSetter fileSetter(const std::string& name, std::optional<std::string>& path) {
+    return [name, &path](const std::string& value) {
+        if (value == StandardStreamPath) throw refused(name + " takes a file name, not - (standard input or output)");
+        path = value;
+    };
+}
+
+// Values users type in either case ("--lang es", "--encoding CP1252") are read in either case.
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void setEncoding(Options& options, const std::string& typed) {
+    const std::string value = lowerCase(typed);
+    if (value == "utf-8" || value == "utf8")
         options.encoding = Encoding::Utf8;
     else if (value == "cp1252" || value == "windows-1252")
         options.encoding = Encoding::Cp1252;
     else
-        throw refused("unknown encoding \"" + value + "\" (use utf-8 or cp1252)");
+        throw refused("unknown encoding \"" + typed + "\" (use utf-8 or cp1252)");
 }
 
-void setLineEnds(Options& options, const std::string& value) {
+void setLineEnds(Options& options, const std::string& typed) {
+    const std::string value = lowerCase(typed);
     if (value == "crlf")
         options.lineEnds = LineEnds::CrLf;
     else if (value == "lf")
         options.lineEnds = LineEnds::Lf;
     else
-        throw refused("unknown line ends \"" + value + "\" (use crlf or lf)");
+        throw refused("unknown line ends \"" + typed + "\" (use crlf or lf)");
 }
 
-void setLanguage(Options& options, const std::string& value) {
-    if (!i18n::IsLanguageCode(value)) throw refused("unknown language \"" + value + "\" (use EN, ES or PT)");
+void setLanguage(Options& options, const std::string& typed) {
+    const std::string value = upperCase(typed);
+    if (!i18n::IsLanguageCode(value)) throw refused("unknown language \"" + typed + "\" (use EN, ES or PT)");
     options.language = value;
 }
 
@@ -50,36 +76,41 @@ void defineOptions(CLI::App& app, Options& o) {
     app.set_help_flag();
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     addValueOption(app, "--open", "FILE", "start from a document file (.zlr_sqr); radicands are added after it",
-                   [&o](const std::string& v) { o.openPath = v; });
-    addValueOption(app, "--save", "FILE", "write the document file", [&o](const std::string& v) { o.savePath = v; });
+                   fileSetter("--open", o.openPath));
+    addValueOption(app, "--save", "FILE", "write the document file", fileSetter("--save", o.savePath));
     addValueOption(app, "--html", "FILE", "export the result text as a web page, its logo beside it as .bmp",
-                   [&o](const std::string& v) { o.htmlPath = v; });
+                   fileSetter("--html", o.htmlPath));
     addValueOption(app, "--rtf", "FILE",
                    "export the result text as an RTF document\n(with --html or --rtf the result text is not printed)",
-                   [&o](const std::string& v) { o.rtfPath = v; });
+                   fileSetter("--rtf", o.rtfPath));
     addValueOption(app, "--pdf", "FILE", "print the result text into a PDF file (not printed then either)",
-                   [&o](const std::string& v) { o.pdfPath = v; });
+                   fileSetter("--pdf", o.pdfPath));
     DefineExerciseOptions(app, o.exercises);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
-    app.add_flag("--trials", o.trials, "write under each step's multiplication the trials from the estimate\ndown: the rejected ones and why, then the one that fits");
+    app.add_flag("--trials", o.trials,
+                 "write under each step's multiplication the trials from the estimate\ndown: the rejected ones and "
+                 "why, then the one that fits");
     app.add_flag("--practice", o.practice,
                  "practise the extraction step by step: the questions on standard output,\none answer per line "
                  "from standard input (a radicand is picked when none\nis given)");
     addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
                    [&o](const std::string& v) { o.format = v; });
-    addValueOption(app, "--lang", "EN|ES|PT",
-                   "language of the texts (default: line 1 of LC.INI, else the\nlanguage of LC_ALL, LC_MESSAGES or LANG)",
-                   [&o](const std::string& v) { setLanguage(o, v); });
+    addValueOption(
+        app, "--lang", "EN|ES|PT",
+        "language of the texts (default: line 1 of LC.INI, else the\nlanguage of LC_ALL, LC_MESSAGES or LANG)",
+        [&o](const std::string& v) { setLanguage(o, v); });
     addValueOption(app, "--encoding", "utf-8|cp1252", "encoding of the output and of the arguments (default: utf-8)",
                    [&o](const std::string& v) { setEncoding(o, v); });
     addValueOption(app, "--line-ends", "crlf|lf",
                    "line ends of the printed text (default: lf with utf-8, crlf with cp1252)",
                    [&o](const std::string& v) { setLineEnds(o, v); });
-    app.add_flag_callback("--stdin", [&o] { o.radicands.push_back(StandardInputRadicand); },
-                          "read radicands from standard input, one per line (as the radicand -)");
+    app.add_flag_callback(
+        "--stdin", [&o] { o.radicands.push_back(StandardInputRadicand); },
+        "read radicands from standard input, one per line (as the radicand -)");
     app.add_flag("-h,--help", o.help, "show this text");
     app.add_flag("--version", o.version, "show the name and version of the program");
+    ApplyCommandRules(app);
 }
 
 // "-4" and "-,5" are negative radicands, not options; "-" alone stands for standard input.
@@ -141,9 +172,7 @@ std::string programText(const std::string& argument, Encoding encoding) {
     return encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(argument) : argument;
 }
 
-std::string practiceProblem(const Options& options, bool documentFiles) {
-    if (options.worksheet || documentFiles)
-        return "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf";
+std::string practiceProblem(const Options& options) {
     if (options.radicands.size() > 1) return "--practice takes at most one radicand";
     if (!options.radicands.empty() && options.radicands.front() == StandardInputRadicand)
         return "--practice reads its answers from standard input, not a radicand";
@@ -151,12 +180,9 @@ std::string practiceProblem(const Options& options, bool documentFiles) {
 }
 
 std::string combinationProblem(const Options& options) {
-    const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
-    if (options.practice) return practiceProblem(options, documentFiles);
-    if (options.worksheet && documentFiles)
-        return "--worksheet cannot be combined with --open, --save, --html or --rtf";
-    if (options.worksheet && options.pdfPath) return "--worksheet cannot be combined with --pdf";
-    if (AsksForSheet(options.exercises) || options.exercises.sheetPath || options.exercises.keyPath)
+    if (options.practice) return practiceProblem(options);
+    const ExerciseRequest& sheet = options.exercises;
+    if (AsksForSheet(sheet) || sheet.sheetPath || sheet.keyPath || sheet.title || sheet.showPairs)
         return ExerciseProblem(options);
     if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))
         return "invalid number format \"" + *options.format + "\" (six characters, e.g. \",2N.10\")";
@@ -168,18 +194,32 @@ std::string valueHint(const CLI::Option& option) {
     return option.get_items_expected_min() > 0 ? " " + option.get_type_name() : std::string();
 }
 
-// "  --name VALUE" padded to the description column; a long one puts the description below.
+// "  --name VALUE" padded to the description column (a long one puts the description below),
+// the description's words wrapped so that no line passes the 80th column.
 std::string optionLines(const CLI::Option& option) {
     constexpr std::size_t DescriptionColumn = 23;
+    constexpr std::size_t LineWidth = 79;
     std::string names = option.get_name(false, true);
     if (const auto comma = names.find(','); comma != std::string::npos) names.insert(comma + 1, " ");
     std::string head = "  " + names + valueHint(option);
-    head = head.size() < DescriptionColumn ? head + std::string(DescriptionColumn - head.size(), ' ')
-                                           : head + "\n" + std::string(DescriptionColumn, ' ');
-    std::string text = head;
-    for (const char c : option.get_description()) {
-        text += c;
-        if (c == '\n') text += std::string(DescriptionColumn, ' ');
+    std::string text = head.size() < DescriptionColumn ? head + std::string(DescriptionColumn - head.size(), ' ')
+                                                       : head + "\n" + std::string(DescriptionColumn, ' ');
+    std::size_t column = DescriptionColumn;
+    bool lineStart = true;
+    std::istringstream words(option.get_description());
+    for (std::string word; words >> word;) {
+        if (!lineStart && column + 1 + word.size() > LineWidth) {
+            text += "\n" + std::string(DescriptionColumn, ' ');
+            column = DescriptionColumn;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        lineStart = false;
     }
     return text + "\n";
 }
@@ -211,18 +251,22 @@ std::string UsageText() {
     Options unused;
     CLI::App app;
     defineOptions(app, unused);
-    std::string text = "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
-                       "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
-                       "       zelmora-sqrt-cli [OPTIONS] --practice [RADICAND]\n"
-                       "Works out the long-hand square root of every RADICAND as numbered calculations of one\n"
-                       "document, as the program's window does, and prints its result text.\n"
-                       "\n"
-                       "Options:\n";
+    std::string text =
+        "Usage: zelmora-sqrt-cli [OPTIONS] RADICAND...\n"
+        "       zelmora-sqrt-cli [OPTIONS] --open FILE [RADICAND...]\n"
+        "       zelmora-sqrt-cli [OPTIONS] --worksheet RADICAND...\n"
+        "       zelmora-sqrt-cli [OPTIONS] --practice [RADICAND]\n"
+        "       zelmora-sqrt-cli [OPTIONS] --exercises N --sheet FILE --key FILE\n"
+        "Works out the long-hand square root of every RADICAND as numbered calculations\n"
+        "of one document, as the program's window does, and prints its result text.\n"
+        "\n"
+        "Options:\n";
     for (const CLI::Option* option : app.get_options()) text += optionLines(*option);
-    return text + "\n"
-                  "Radicands are typed in the number format in force; a radicand - reads radicands from\n"
-                  "standard input, one per line (blank lines are skipped). Use -- before radicands that\n"
-                  "begin with \"-\" and are not numbers.\n";
+    return text +
+           "\n"
+           "Radicands are typed in the number format in force; a radicand - reads radicands\n"
+           "from standard input, one per line (blank lines are skipped). Use -- before\n"
+           "radicands that begin with \"-\" and are not numbers.\n";
 }
 
 }  // namespace zelmora::cli

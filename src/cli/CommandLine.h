@@ -14,12 +14,14 @@ enum class LineEnds { CrLf, Lf };
 
 // A radicand written as this reads radicands from standard input, one per line, at its place.
 inline constexpr const char* StandardInputRadicand = "-";
+// A file named so stands for standard input or output.
+inline constexpr const char* StandardStreamPath = "-";
 
 struct Options {
     std::optional<std::string> format;    // NumberFormatCode; CONFIG.INI's line 1 when absent
     std::optional<std::string> language;  // "EN", "ES" or "PT"; LC.INI's language when absent
     Encoding encoding = Encoding::Utf8;
-    std::optional<LineEnds> lineEnds;     // of the printed text; LF for UTF-8, CR LF for cp1252 when absent
+    std::optional<LineEnds> lineEnds;  // of the printed text; LF for UTF-8, CR LF for cp1252 when absent
     bool help = false;
     bool version = false;
     bool explanation = false;             // the brief explanation at the head of the output

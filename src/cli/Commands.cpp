@@ -1,7 +1,9 @@
 #include "cli/Commands.h"
 
 #include "base/BuildSettings.h"
+#include "base/Cp1252.h"
 #include "cli/LocaleLanguage.h"
+#include "cli/OpenedDocument.h"
 #include "cli/PdfCommand.h"
 #include "document/AnsweredDocumentUi.h"
 #include "document/CalculationDocument.h"
@@ -10,9 +12,7 @@
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
 #include "engine/ConfigLines.h"
-#include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "base/Cp1252.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
 #include "teaching/TrialNotes.h"
@@ -32,19 +32,6 @@ std::string defaultLanguage() {
     return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(base::ProcessEnvironment());
 }
 
-std::string worksheets(const Options& options) {
-    std::string text = options.explanation ? document::ExplanationBlockInForce() : std::string();
-    bool first = true;
-    for (const std::string& radicand : options.radicands) {
-        if (!first) text += "\r\n";
-        first = false;
-        text += engine::RaizQuadrada(engine::PCFormatNum(programText(radicand, options.encoding)),
-                                     teaching::WorksheetOptionsWithTrials(options.trials));
-        if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
-    }
-    return text;
-}
-
 void calculate(document::CalculationDocument& doc, const Options& options) {
     bool intoFirstCalculation = !options.openPath;
     for (const std::string& radicand : options.radicands) {
@@ -59,9 +46,9 @@ void calculate(document::CalculationDocument& doc, const Options& options) {
 void exportResult(const document::CalculationDocument& doc, const Options& options) {
     const std::string_view text = doc.ResultText();
     if (options.htmlPath) {
-        document::ExportHtmlFromText(*options.htmlPath, text,
-                             {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage,
-                              i18n::MakerWebAddress(base::BuildMakerSite)});
+        document::ExportHtmlFromText(
+            *options.htmlPath, text,
+            {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage, i18n::MakerWebAddress(base::BuildMakerSite)});
     }
     if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
     if (options.pdfPath) WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle);
@@ -74,7 +61,10 @@ std::string documentResult(const Options& options) {
     document::CalculationDocument doc;
     doc.Initialise();
     doc.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(options.trials));
-    if (options.openPath) doc.Open(ui);
+    if (options.openPath) {
+        CheckIsDocumentFile(*options.openPath);
+        doc.Open(ui);
+    }
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();
     if (options.savePath) doc.SaveAs(ui);
@@ -96,7 +86,7 @@ void ApplySettings(const Options& options) {
 
 std::string RunCommand(const Options& options) {
     if (AsksForSheet(options.exercises)) return RunExercises(options);
-    return options.worksheet ? worksheets(options) : documentResult(options);
+    return documentResult(options);
 }
 
 }  // namespace zelmora::cli

@@ -18,7 +18,8 @@ void ApplySettings(const Options& options);
 // An argument as the program's cp1252 bytes.
 std::string ProgramText(const std::string& argument, Encoding encoding);
 
-// The text to print, as cp1252 bytes. File problems throw base::FileError.
+// The text to print for a document or an exercise sheet (--worksheet prints as it goes: see
+// WorksheetCommand.h), as cp1252 bytes. File problems throw base::FileError.
 std::string RunCommand(const Options& options);
 
 }  // namespace zelmora::cli

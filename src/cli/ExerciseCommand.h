@@ -19,12 +19,12 @@ namespace zelmora::cli {
 struct Options;
 
 struct ExerciseRequest {
-    std::optional<int> count;           // --exercises N: the tool makes a sheet instead of a document
-    std::string pairs = "1-2";          // --pairs A-B (or A)
-    int radicandPlaces = 0;             // --radicand-places P
-    std::string perfect = "none";       // --perfect none|some|all
-    std::string seed = "1";             // --seed S
-    std::optional<std::string> title;   // --title TEXT, in the encoding of the arguments
+    std::optional<int> count;          // --exercises N: the tool makes a sheet instead of a document
+    std::string pairs = "1-2";         // --pairs A-B (or A)
+    int radicandPlaces = 0;            // --radicand-places P
+    std::string perfect = "none";      // --perfect none|some|all
+    std::string seed = "1";            // --seed S
+    std::optional<std::string> title;  // --title TEXT, in the encoding of the arguments
     std::optional<std::string> sheetPath, keyPath;
     std::optional<std::string> givenRadicands;  // --radicands "A;B;C": instead of the draw
     bool showPairs = false;                     // --show-pairs: the sheet writes the digit pairs
@@ -37,7 +37,8 @@ bool AsksForSheet(const ExerciseRequest& request);
 // --radicands and --show-pairs.
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& request);
 
-// What is wrong with the request (ranges, missing files, options it excludes); empty when fine.
+// What is wrong with the request's values and radicands (which options go with it is for
+// CommandRules); empty when fine.
 std::string ExerciseProblem(const Options& options);
 
 // What is wrong with the radicands of --radicands, in the number format in force (so judged

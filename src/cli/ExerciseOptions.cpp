@@ -4,13 +4,13 @@
 
 #include <charconv>
 
+#include "base/Cp1252.h"
 #include "cli/CommandLine.h"
 #include "engine/ConfigLines.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
 #include "exercises/RadicandPlaces.h"
-#include "base/Cp1252.h"
 
 namespace zelmora::cli {
 namespace {
@@ -35,7 +35,9 @@ std::optional<PairRange> pairRange(const std::string& text) {
     return PairRange{static_cast<int>(*low), static_cast<int>(*high)};
 }
 
-std::optional<exercises::PerfectSquares> perfectSquares(const std::string& text) {
+std::optional<exercises::PerfectSquares> perfectSquares(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (text == "none") return exercises::PerfectSquares::None;
     if (text == "some") return exercises::PerfectSquares::Some;
     if (text == "all") return exercises::PerfectSquares::All;
@@ -56,8 +58,9 @@ std::string rangeProblem(const ExerciseRequest& r) {
 }  // namespace
 
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
-    app.add_option("--exercises", r.count, "write an exercise sheet of N exercises and its answer key\n"
-                                           "(instead of a document; needs --sheet and --key)")
+    app.add_option("--exercises", r.count,
+                   "write an exercise sheet of N exercises and its answer key\n"
+                   "(instead of a document; needs --sheet and --key)")
         ->type_name("N");
     app.add_option("--pairs", r.pairs, "digit pairs of the radicands' integer part, A to B (default: 1-2)")
         ->type_name("A-B");
@@ -67,8 +70,14 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
         ->type_name("none|some|all");
     app.add_option("--seed", r.seed, "the seed the radicands are drawn from (default: 1)")->type_name("S");
     app.add_option("--title", r.title, "a title line for both sheets (class, date)")->type_name("TEXT");
-    app.add_option("--sheet", r.sheetPath, "the student sheet, a PDF file")->type_name("FILE");
-    app.add_option("--key", r.keyPath, "the answer key, a PDF file")->type_name("FILE");
+    // A file named "-" would be mistaken for standard output.
+    const auto notStandardOutput = [](const std::string& path) {
+        return path == "-" ? std::string("takes a file name, not - (standard output)") : std::string();
+    };
+    app.add_option("--sheet", r.sheetPath, "the student sheet, a PDF file")
+        ->type_name("FILE")
+        ->check(notStandardOutput);
+    app.add_option("--key", r.keyPath, "the answer key, a PDF file")->type_name("FILE")->check(notStandardOutput);
     app.add_option("--radicands", r.givenRadicands,
                    "the sheet's radicands, separated by \";\" (instead of --exercises;\n"
                    "the draw's options are then not used)")
@@ -97,6 +106,8 @@ std::string ExerciseProblem(const Options& options) {
     const ExerciseRequest& r = options.exercises;
     if (!AsksForSheet(r)) {
         if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises or --radicands";
+        if (r.title) return "--title requires --exercises or --radicands";
+        if (r.showPairs) return "--show-pairs requires --exercises or --radicands";
         return {};
     }
     if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||

@@ -14,22 +14,31 @@
 namespace zelmora::cli {
 namespace {
 
-bool hasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+QtMessageHandler qtOwnHandler = nullptr;
+
+// The tool writes files only: Qt's note that it found no runtime folder for windows is noise.
+void withoutRuntimeFolderNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: ")) && message.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        return;
+    qtOwnHandler(type, context, message);
 }
 
+// Always the offscreen platform, whatever display the environment names: a PDF needs none, and
+// a stale one (a closed ssh session, Wayland without Qt's plugin) would abort the tool.
 void withApplication(const std::function<void()>& work) {
     if (QGuiApplication::instance() != nullptr) {
         work();
         return;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtOwnHandler = qInstallMessageHandler(withoutRuntimeFolderNotes);
     // Qt names and orders a PDF's fonts through its hashes; a fixed seed makes the same
     // exercise sheet come out byte for byte the same in every run.
     QHashSeed::setDeterministicGlobalSeed();
     static char name[] = "zelmora-sqrt-cli";
-    static char* arguments[] = {name, nullptr};
-    int count = 1;
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* arguments[] = {name, platformOption, platform, nullptr};
+    int count = 3;
     QGuiApplication application(count, arguments);
     work();
 }

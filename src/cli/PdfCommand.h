@@ -2,14 +2,14 @@
 // slow every start of the tool, so the tool comes as two programs built from the same sources:
 // zelmora-sqrt-cli without Qt, which hands a command that asks for a PDF over to its sibling
 // zelmora-sqrt-cli-pdf (same arguments, same working folder), and the sibling with Qt, which
-// creates its QGuiApplication only then (offscreen when there is no display).
+// creates its QGuiApplication only then, always on Qt's offscreen platform.
 #pragma once
 
 #include <string>
 
+#include "base/TextLines.h"
 #include "exercises/ExerciseSheet.h"
 #include "i18n/PrintTexts.h"
-#include "base/TextLines.h"
 
 namespace zelmora::cli {
 

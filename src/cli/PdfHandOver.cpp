@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* SiblingName = "zelmora-sqrt-cli-pdf";
 
-[[noreturn]] void notHandedOver() {
-    throw std::logic_error("a PDF command reached the tool without Qt");
-}
-
 // The real path of this program: /proc tells it, and where there is no /proc (a container, a
 // chroot) the path the program was started by, when that path was absolute. A relative one
 // would be read against a working folder that may hold anything.
@@ -37,23 +33,37 @@ std::optional<std::filesystem::path> ownExecutable() {
     return path;
 }
 
+// The helper lies beside the tool in a build's runtime folder; installed, the tool is in bin
+// and the helper in libexec/zelmora-sqrt beside it.
+std::optional<std::filesystem::path> pdfHelperPath() {
+    const std::optional<std::filesystem::path> self = ownExecutable();
+    if (!self) return std::nullopt;
+    std::error_code ignored;
+    const std::filesystem::path installed = self->parent_path().parent_path() / "libexec/zelmora-sqrt" / SiblingName;
+    if (self->parent_path().filename() == "bin" && std::filesystem::exists(installed, ignored)) return installed;
+    return self->parent_path() / SiblingName;
+}
+
+[[noreturn]] void notHandedOver() { throw std::logic_error("a PDF command reached the tool without Qt"); }
+
 }  // namespace
 
 std::string HandOverPdfCommand(const Options& options, char** argv) {
     if (!options.pdfPath && !AsksForSheet(options.exercises)) return {};
-    const std::optional<std::filesystem::path> self = ownExecutable();
-    if (!self) {
+    const std::optional<std::filesystem::path> helper = pdfHelperPath();
+    if (!helper) {
         return std::string("cannot tell the folder this program lies in, so ") + SiblingName +
                " is not started (start the tool by its full path, or mount /proc)";
     }
-    const std::string sibling = (self->parent_path() / SiblingName).string();
+    const std::string sibling = helper->string();
     ::execv(sibling.c_str(), argv);
     return sibling + ": " + std::strerror(errno);
 }
 
 void WriteResultPdf(const std::string&, const base::Lines&, const std::string&) { notHandedOver(); }
 
-void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&, const i18n::PrintTexts&) {
+void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&,
+                       const i18n::PrintTexts&) {
     notHandedOver();
 }
 

@@ -21,17 +21,15 @@ double practiceRadicand(const Options& options) {
 
 }  // namespace
 
-int RunPractice(const Options& options, std::istream& in, std::ostream& out) {
-    const auto say = [&](const std::string& cp1252) {
-        out << PrintedText(cp1252, options);
-    };
+int RunPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    const auto say = [&](const std::string& cp1252) { out << PrintedText(cp1252, options); };
     const auto sayLine = [&](const std::string& cp1252) {
         say(cp1252 + "\r\n");
         out.flush();
     };
     const double radicand = practiceRadicand(options);
     if (radicand < 0) {
-        sayLine(teaching::PracticeNegative());
+        err << "zelmora-sqrt-cli: " << PrintedText(teaching::PracticeNegative(), options) << "\n";
         return 1;
     }
     teaching::PracticeSession session(radicand);

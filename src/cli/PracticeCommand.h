@@ -10,6 +10,6 @@
 namespace zelmora::cli {
 
 // The exit status: 0 after the practice (finished or stopped), 1 for a negative radicand.
-int RunPractice(const Options& options, std::istream& in, std::ostream& out);
+int RunPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace zelmora::cli

@@ -15,6 +15,22 @@ LineEnds LineEndsOf(const Options& options);
 
 std::string PrintedText(std::string_view programText, const Options& options);
 
+// Converts each piece of program text in one pass into a buffer it keeps, and writes it out at
+// once, so that output of any length is never held whole nor copied twice.
+class PrintedTextWriter {
+public:
+    PrintedTextWriter(std::ostream& out, const Options& options);
+    void Write(std::string_view programText);
+
+private:
+    void convert(std::string_view programText);
+
+    std::ostream& out_;
+    bool lfLineEnds_;
+    bool utf8_;
+    std::string buffer_;
+};
+
 // The same, written to `out` a piece at a time.
 void WritePrintedText(std::ostream& out, std::string_view programText, const Options& options);
 

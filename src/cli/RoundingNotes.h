@@ -3,11 +3,15 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 namespace zelmora::cli {
 
 struct Options;
 
 void NoteRoundedRadicands(const Options& options, std::ostream& err);
+
+// The note on one radicand as typed, if it was rounded.
+void NoteRoundedRadicand(const std::string& typed, const Options& options, std::ostream& err);
 
 }  // namespace zelmora::cli

@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramFolders.h"
+#include "base/ProgramVersion.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ExerciseCommand.h"
+#include "cli/OutputFiles.h"
 #include "cli/PdfCommand.h"
+#include "cli/PracticeCommand.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
-#include "cli/ShownArgument.h"
 #include "cli/RoundingNotes.h"
-#include "base/ProgramFolders.h"
-#include "cli/PracticeCommand.h"
-#include "base/ProgramVersion.h"
+#include "cli/ShownArgument.h"
+#include "cli/WorksheetCommand.h"
 
 namespace {
 
@@ -31,25 +33,50 @@ int usageError(const std::string& problem) {
     return UsageErrorStatus;
 }
 
-// Standard input and the radicands can only be judged once the number format is known.
+// Every radicand, standard input's too, is read and checked before the document is worked.
 std::string radicandProblem(cli::Options& options) {
-    options.radicands = cli::WithStandardInput(options.radicands, std::cin);
+    std::vector<std::string> all;
+    std::string problem;
+    cli::ForEachRadicand(options.radicands, std::cin, [&](const cli::Radicand& radicand) {
+        problem = cli::RadicandProblem(radicand, options.encoding);
+        all.push_back(radicand.text);
+        return problem.empty();
+    });
+    options.radicands = std::move(all);
+    if (!problem.empty()) return problem;
     if (const std::string given = cli::GivenRadicandProblem(options); !given.empty()) return given;
     if (options.radicands.empty() && !options.openPath && !cli::AsksForSheet(options.exercises))
         return "no radicand given";
-    if (const auto wrong = cli::FirstNonNumber(options.radicands, options.encoding))
-        return "radicand \"" + cli::ShownArgument(*wrong) + "\" is not a number";
     return cli::ExercisePlacesProblem(options);
 }
 
-// Output that did not reach its file or pipe is a failure of the command.
-int withOutputChecked(int status) {
+// A full disk or a closed pipe is a failure, not a success with nothing printed.
+int statusOfStandardOutput() {
     std::cout.flush();
-    if (std::cout) return status;
+    if (std::cout) return 0;
     const int error = errno;
     std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
               << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
     return 1;
+}
+
+int run(cli::Options& options) {
+    cli::ApplySettings(options);
+    if (options.practice) {
+        const int status = cli::RunPractice(options, std::cin, std::cout, std::cerr);
+        return statusOfStandardOutput() == 0 ? status : 1;
+    }
+    if (options.worksheet) {
+        if (const std::string problem = cli::PrintWorksheets(options, std::cin, std::cout, std::cerr);
+            !problem.empty())
+            return usageError(problem);
+        return statusOfStandardOutput();
+    }
+    if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
+    cli::NoteRoundedRadicands(options, std::cerr);
+    const std::string output = cli::RunCommand(options);
+    cli::WritePrintedText(std::cout, output, options);
+    return statusOfStandardOutput();
 }
 
 }  // namespace
@@ -63,27 +90,21 @@ int main(int argc, char** argv) {
     cli::Options options = parsed.options;
     if (options.help) {
         std::cout << cli::UsageText();
-        return 0;
+        return statusOfStandardOutput();
     }
     if (options.version) {
         std::cout << base::VersionLine("zelmora-sqrt-cli");
-        return 0;
+        return statusOfStandardOutput();
     }
+    if (const std::string problem = cli::OutputClashProblem(options); !problem.empty()) return usageError(problem);
     if (const std::string problem = cli::HandOverPdfCommand(options, argv); !problem.empty()) {
         std::cerr << "zelmora-sqrt-cli: " << problem << "\n";
         return 1;
     }
-    std::string output;
     try {
-        cli::ApplySettings(options);
-        if (options.practice) return withOutputChecked(cli::RunPractice(options, std::cin, std::cout));
-        if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
-        cli::NoteRoundedRadicands(options, std::cerr);
-        output = cli::RunCommand(options);
+        return run(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;
     }
-    cli::WritePrintedText(std::cout, output, options);
-    return withOutputChecked(0);
 }

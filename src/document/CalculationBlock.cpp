@@ -1,5 +1,7 @@
 #include "document/CalculationBlock.h"
 
+#include <algorithm>
+
 namespace zelmora::document {
 
 std::string BlockHeaderPattern(std::string_view number) {
@@ -14,14 +16,13 @@ namespace {
 // Every line break (CR LF, CR or LF) written as CR LF, as splitting into lines and joining
 // them again would give.
 void appendWithCrLf(std::string& out, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    // Copied a run of characters at a time: a worksheet is long lines and few breaks.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t lineBreak = std::min(text.find_first_of("\r\n", start), text.size());
+        out.append(text.substr(start, lineBreak - start));
+        if (lineBreak == text.size()) break;
         out += "\r\n";
+        start = lineBreak + (text.compare(lineBreak, 2, "\r\n") == 0 ? 2 : 1);
     }
 }
 

@@ -23,15 +23,18 @@
 #include "ads/SplashEnd.h"
 #include "base/BuildSettings.h"
 #include "document/Export.h"
+#include "document/ExportClash.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
 #include "document/UnsavedWork.h"
 #include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
+#include "i18n/FileClashTexts.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProductTexts.h"
 #include "ui/calculator/CalculatorDialog.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/FileClashBox.h"
 #include "ui/common/QtText.h"
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
@@ -368,10 +371,15 @@ std::optional<std::string> TForm1::chooseExportFile(const QAction* item, const c
     return ChooseFileToSave(this, {"SaveDialog_Resultado", Cp1252FromQt(item->text()), filter, extension, {}});
 }
 
+bool TForm1::refusedOverDocument(const std::string& path, document::ExportKind kind) {
+    return RefusedAsFileClash(this, document::ExportReplacesDocument(path, kind, document_.CurrentFileName()),
+                              i18n::FileClashTextsInForce().ExportOverDocument);
+}
+
 void TForm1::MenuItem_ConverterHTMLClick() {
     RunGuarded(this, [this] {
         const auto path = chooseExportFile(MenuItem_ConverterHTML, "HTML", ".html");
-        if (!path) return;
+        if (!path || refusedOverDocument(*path, document::ExportKind::Html)) return;
         const document::HtmlPageTexts texts{std::string(document::DocumentDialogTitle),
                                             i18n::CatalogueInForce().Txt_HtmlLanguage, makerWebAddress()};
         document::ExportHtmlFromText(*path, document_.ResultText(), texts);
@@ -382,7 +390,7 @@ void TForm1::MenuItem_ConverterHTMLClick() {
 void TForm1::MenuItem_ConverterRTFClick() {
     RunGuarded(this, [this] {
         const auto path = chooseExportFile(MenuItem_ConverterRTF, "RTF", ".rtf");
-        if (!path) return;
+        if (!path || refusedOverDocument(*path, document::ExportKind::Rtf)) return;
         document::ExportRtfFromText(*path, document_.ResultText(),
                             std::string(document::DocumentDialogTitle));
         showConvertedOk();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/CalculationDocument.h"
+#include "document/ExportClash.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/mainwindow/CalculationRowFit.h"
 #include "ui/mainwindow/ControlAnchors.h"
@@ -162,6 +163,7 @@ private:
     // How the added commands change the document.
     void ChangeDocument(const Change& change) override;
     std::optional<std::string> chooseExportFile(const QAction* item, const char* format, const char* extension);
+    bool refusedOverDocument(const std::string& path, document::ExportKind kind);
     void showConvertedOk();
 
     document::CalculationDocument document_;

@@ -8,22 +8,43 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "base/ProgramFolders.h"
 #include "base/ProgramVersion.h"
-#include "ui/mainwindow/ProgramWindows.h"
 #include "ui/SupImagemIpHtml.h"
 #include "ui/Unit01Principal.h"
+#include "ui/mainwindow/ProgramWindows.h"
 
 namespace {
 
-bool asksForVersion(int argc, char** argv) {
+bool asks(int argc, char** argv, std::initializer_list<const char*> options) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0) return true;
+        for (const char* option : options)
+            if (std::strcmp(argv[i], option) == 0) return true;
     return false;
+}
+
+constexpr const char* UsageText =
+    "Usage: zelmora-sqrt [FILE]\n"
+    "Starts the window of Zelmora - Square Root and opens the calculation document FILE\n"
+    "(.zlr_sqr) when one is given.\n"
+    "\n"
+    "  -h, --help   show this text\n"
+    "  --version    show the name and version of the program\n"
+    "\n"
+    "zelmora-sqrt-cli works out worksheets and documents without the window.\n";
+
+// Printed before any window is made, so that a terminal without a display gets its answer; a
+// failed write (a full disk, a closed pipe) is reported as one.
+int printed(const std::string& text) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "zelmora-sqrt: Cannot write standard output\n";
+    return 1;
 }
 
 // The first argument Qt left that is not an option; a relative path is taken from the folder
@@ -45,20 +66,19 @@ int main(int argc, char** argv) {
     using namespace zelmora;
     // A save past the file size limit then fails as on a full disk, and its temporary goes.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (asksForVersion(argc, argv)) {
-        std::cout << base::VersionLine("zelmora-sqrt");
-        return 0;
-    }
+    if (asks(argc, argv, {"-h", "--help"})) return printed(UsageText);
+    if (asks(argc, argv, {"--version"})) return printed(base::VersionLine("zelmora-sqrt"));
     base::UseFolders(base::FoldersOfThisProgram());
     base::CreateWritableFolders(base::FoldersInForce());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelmora-sqrt"));
-    QApplication::setApplicationVersion(QString::fromUtf8(base::ProgramVersion().data(),
-                                                          static_cast<qsizetype>(base::ProgramVersion().size())));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(base::ProgramVersion().data(), static_cast<qsizetype>(base::ProgramVersion().size())));
     QApplication::setDesktopFileName(QStringLiteral("zelmora-sqrt"));
     ui::RegisterDefaultPicture();
     const ui::ProgramWindows windows;
     windows.Form1->show();
-    if (const auto document = documentArgument(QApplication::arguments())) windows.Form1->OpenDocumentAtStart(*document);
+    if (const auto document = documentArgument(QApplication::arguments()))
+        windows.Form1->OpenDocumentAtStart(*document);
     return QApplication::exec();
 }

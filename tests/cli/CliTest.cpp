@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/BuildSettings.h"
+#include "base/Cp1252.h"
+#include "cli/CliRunTest.h"
 #include "cli/CommandLine.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
@@ -17,7 +19,6 @@
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
-#include "base/Cp1252.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 
@@ -45,30 +46,71 @@ TEST_P(BadCommandLineTest, NamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadCommandLineTest,
-    ::testing::Values(BadCommandLine{"NoRadicand", {"--lang", "ES"}, "no radicand given"},
-                      BadCommandLine{"UnknownOption", {"--colour", "2"}, "unknown option --colour"},
-                      BadCommandLine{"MissingValue", {"2", "--format"}, "option --format needs a value"},
-                      BadCommandLine{"LowerCaseLanguage", {"--lang", "pt", "2"}, "unknown language \"pt\" (use EN, ES or PT)"},
-                      BadCommandLine{"BadEncoding", {"--encoding=latin1", "2"},
-                                     "unknown encoding \"latin1\" (use utf-8 or cp1252)"},
-                      BadCommandLine{"WorksheetWithFiles", {"--worksheet", "--save", "a.zlr_sqr", "2"},
-                                     "--worksheet cannot be combined with --open, --save, --html or --rtf"},
-                      BadCommandLine{"OpenNeedsAFile", {"--open"}, "option --open needs a value"},
-                      BadCommandLine{"ShortFormat", {"--format", ",2N.1", "2"},
-                                     "invalid number format \",2N.1\" (six characters, e.g. \",2N.10\")"},
-                      BadCommandLine{"EqualSymbols", {"--format=,2N,10", "2"},
-                                     "invalid number format \",2N,10\" (six characters, e.g. \",2N.10\")"},
-                      BadCommandLine{"PlacesOutOfRange", {"--format", ",8N.10", "2"},
-                                     "invalid number format \",8N.10\" (six characters, e.g. \",2N.10\")"},
-                      BadCommandLine{"BadLineEnds", {"--line-ends", "cr", "2"},
-                                     "unknown line ends \"cr\" (use crlf or lf)"},
-                      BadCommandLine{"UnknownShortOption", {"-x", "2"}, "unknown option -x"},
-                      BadCommandLine{"UnknownWithValue", {"--colour=red", "2"}, "unknown option --colour"},
-                      BadCommandLine{"PracticeOfTwo", {"--practice", "2", "3"}, "--practice takes at most one radicand"},
-                      BadCommandLine{"PracticeWithWorksheet", {"--practice", "--worksheet", "2"},
-                                     "--practice cannot be combined with --worksheet, --open, --save, --html or --rtf"},
-                      BadCommandLine{"PracticeOfStandardInput", {"--practice", "-"},
-                                     "--practice reads its answers from standard input, not a radicand"}));
+    ::testing::Values(
+        BadCommandLine{"NoRadicand", {"--lang", "ES"}, "no radicand given"},
+        BadCommandLine{"UnknownOption", {"--colour", "2"}, "unknown option --colour"},
+        BadCommandLine{"MissingValue", {"2", "--format"}, "option --format needs a value"},
+        BadCommandLine{"UnknownLanguage", {"--lang", "fr", "2"}, "unknown language \"fr\" (use EN, ES or PT)"},
+        BadCommandLine{"BadEncoding", {"--encoding=latin1", "2"}, "unknown encoding \"latin1\" (use utf-8 or cp1252)"},
+        BadCommandLine{
+            "WorksheetWithFiles", {"--worksheet", "--save", "a.zlr_sqr", "2"}, "--save excludes --worksheet"},
+        BadCommandLine{"OpenNeedsAFile", {"--open"}, "option --open needs a value"},
+        BadCommandLine{"ShortFormat",
+                       {"--format", ",2N.1", "2"},
+                       "invalid number format \",2N.1\" (six characters, e.g. \",2N.10\")"},
+        BadCommandLine{"EqualSymbols",
+                       {"--format=,2N,10", "2"},
+                       "invalid number format \",2N,10\" (six characters, e.g. \",2N.10\")"},
+        BadCommandLine{"PlacesOutOfRange",
+                       {"--format", ",8N.10", "2"},
+                       "invalid number format \",8N.10\" (six characters, e.g. \",2N.10\")"},
+        BadCommandLine{"BadLineEnds", {"--line-ends", "cr", "2"}, "unknown line ends \"cr\" (use crlf or lf)"},
+        BadCommandLine{"UnknownShortOption", {"-x", "2"}, "unknown option -x"},
+        BadCommandLine{"UnknownWithValue", {"--colour=red", "2"}, "unknown option --colour"},
+        BadCommandLine{"PracticeOfTwo", {"--practice", "2", "3"}, "--practice takes at most one radicand"},
+        BadCommandLine{"PracticeWithWorksheet", {"--practice", "--worksheet", "2"}, "--worksheet excludes --practice"},
+        BadCommandLine{"PracticeOfStandardInput",
+                       {"--practice", "-"},
+                       "--practice reads its answers from standard input, not a radicand"}));
+
+TEST(CommandLineTest, ValuesUsersTypeInEitherCaseAreReadInEither) {
+    const ParseResult r = ParseCommandLine({"--lang", "es", "--encoding", "CP1252", "--line-ends", "CRLF", "2"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.language, "ES");
+    EXPECT_EQ(r.options.encoding, Encoding::Cp1252);
+    EXPECT_EQ(r.options.lineEnds, LineEnds::CrLf);
+    EXPECT_EQ(ParseCommandLine({"--exercises", "3", "--perfect", "Some", "--sheet", "s", "--key", "k"}).error, "");
+}
+
+struct OptionOfAnotherCommand {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string error;
+};
+
+std::ostream& operator<<(std::ostream& os, const OptionOfAnotherCommand& c) { return os << c.name; }
+
+class OptionOfAnotherCommandTest : public ::testing::TestWithParam<OptionOfAnotherCommand> {};
+
+TEST_P(OptionOfAnotherCommandTest, IsRefusedByTheParser) {
+    EXPECT_EQ(ParseCommandLine(GetParam().arguments).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OptionOfAnotherCommandTest,
+    ::testing::ValuesIn(std::vector<OptionOfAnotherCommand>{
+        {"SeedWithoutExercises", {"--seed", "4", "2"}, "--seed requires --exercises"},
+        {"PdfWithPractice", {"--practice", "--pdf", "p.pdf"}, "--pdf excludes --practice"},
+        {"TitleOfADocument", {"--title", "7b", "2"}, "--title requires --exercises or --radicands"},
+        {"ExercisesWithoutKey", {"--exercises", "3", "--sheet", "s.pdf"}, "--exercises requires --key"},
+        {"ExercisesWithHtml",
+         {"--exercises", "3", "--sheet", "s", "--key", "k", "--html", "h"},
+         "--html excludes --exercises"},
+        {"StandardInputToPractice", {"--practice", "--stdin"}, "--practice excludes --stdin"},
+        {"DashAsTheDocument", {"--open", "-"}, "--open takes a file name, not - (standard input or output)"},
+        {"DashAsTheExport", {"2", "--rtf", "-"}, "--rtf takes a file name, not - (standard input or output)"},
+    }),
+    [](const ::testing::TestParamInfo<OptionOfAnotherCommand>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, PracticeNeedsNoRadicandAndTrialsIsAFlag) {
     const ParseResult practice = ParseCommandLine({"--practice"});
@@ -81,8 +123,8 @@ TEST(CommandLineTest, PracticeNeedsNoRadicandAndTrialsIsAFlag) {
 }
 
 TEST(CommandLineTest, ReadsOptionsInBothFormsAndNegativeRadicands) {
-    const ParseResult r = ParseCommandLine({"--format=.2N,10", "--lang", "PT", "-4", "--encoding", "cp1252", "--",
-                                            "--x", "2"});
+    const ParseResult r =
+        ParseCommandLine({"--format=.2N,10", "--lang", "PT", "-4", "--encoding", "cp1252", "--", "--x", "2"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.format, ".2N,10");
     EXPECT_EQ(r.options.language, "PT");
@@ -117,35 +159,11 @@ TEST(CommandLineTest, StandardInputVersionAndHelpNeedNoRadicand) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--open FILE", "--save FILE", "--html FILE", "--rtf FILE", "--explanation",
-                               "--worksheet", "--format CODE", "--lang EN|ES|PT", "--encoding utf-8|cp1252",
-                               "--line-ends crlf|lf", "--stdin", "-h, --help", "--version"})
+    for (const char* option :
+         {"--open FILE", "--save FILE", "--html FILE", "--rtf FILE", "--explanation", "--worksheet", "--format CODE",
+          "--lang EN|ES|PT", "--encoding utf-8|cp1252", "--line-ends crlf|lf", "--stdin", "-h, --help", "--version"})
         EXPECT_NE(usage.find("\n  " + std::string(option)), std::string::npos) << option;
 }
-
-// Runs the real tool in a working directory of its own.
-class CliRunTest : public ::testing::Test {
-protected:
-    struct Run {
-        int status;
-        std::string out, err;
-    };
-
-    // The locale is cleared unless environment sets it, so the language is the tool's default.
-    Run Cli(const std::string& arguments, const std::string& environment = "") {
-        return Run_(std::string("'") + ZELMORA_CLI + "' " + arguments, environment);
-    }
-
-    Run Run_(const std::string& commandLine, const std::string& environment) {
-        const std::string command = "cd '" + dir_.string() + "' && env -u LC_ALL -u LC_MESSAGES -u LANG " +
-                                    environment + " " + commandLine + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, BytesOf(dir_ / "out.txt"), BytesOf(dir_ / "err.txt")};
-    }
-
-    support::ScratchFolder folder_;
-    const fs::path dir_ = folder_.Path();
-};
 
 // Read before any test runs, where no test could fail for it: a missing file fails the comparisons.
 const std::string Golden39601 =
@@ -202,11 +220,12 @@ TEST_F(CliRunTest, SeveralRadicandsAndANegativeOne) {
 }
 
 TEST_F(CliRunTest, UsageErrorsExitWithTwo) {
-    const Run run = Cli("--lang pt 4");
+    const Run run = Cli("--lang fr 4");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "zelmora-sqrt-cli: unknown language \"pt\" (use EN, ES or PT)\n"
-                       "Try --help for more information.\n");
+    EXPECT_EQ(run.err,
+              "zelmora-sqrt-cli: unknown language \"fr\" (use EN, ES or PT)\n"
+              "Try --help for more information.\n");
     EXPECT_EQ(Cli("").status, 2);
     const Run help = Cli("--help");
     EXPECT_EQ(help.status, 0);
@@ -288,15 +307,14 @@ TEST_P(CliUsageErrorTest, OneLineAndAPointerToHelpAndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageErrorTest,
-    ::testing::Values(UsageErrorCase{"Word", "2 abc", "radicand \"abc\" is not a number"},
-                      UsageErrorCase{"TwoDecimalSymbols", "1,2,3", "radicand \"1,2,3\" is not a number"},
-                      UsageErrorCase{"SymbolsOfAnotherFormat", "--format .2N,10 1.234.5",
-                                     "radicand \"1.234.5\" is not a number"},
-                      UsageErrorCase{"FromStandardInput", "- <in.txt", "radicand \"four\" is not a number"},
-                      UsageErrorCase{"EmptyStandardInput", "- </dev/null", "no radicand given"},
-                      UsageErrorCase{"Format", "--format ,2N 4",
-                                     "invalid number format \",2N\" (six characters, e.g. \",2N.10\")"},
-                      UsageErrorCase{"Option", "--radix 4", "unknown option --radix"}));
+    ::testing::Values(
+        UsageErrorCase{"Word", "2 abc", "radicand \"abc\" is not a number"},
+        UsageErrorCase{"TwoDecimalSymbols", "1,2,3", "radicand \"1,2,3\" is not a number"},
+        UsageErrorCase{"SymbolsOfAnotherFormat", "--format .2N,10 1.234.5", "radicand \"1.234.5\" is not a number"},
+        UsageErrorCase{"FromStandardInput", "- <in.txt", "line 2 of standard input: radicand \"four\" is not a number"},
+        UsageErrorCase{"EmptyStandardInput", "- </dev/null", "no radicand given"},
+        UsageErrorCase{"Format", "--format ,2N 4", "invalid number format \",2N\" (six characters, e.g. \",2N.10\")"},
+        UsageErrorCase{"Option", "--radix 4", "unknown option --radix"}));
 
 TEST_F(CliRunTest, NumbersInTheFormatInForceAreAccepted) {
     const Run run = Cli("--worksheet --format .2N,10 -- 1,234.5 -0.5 ' 7 ' .25");
@@ -391,7 +409,8 @@ TEST_F(CliRunTest, ScriptedPracticeWithOneWrongAnswerGetsItsHintAndTheScore) {
     WriteBytes(dir_ / "answers.txt", "1\n1\n1\n5\n4\n96\n4\n1\n281\n119\n");
     const Run run = Cli("--line-ends crlf --practice --lang EN 2 <answers.txt");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
+    EXPECT_EQ(
+        run.out.rfind("Practice: the square root of 2,00\r\nStep 1 of 3: first pair 02. Digit of the root?\r\n", 0), 0u)
         << run.out;
     EXPECT_NE(run.out.find("Not quite. Hint: 25 × 5 = 125 > 100, too big: try one less.\r\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(base::Utf8FromCp1252(engine::RaizQuadrada(2))), std::string::npos);
@@ -420,7 +439,9 @@ TEST_F(CliRunTest, PracticeWithoutRadicandPicksOneAndNegativeIsRefused) {
     EXPECT_NE(picked.out.find("Score: 0 of "), std::string::npos);
     const Run negative = Cli("--line-ends crlf --practice --lang EN -- -4 </dev/null");
     EXPECT_EQ(negative.status, 1);
-    EXPECT_EQ(negative.out, base::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\r\n");
+    EXPECT_EQ(negative.out, "");
+    EXPECT_EQ(negative.err,
+              "zelmora-sqrt-cli: " + base::Utf8FromCp1252(i18n::TextsOf("EN").texts.Txt_NegativeRadicand) + "\n");
 }
 
 TEST_F(CliRunTest, AFailedWriteToStandardOutputIsOneLineOnStderr) {

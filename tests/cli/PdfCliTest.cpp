@@ -23,11 +23,12 @@ namespace {
 
 class PdfCliTest : public document::test::DocumentTest {
 protected:
-    // The real tool in the test's folder, with neither a display nor a Qt platform named.
-    int Cli(const std::string& arguments, std::string* out = nullptr) {
+    // The real tool in the test's folder, with neither a display nor a Qt platform named unless
+    // the environment names them.
+    int Cli(const std::string& arguments, std::string* out = nullptr, const std::string& environment = "") {
         const std::string folder = PathOf("");
-        const std::string command = "cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                    ZELMORA_CLI "' " + arguments + " >out.txt 2>err.txt";
+        const std::string command = "cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                    environment + " '" ZELMORA_CLI "' " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         if (out != nullptr) *out = base::ReadFileBytes(PathOf("out.txt")).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -107,6 +108,20 @@ TEST_F(PdfCliTest, GivenRadicandsMakeTheSheetAndTheKeyOfThemInTheirOrder) {
             if (line.find('|') != std::string::npos) keyLines.push_back(line);
     EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "");
     EXPECT_EQ(FirstMissingInOrder({"Seed 1"}, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "Seed 1");
+}
+
+// A display that cannot be reached (a closed ssh session, Wayland without Qt's plugin) changes
+// nothing: the tool draws offscreen and says nothing about the runtime folder of windows.
+TEST_F(PdfCliTest, AStaleDisplayGivesTheSameFilesAndNoNoise) {
+    const std::string sheet = std::string(SheetArguments) + "--sheet s.pdf --key k.pdf";
+    ASSERT_EQ(Cli(sheet + " && mv s.pdf s0.pdf && mv k.pdf k0.pdf", nullptr, "-u XDG_RUNTIME_DIR"), 0);
+    EXPECT_EQ(base::ReadFileBytes(PathOf("err.txt")), "");
+    ASSERT_EQ(Cli(sheet, nullptr, "-u XDG_RUNTIME_DIR DISPLAY=:99 WAYLAND_DISPLAY=wayland-99 QT_QPA_PLATFORM=xcb"), 0);
+    EXPECT_EQ(base::ReadFileBytes(PathOf("err.txt")), "");
+    EXPECT_EQ(base::ReadFileBytes(PathOf("s.pdf")), base::ReadFileBytes(PathOf("s0.pdf")));
+    EXPECT_EQ(base::ReadFileBytes(PathOf("k.pdf")), base::ReadFileBytes(PathOf("k0.pdf")));
+    EXPECT_EQ(Cli("--lang EN 2 --pdf r.pdf", nullptr, "DISPLAY=:99"), 0);
+    EXPECT_EQ(FirstMissingInOrder({"Nº[1] Extraction of square root"}, PdfPages(PathOf("r.pdf"))), "");
 }
 
 struct BadExerciseRow {

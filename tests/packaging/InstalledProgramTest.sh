@@ -43,10 +43,19 @@ svg="$root/share/icons/hicolor/scalable/apps/zelmora-sqrt.svg"
 
 [[ "$("$root/bin/zelmora-sqrt" --version)" == "zelmora-sqrt (Zelmora - Square Root) $version" ]] || fail "program --version"
 [[ "$("$root/bin/zelmora-sqrt-cli" --version)" == "zelmora-sqrt-cli (Zelmora - Square Root) $version" ]] || fail "tool --version"
-grep -qF -- '\-\-stdin' "$root/share/man/man1/zelmora-sqrt-cli.1" || fail "man page"
+zcat "$root/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -qF -- '\-\-stdin' || fail "man page"
+for section in SYNOPSIS 'NUMBER FORMAT' 'EXIT STATUS' FILES ENVIRONMENT; do
+  zcat "$root/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -q "^\.SH \"\?$section" || fail "man page section $section"
+done
+zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -qx '.B zelmora-sqrt' || fail "man page of the program"
 completion="$root/share/bash-completion/completions/zelmora-sqrt-cli"
 offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli --li); COMP_CWORD=1; _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
 [[ "$offered" == "--line-ends" ]] || fail "completion offered '$offered'"
+# Values after "--perfect " and after "--perfect=", which bash splits at "=".
+for words in "--perfect s" "--perfect = s"; do
+  offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli $words); COMP_CWORD=\$((\${#COMP_WORDS[@]} - 1)); _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
+  [[ "$offered" == "some" ]] || fail "completion of '$words' offered '$offered'"
+done
 
 # The installed tool and program use the user's XDG folders, not the working folder.
 mkdir -p "$scratch/config/zelmora-sqrt" "$scratch/work"
@@ -54,6 +63,8 @@ printf 'ES\r\nAR\r\n' >"$scratch/config/zelmora-sqrt/LC.INI"
 printf 'PT\r\nBR\r\n' >"$scratch/work/LC.INI"
 first="$(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" "$root/bin/zelmora-sqrt-cli" 4 | head -n 1)"
 [[ "$first" == "Nº[1] Extracción de raíz cuadrada" ]] || fail "installed tool read '$first'"
+(cd "$scratch/work" && "$root/bin/zelmora-sqrt-cli" 2 --pdf root.pdf) || fail "the installed tool's PDF"
+[[ -s "$scratch/work/root.pdf" && ! -e "$root/bin/zelmora-sqrt-cli-pdf" ]] || fail "PDF helper not in libexec"
 # libcurl is no part of the program's start; its first request loads the installed HTTP module.
 ! readelf -d "$root/bin/zelmora-sqrt" | grep -q 'libcurl' || fail "the program links libcurl"
 (cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" QT_QPA_PLATFORM=offscreen \
@@ -68,11 +79,19 @@ deb=("$scratch"/deb/*.deb)
 contents="$(dpkg-deb -c "${deb[0]}")"
 for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications/zelmora-sqrt.desktop \
             usr/share/mime/packages/zelmora-sqrt.xml usr/share/metainfo/example.zelmora.sqrt.metainfo.xml \
-            usr/share/zelmora-sqrt/help/Topics.INI usr/share/man/man1/zelmora-sqrt-cli.1; do
+            usr/share/zelmora-sqrt/help/Topics.INI usr/share/man/man1/zelmora-sqrt-cli.1.gz \
+            usr/share/man/man1/zelmora-sqrt.1.gz usr/libexec/zelmora-sqrt/zelmora-sqrt-cli-pdf; do
   grep -q " \./$file\$" <<<"$contents" || fail "$file not in the package"
 done
 grep -q ' \./usr/lib/.*zelmora-sqrt/zelmora-sqrt-http\.so$' <<<"$contents" || fail "the HTTP module is not in the package"
 depends="$(dpkg-deb -f "${deb[0]}" Depends)"
+for file in usr/share/doc/zelmora-sqrt/copyright usr/share/doc/zelmora-sqrt/changelog.Debian.gz; do
+  grep -q " \./$file\$" <<<"$contents" || fail "$file not in the package"
+done
+[[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == "qt6-translations-l10n" ]] || fail "Recommends"
+(( $(dpkg-deb -f "${deb[0]}" Description | wc -l) > 1 )) || fail "no extended description"
+dpkg-deb -x "${deb[0]}" "$scratch/unpacked"
+! file "$scratch/unpacked/usr/bin/zelmora-sqrt-cli" | grep -q 'not stripped' || fail "the tool is not stripped"
 for library in libc6 libqt6widgets6 libcurl4; do
   grep -q "$library" <<<"$depends" || fail "$library not among the dependencies: $depends"
 done

@@ -310,7 +310,9 @@ TEST_F(MainWindowConveniences, FieldsListsAndButtonsHaveNamesFromTheirCaptions) 
         if (!control->isVisibleTo(window.get()) || qobject_cast<QComboBox*>(control->parentWidget()) != nullptr) continue;
         const bool named = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
                            qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractScrollArea*>(control);
-        if (named) EXPECT_FALSE(accessibleName(control).isEmpty()) << control->objectName().toStdString();
+        if (named) {
+            EXPECT_FALSE(accessibleName(control).isEmpty()) << control->objectName().toStdString();
+        }
     }
     EXPECT_EQ(Find<QLabel>("Label_Valor01")->buddy(), Find<QLineEdit>("Edit_Valor01"));
     EXPECT_EQ(accessibleName(Find<QLineEdit>("Edit_Valor01")),

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/RaizQuadrada.h"
@@ -158,6 +159,36 @@ TEST_F(MainWindowFiles, ExportsWriteTheirFilesAndSayConverted) {
     EXPECT_EQ(rtf->rfind("{\\rtf1", 0), 0u);
     EXPECT_TRUE(QFile::exists(QtFromCp1252(Path("page.html"))));
     EXPECT_TRUE(QFile::exists(QtFromCp1252(Path("page.bmp"))));
+}
+
+// The open document's file under an export's name, or under a web page's logo, is refused and
+// the document keeps its bytes.
+TEST_F(MainWindowFiles, AnExportOverTheOpenDocumentIsRefused) {
+    Calculate("7");
+    OnNextModal([&](QWidget* modal) { FillFileDialog(modal, QtFromCp1252(Path("seven.zlr_sqr"))); });
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier);
+    const auto saved = base::ReadFileBytes(Path("seven.zlr_sqr"));
+    ASSERT_TRUE(saved.has_value());
+    std::filesystem::create_symlink(Path("seven.zlr_sqr"), Path("seven.bmp"));
+    const std::pair<const char*, const char*> rows[] = {{"MenuItem_ConverterRTF", "seven.zlr_sqr"},
+                                                        {"MI_ConverterHTML", "seven.html"}};
+    for (const auto& [item, name] : rows) {
+        QString said, boxName;
+        OnNextModal([&](QWidget* modal) {
+            OnNextModal([&](QWidget* box) {
+                boxName = box->objectName();
+                said = qobject_cast<QMessageBox*>(box)->text();
+                Answer(box, "OK");
+            });
+            FillFileDialog(modal, QtFromCp1252(Path(name)));
+        });
+        Trigger(item);
+        EXPECT_EQ(boxName, QStringLiteral("FileClashBox")) << item;
+        EXPECT_EQ(said, QStringLiteral("The export would replace the open document. Choose another name.")) << item;
+        EXPECT_EQ(base::ReadFileBytes(Path("seven.zlr_sqr")), saved) << item;
+        Reactivate();
+    }
+    EXPECT_FALSE(QFile::exists(QtFromCp1252(Path("seven.html"))));
 }
 
 TEST_F(MainWindowFiles, ClosingWithNothingUnsavedAsksNothing) {

@@ -39,7 +39,9 @@ protected:
         Find<QAction>("MI_PassoAPasso")->trigger();
         auto* view = window->findChild<StepByStepWindow*>(QStringLiteral("StepByStepWindow"));
         EXPECT_NE(view, nullptr);
-        if (view != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+        if (view != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+        }
         return view;
     }
     static std::string Rule(StepByStepWindow* view) {

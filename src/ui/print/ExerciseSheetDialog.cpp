@@ -14,16 +14,19 @@
 
 #include <random>
 
+#include "base/SameFile.h"
 #include "engine/ConfigLines.h"
 #include "exercises/ExerciseSheet.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
-#include "i18n/Catalogue.h"
 #include "exercises/RadicandPlaces.h"
+#include "i18n/Catalogue.h"
+#include "i18n/FileClashTexts.h"
 #include "i18n/PrintTexts.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/FileClashBox.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/print/PrintDialogs.h"
@@ -159,11 +162,14 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
         if (!chosen) return;
         const auto sheetPath = ChoosePdfToSave(this, "SaveDialog_Exercicios", texts.SheetSaveTitle);
         if (!sheetPath) return;
+        const std::string keyPath = KeyPathFor(*sheetPath, texts.KeySuffix);
+        // A key named as a link to the sheet would leave only the key, which could be handed out.
+        const bool keyOverSheet = base::FirstFileClash({{"sheet", *sheetPath}, {"key", keyPath}}).has_value();
+        if (RefusedAsFileClash(this, keyOverSheet, i18n::FileClashTextsInForce().KeyOverSheet)) return;
         const exercises::ExerciseOptions options = Options();
         const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(options, *chosen);
         const i18n::Language language = i18n::LanguageOfTextsInForce();
         const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
-        const std::string keyPath = KeyPathFor(*sheetPath, texts.KeySuffix);
         pages::WritePdf(
             *sheetPath, texts.SheetHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts, sheetTexts); },
