@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "cli/RootPlacesOption.h"
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
@@ -66,6 +67,8 @@ void defineOptions(CLI::App& app, Options& o) {
     app.add_flag("--practice", o.practice,
                  "practise the extraction step by step: the questions on standard output,\none answer per line "
                  "from standard input (a radicand is picked when none\nis given)");
+    addValueOption(app, "--root-places", "N", RootPlacesDescription,
+                   [&o](const std::string& v) { o.rootPlaces = ReadRootPlaces(v); });
     addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
                    [&o](const std::string& v) { o.format = v; });
     addValueOption(app, "--lang", "EN|ES|PT",

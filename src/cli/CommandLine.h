@@ -32,6 +32,7 @@ struct Options {
     std::optional<std::string> rtfPath;   // export the result text as RTF here
     std::optional<std::string> pdfPath;   // print the result text into a PDF file here
     ExerciseRequest exercises;            // an exercise sheet and its key instead of a document
+    std::optional<int> rootPlaces;        // exact digits: every typed digit, the root to this many places
     std::vector<std::string> radicands;   // as typed, in the number format in force
 };
 

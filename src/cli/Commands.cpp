@@ -10,6 +10,7 @@
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
 #include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 #include "base/Cp1252.h"
@@ -38,8 +39,10 @@ std::string worksheets(const Options& options) {
     for (const std::string& radicand : options.radicands) {
         if (!first) text += "\r\n";
         first = false;
-        text += engine::RaizQuadrada(engine::PCFormatNum(programText(radicand, options.encoding)),
-                                     teaching::WorksheetOptionsWithTrials(options.trials));
+        const std::string typed = programText(radicand, options.encoding);
+        const engine::WorksheetOptions additions = teaching::WorksheetOptionsWithTrials(options.trials);
+        text += options.rootPlaces ? engine::ExactWorksheet(typed, *options.rootPlaces, additions)
+                                   : engine::RaizQuadrada(engine::PCFormatNum(typed), additions);
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
     }
     return text;
@@ -74,6 +77,7 @@ std::string documentResult(const Options& options) {
     document::CalculationDocument doc;
     doc.Initialise();
     doc.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(options.trials));
+    doc.SetExactDigits(options.rootPlaces);
     if (options.openPath) doc.Open(ui);
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();
