@@ -32,6 +32,12 @@ std::string defaultLanguage() {
     return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(base::ProcessEnvironment());
 }
 
+engine::WorksheetOptions worksheetOptions(const Options& options) {
+    engine::WorksheetOptions worksheet = teaching::WorksheetOptionsWithTrials(options.trials);
+    worksheet.layout = options.layout;
+    return worksheet;
+}
+
 std::string worksheets(const Options& options) {
     std::string text = options.explanation ? document::ExplanationBlockInForce() : std::string();
     bool first = true;
@@ -39,7 +45,7 @@ std::string worksheets(const Options& options) {
         if (!first) text += "\r\n";
         first = false;
         text += engine::RaizQuadrada(engine::PCFormatNum(programText(radicand, options.encoding)),
-                                     teaching::WorksheetOptionsWithTrials(options.trials));
+                                     worksheetOptions(options));
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
     }
     return text;
@@ -73,7 +79,7 @@ std::string documentResult(const Options& options) {
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
     doc.Initialise();
-    doc.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(options.trials));
+    doc.SetWorksheetOptions(worksheetOptions(options));
     if (options.openPath) doc.Open(ui);
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();

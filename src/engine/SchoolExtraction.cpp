@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ConfigLines.h"
+
 namespace zelmora::engine {
 namespace {
 
@@ -67,6 +69,14 @@ Extraction SchoolExtraction(const DecimalDigits& radicand, int rootPlaces, char 
     Extraction x = ExtractSquareRoot(pairText(integer, fraction, decimalSymbol), std::string(1, decimalSymbol));
     stopWhenExact(x, typedPairs, decimalSymbol);
     return x;
+}
+
+SchoolRadicand SchoolRadicandInForce(double radicand) {
+    const NumberFormat format = FormatInForce();
+    SchoolRadicand school;
+    school.digits = ExpandDecimal(radicand);
+    school.extraction = SchoolExtraction(school.digits, format.DecimalPlaces, format.DecimalSymbol);
+    return school;
 }
 
 }  // namespace zelmora::engine

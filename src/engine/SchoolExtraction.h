@@ -11,4 +11,14 @@ namespace zelmora::engine {
 // in the root text is decimalSymbol.
 Extraction SchoolExtraction(const DecimalDigits& radicand, int rootPlaces, char decimalSymbol);
 
+// A radicand's digit texts with their exact extraction.
+struct SchoolRadicand {
+    DecimalDigits digits;
+    Extraction extraction;
+};
+
+// The one place that says where a school grid's digits come from: the radicand's value written
+// with 15 significant digits, worked to the number format's decimal places.
+SchoolRadicand SchoolRadicandInForce(double radicand);
+
 }  // namespace zelmora::engine

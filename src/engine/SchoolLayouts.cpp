@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "base/Cp1252.h"
+#include "engine/ConfigLines.h"
 #include "engine/GridRows.h"
+#include "engine/SchoolExtraction.h"
 
 namespace zelmora::engine {
 namespace {
@@ -69,6 +71,12 @@ std::string SchoolWorksheet(WorksheetLayout layout, const Extraction& x, const D
     if (layout == WorksheetLayout::Division) grid = DivisionGrid(x, radicand, symbols);
     if (grid.empty()) return grid;
     return grid + "\r\n" + ExactIdentity(x, radicand, symbols.decimalSymbol) + "\r\n";
+}
+
+std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout) {
+    const NumberFormat format = FormatInForce();
+    const SchoolRadicand school = SchoolRadicandInForce(radicand);
+    return SchoolWorksheet(layout, school.extraction, school.digits, {format.DecimalSymbol, format.GroupingSymbol});
 }
 
 }  // namespace zelmora::engine

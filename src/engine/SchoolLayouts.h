@@ -4,20 +4,14 @@
 // digit texts; texts are digits and symbols only, the same in every language.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/DecimalDigits.h"
 #include "engine/Extraction.h"
+#include "engine/WorksheetLayout.h"
 
 namespace zelmora::engine {
-
-enum class WorksheetLayout { Zelmora, Box, Division };
-
-// "zelmora", "box", "division": the names the tool and the settings file use.
-std::string_view LayoutName(WorksheetLayout layout);
-std::optional<WorksheetLayout> LayoutNamed(std::string_view name);
 
 // The symbols the grids write; the decimal symbol also marks the root's integer digits.
 struct GridSymbols {
@@ -37,5 +31,8 @@ std::string ExactIdentity(const Extraction& x, const DecimalDigits& radicand, ch
 // since that worksheet is RaizQuadrada's.
 std::string SchoolWorksheet(WorksheetLayout layout, const Extraction& x, const DecimalDigits& radicand,
                             const GridSymbols& symbols);
+
+// The school worksheet of a non-negative radicand in the number format in force.
+std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout);
 
 }  // namespace zelmora::engine
