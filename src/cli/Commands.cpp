@@ -80,6 +80,7 @@ std::string documentResult(const Options& options) {
     document::CalculationDocument doc;
     doc.Initialise();
     doc.SetWorksheetOptions(worksheetOptions(options));
+    doc.SetWorksheetLayout(options.layout);
     if (options.openPath) doc.Open(ui);
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();

@@ -45,8 +45,10 @@ std::optional<ResultEdit> CalculationDocument::Calculate() {
     if (slot <= 0 || static_cast<std::size_t>(slot) >= radicands_.Lines().size()) return std::nullopt;
     const double value = engine::PCFormatNum(inputText_);
     radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
+    engine::WorksheetOptions options = worksheetOptions_;
+    options.layout = worksheetLayout_;
     const std::string block = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction,
-                                                   engine::RaizQuadrada(value, worksheetOptions_));
+                                                   engine::RaizQuadrada(value, options));
     ResultEdit edit;
     if (const auto range = result_.FindBlockRange(displayedNumber_)) {
         edit.Start = range->Start;

@@ -94,6 +94,10 @@ public:
     void SetInputText(std::string text) { inputText_ = std::move(text); }
     // Additions to the worksheets calculated from now on; none by default.
     void SetWorksheetOptions(engine::WorksheetOptions options) { worksheetOptions_ = std::move(options); }
+    // The layout of the worksheets calculated from now on, kept apart from the other options
+    // (whose own layout field is not used here), so that setting either keeps the other.
+    void SetWorksheetLayout(engine::WorksheetLayout layout) { worksheetLayout_ = layout; }
+    engine::WorksheetLayout WorksheetLayout() const { return worksheetLayout_; }
 
     // --- Calculation operations ---
     // Nothing (no change) while no calculation or the placeholder is selected.
@@ -152,6 +156,7 @@ private:
     std::string lastInputField_;
     std::string currentFileName_;
     engine::WorksheetOptions worksheetOptions_;
+    engine::WorksheetLayout worksheetLayout_ = engine::WorksheetLayout::Zelmora;
 };
 
 }  // namespace zelmora::document

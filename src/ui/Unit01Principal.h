@@ -43,6 +43,7 @@ class RecentDocumentsMenu;
 class ResultEditor;
 class StandardKeys;
 class TeachingCommands;
+class LayoutCommands;
 class TForm3;
 class TForm4;
 class TForm5;
@@ -253,6 +254,7 @@ private:
     // The commands beyond the window's own, children of the window.
     PrintCommands* printCommands_ = nullptr;
     TeachingCommands* teachingCommands_ = nullptr;
+    LayoutCommands* layoutCommands_ = nullptr;
     StandardKeys* standardKeys_ = nullptr;
     RecentDocumentsMenu* recentDocuments_ = nullptr;
 };
