@@ -138,7 +138,8 @@ std::string RaizQuadrada(double Radicand, const WorksheetOptions& options) {
     const i18n::Catalogue& t = i18n::CatalogueInForce();
     if (Radicand < 0) return t.Txt_NegativeRadicand;
     Radicand = workableRadicand(Radicand);
-    if (options.layout != WorksheetLayout::Zelmora) return SchoolWorksheetInForce(Radicand, options.layout);
+    if (options.layout != WorksheetLayout::Zelmora)
+        return SchoolWorksheetInForce(Radicand, options.layout, options.stepNotes);
 
     const std::string pairText = PFormatNumRadicando(Radicand);
     const Extraction x = ExtractSquareRoot(pairText, RadicandDecimalSymbol());

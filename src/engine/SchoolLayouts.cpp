@@ -8,6 +8,7 @@
 #include "engine/ConfigLines.h"
 #include "engine/GridRows.h"
 #include "engine/SchoolExtraction.h"
+#include "i18n/LayoutTexts.h"
 
 namespace zelmora::engine {
 namespace {
@@ -31,6 +32,19 @@ std::string scaled(std::string digits, std::size_t decimals, char decimalSymbol)
     if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
     digits.insert(digits.size() - decimals, 1, decimalSymbol);
     return digits;
+}
+
+// "Step 2: 49 × 9 = 441 > 378, too big; 48 × 8 = 384 > 378, too big; ..." per step.
+std::string trialLines(const Extraction& x, const StepTrials& trials) {
+    std::string text;
+    for (const ExtractionStep& step : x.steps) {
+        const std::vector<std::string> notes = trials(step);
+        if (notes.empty()) continue;
+        text += i18n::LayoutTrialsOfStep(step.position);
+        for (std::size_t i = 0; i < notes.size(); ++i) text += (i == 0 ? "" : "; ") + notes[i];
+        text += "\r\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -65,18 +79,21 @@ std::string ExactIdentity(const Extraction& x, const DecimalDigits& radicand, ch
 }
 
 std::string SchoolWorksheet(WorksheetLayout layout, const Extraction& x, const DecimalDigits& radicand,
-                            const GridSymbols& symbols) {
-    std::string grid;
-    if (layout == WorksheetLayout::Box) grid = BoxGrid(x, radicand, symbols);
-    if (layout == WorksheetLayout::Division) grid = DivisionGrid(x, radicand, symbols);
-    if (grid.empty()) return grid;
-    return grid + "\r\n" + ExactIdentity(x, radicand, symbols.decimalSymbol) + "\r\n";
+                            const GridSymbols& symbols, const StepTrials& trials) {
+    std::string text;
+    if (layout == WorksheetLayout::Box) text = BoxGrid(x, radicand, symbols);
+    if (layout == WorksheetLayout::Division) text = DivisionGrid(x, radicand, symbols);
+    if (text.empty()) return text;
+    const std::string listed = trials ? trialLines(x, trials) : std::string();
+    if (!listed.empty()) text += "\r\n" + listed;
+    return text + "\r\n" + ExactIdentity(x, radicand, symbols.decimalSymbol) + "\r\n";
 }
 
-std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout) {
+std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout, const StepTrials& trials) {
     const NumberFormat format = FormatInForce();
     const SchoolRadicand school = SchoolRadicandInForce(radicand);
-    return SchoolWorksheet(layout, school.extraction, school.digits, {format.DecimalSymbol, format.GroupingSymbol});
+    return SchoolWorksheet(layout, school.extraction, school.digits, {format.DecimalSymbol, format.GroupingSymbol},
+                           trials);
 }
 
 }  // namespace zelmora::engine

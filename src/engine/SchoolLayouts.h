@@ -4,8 +4,10 @@
 // digit texts; texts are digits and symbols only, the same in every language.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/DecimalDigits.h"
 #include "engine/Extraction.h"
@@ -27,12 +29,16 @@ std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, con
 // "radicand = root² + remainder" without grouping marks, exact; no line break.
 std::string ExactIdentity(const Extraction& x, const DecimalDigits& radicand, char decimalSymbol);
 
+// Lines listing each step's trials, for SchoolWorksheet (cp1252, no line breaks).
+using StepTrials = std::function<std::vector<std::string>(const ExtractionStep&)>;
+
 // The grid of the layout, an empty line and the identity; Zelmora gives an empty text,
-// since that worksheet is RaizQuadrada's.
+// since that worksheet is RaizQuadrada's. With trials, one line per step lists them under the
+// grid ("Step 2: ...; ..."), an empty line before and after.
 std::string SchoolWorksheet(WorksheetLayout layout, const Extraction& x, const DecimalDigits& radicand,
-                            const GridSymbols& symbols);
+                            const GridSymbols& symbols, const StepTrials& trials = {});
 
 // The school worksheet of a non-negative radicand in the number format in force.
-std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout);
+std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout, const StepTrials& trials = {});
 
 }  // namespace zelmora::engine

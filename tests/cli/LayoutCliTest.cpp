@@ -96,5 +96,16 @@ TEST_F(LayoutCliRunTest, DocumentAndExportsCarryTheGrid) {
     EXPECT_EQ(printed.find("Obtain"), std::string::npos);
 }
 
+TEST_F(LayoutCliRunTest, TrialsAreListedUnderTheGridPerStep) {
+    const std::string printed = Cli("--worksheet --lang EN --format ,2N.10 --layout box --trials 2").out;
+    EXPECT_NE(printed.find("     1 19 |\n\nStep 2: 25 \u00D7 5 = 125 > 100, too big; 24 \u00D7 4 = 96 < 100, fits\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("\nStep 3: 281 \u00D7 1 = 281 < 400, fits\n\n2,0000 = 1,41\u00B2 + 0,0119\n"),
+              std::string::npos);
+    EXPECT_NE(Cli("--worksheet --lang ES --layout division --trials 2").out.find("\nPaso 2: 25 \u00D7 5"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace zelmora::cli::test

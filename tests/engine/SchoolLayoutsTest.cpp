@@ -9,6 +9,7 @@
 #include "engine/SchoolExtraction.h"
 #include "engine/SchoolLayouts.h"
 #include "support/Bytes.h"
+#include "support/EngineFixture.h"
 
 namespace zelmora::engine::test {
 namespace {
@@ -124,6 +125,27 @@ TEST(SchoolLayoutNames, ReadBackWhatTheyWrite) {
 TEST(SchoolWorksheet, ZelmoraIsNotASchoolGrid) {
     const DecimalDigits radicand{"2", ""};
     EXPECT_EQ(SchoolWorksheet(WorksheetLayout::Zelmora, SchoolExtraction(radicand, 2, ','), radicand, Comma), "");
+}
+
+class SchoolTrialsTest : public EngineFixture {};
+
+// The trials of each step stand on one line under the grid, before the identity.
+TEST_F(SchoolTrialsTest, ListedPerStepUnderTheGrid) {
+    const DecimalDigits radicand{"39601", ""};
+    const Extraction x = SchoolExtraction(radicand, 2, ',');
+    const StepTrials trials = [](const ExtractionStep& step) {
+        return std::vector<std::string>{step.trialDivisor, "fits"};
+    };
+    const std::string expected = fixture("box_39601_at_2.txt");
+    const std::string grid = BoxGrid(x, radicand, Comma);
+    EXPECT_EQ(SchoolWorksheet(WorksheetLayout::Box, x, radicand, Comma, trials),
+              grid + "\r\nStep 2: 29; fits\r\nStep 3: 389; fits\r\n\r\n39601 = 199\xB2 + 0\r\n");
+    EXPECT_EQ(SchoolWorksheet(WorksheetLayout::Box, x, radicand, Comma,
+                              [](const ExtractionStep&) { return std::vector<std::string>{}; }),
+              expected);
+    i18n::PTraduzir("PT");
+    EXPECT_NE(SchoolWorksheet(WorksheetLayout::Division, x, radicand, Comma, trials).find("\r\nPasso 3: 389; fits\r\n"),
+              std::string::npos);
 }
 
 // Every number of the box stands by place value: its last digit under its group's last digit.
