@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "base/Cp1252.h"
 #include "cli/CommandLine.h"
 #include "support/Bytes.h"
+#include "support/PdfText.h"
 #include "support/ScratchFolder.h"
 
 namespace zelmora::cli::test {
@@ -91,9 +93,23 @@ TEST_F(LayoutCliRunTest, DocumentAndExportsCarryTheGrid) {
         EXPECT_NE(bytes.find("3.96.01 | 199"), std::string::npos) << exported;
         EXPECT_NE(bytes.find("39601 = 199"), std::string::npos) << exported;
     }
+    EXPECT_NE(support::BytesOf(dir_ / "doc.rtf").find("\\\\/3.96.01 | 199"), std::string::npos);
+    EXPECT_NE(support::BytesOf(dir_ / "doc.html").find("\\/3.96.01 | 199"), std::string::npos);
     const std::string printed = Cli("--lang EN --format ,2N.10 --layout division 39601").out;
     EXPECT_NE(printed.find("389 |   35 01\n"), std::string::npos);
     EXPECT_EQ(printed.find("Obtain"), std::string::npos);
+}
+
+// The PDF carries the grid as the result text has it (pdftotext evens out the blanks).
+TEST_F(LayoutCliRunTest, PdfReadsBackTheGrid) {
+    const Run run = Cli("--lang EN --format ,2N.10 --layout box 39601 --pdf box.pdf");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> pages = pages::test::PdfPages((dir_ / "box.pdf").string());
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> lines = pages::test::NormalisedLines(pages[0]);
+    for (const char* expected : {"\\/3.96.01 | 199", "-2 61 | 389 \u00D7 9 = 3501", "35 01 |", "-35 01 |",
+                                 "39601 = 199\u00B2 + 0"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
 TEST_F(LayoutCliRunTest, TrialsAreListedUnderTheGridPerStep) {
