@@ -45,6 +45,12 @@ void setLanguage(Options& options, const std::string& value) {
     options.language = value;
 }
 
+void setLayout(Options& options, const std::string& value) {
+    const auto layout = engine::LayoutNamed(value);
+    if (!layout) throw refused("unknown layout \"" + value + "\" (use zelmora, box or division)");
+    options.layout = *layout;
+}
+
 // Every option of the tool, in the order the usage text lists them. The radicands are not
 // among them: they are sorted out before CLI11 sees the arguments (see splitArguments).
 void defineOptions(CLI::App& app, Options& o) {
@@ -69,6 +75,11 @@ void defineOptions(CLI::App& app, Options& o) {
                  "from standard input (a radicand is picked when none\nis given)");
     addValueOption(app, "--root-places", "N", RootPlacesDescription,
                    [&o](const std::string& v) { o.rootPlaces = ReadRootPlaces(v); });
+    addValueOption(app, "--layout", "zelmora|box|division",
+                   "layout of the worksheets: the program's own (default), the box of\nSpain, Latin America, "
+                   "Portugal, Brazil, Italy and France, or the\ndivision form of India, the United Kingdom "
+                   "and the United States",
+                   [&o](const std::string& v) { setLayout(o, v); });
     addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
                    [&o](const std::string& v) { o.format = v; });
     addValueOption(app, "--lang", "EN|ES|PT",

@@ -33,6 +33,12 @@ std::string defaultLanguage() {
     return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(base::ProcessEnvironment());
 }
 
+engine::WorksheetOptions worksheetOptions(const Options& options) {
+    engine::WorksheetOptions worksheet = teaching::WorksheetOptionsWithTrials(options.trials);
+    worksheet.layout = options.layout;
+    return worksheet;
+}
+
 std::string worksheets(const Options& options) {
     std::string text = options.explanation ? document::ExplanationBlockInForce() : std::string();
     bool first = true;
@@ -40,7 +46,7 @@ std::string worksheets(const Options& options) {
         if (!first) text += "\r\n";
         first = false;
         const std::string typed = programText(radicand, options.encoding);
-        const engine::WorksheetOptions additions = teaching::WorksheetOptionsWithTrials(options.trials);
+        const engine::WorksheetOptions additions = worksheetOptions(options);
         text += options.rootPlaces ? engine::ExactWorksheet(typed, *options.rootPlaces, additions)
                                    : engine::RaizQuadrada(engine::PCFormatNum(typed), additions);
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
@@ -76,8 +82,9 @@ std::string documentResult(const Options& options) {
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
     doc.Initialise();
-    doc.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(options.trials));
+    doc.SetWorksheetOptions(worksheetOptions(options));
     doc.SetExactDigits(options.rootPlaces);
+    doc.SetWorksheetLayout(options.layout);
     if (options.openPath) doc.Open(ui);
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();

@@ -44,16 +44,18 @@ void CalculationDocument::SetDisplayedNumber(std::string text) {
 std::optional<ResultEdit> CalculationDocument::Calculate() {
     const int slot = BuscaIndice(2);
     if (slot <= 0 || static_cast<std::size_t>(slot) >= radicands_.Lines().size()) return std::nullopt;
+    engine::WorksheetOptions options = worksheetOptions_;
+    options.layout = worksheetLayout_;
     std::string worksheet;
     if (exactRootPlaces_) {
-        auto entry = ExactEntryFor(inputText_, *exactRootPlaces_, worksheetOptions_, worksheetProgress_);
+        auto entry = ExactEntryFor(inputText_, *exactRootPlaces_, options, worksheetProgress_);
         if (!entry) return std::nullopt;
         radicands_.Set(static_cast<std::size_t>(slot), entry->storedText);
         worksheet = std::move(entry->worksheet);
     } else {
         const double value = engine::PCFormatNum(inputText_);
         radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
-        worksheet = engine::RaizQuadrada(value, worksheetOptions_);
+        worksheet = engine::RaizQuadrada(value, options);
     }
     const std::string block =
         CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction, worksheet);

@@ -102,6 +102,10 @@ public:
     // Asked while a worksheet is written (work done, work in all); false cancels the
     // calculation, which then changes nothing.
     void SetWorksheetProgress(std::function<bool(int, int)> progress) { worksheetProgress_ = std::move(progress); }
+    // The layout of the worksheets calculated from now on, kept apart from the other options
+    // (whose own layout field is not used here), so that setting either keeps the other.
+    void SetWorksheetLayout(engine::WorksheetLayout layout) { worksheetLayout_ = layout; }
+    engine::WorksheetLayout WorksheetLayout() const { return worksheetLayout_; }
 
     // --- Calculation operations ---
     // Nothing (no change) while no calculation or the placeholder is selected.
@@ -163,6 +167,7 @@ private:
     engine::WorksheetOptions worksheetOptions_;
     std::optional<int> exactRootPlaces_;
     std::function<bool(int, int)> worksheetProgress_;
+    engine::WorksheetLayout worksheetLayout_ = engine::WorksheetLayout::Zelmora;
 };
 
 }  // namespace zelmora::document

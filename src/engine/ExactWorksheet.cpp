@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 #include "engine/ConfigLines.h"
+#include "engine/SchoolLayouts.h"
 #include "engine/WorksheetLines.h"
 #include "i18n/Catalogue.h"
 
@@ -44,6 +45,9 @@ std::optional<std::string> writeWorksheet(const ExactCalculation& c, const Works
     const i18n::Catalogue& t = i18n::CatalogueInForce();
     if (c.radicand.negative) return t.Txt_NegativeRadicand;
     const NumberFormat format = FormatInForce();
+    if (options.layout != WorksheetLayout::Zelmora)
+        return SchoolWorksheet(options.layout, c.extraction, {c.radicand.integer, c.radicand.fraction},
+                               {format.DecimalSymbol, format.GroupingSymbol}, options.stepNotes);
     const std::string rootShown = ExactRootText(c, format);
     const int width = static_cast<int>(c.pairText.size()) + 2;
     const int pairs = 1 + static_cast<int>(c.extraction.steps.size());

@@ -27,6 +27,7 @@
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
 #include "ui/mainwindow/ExactDigitsCommands.h"
+#include "ui/mainwindow/LayoutCommands.h"
 
 // The window icon is compiled into this library; resources of a static library need a call.
 static void initialiseUiResources() { Q_INIT_RESOURCE(ui_resources); }
@@ -262,6 +263,7 @@ void TForm1::applyCaptions() {
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
     teachingCommands_->ApplyCaptions();
     exactDigitsCommands_->ApplyCaptions();
+    layoutCommands_->ApplyCaptions();
     recentDocuments_->ApplyCaptions();
     standardKeys_->ApplyCaptions();
     nameForScreenReaders();
