@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/Cp1252.h"
 #include "cli/CommandLine.h"
+#include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
+#include "i18n/Catalogue.h"
 #include "support/Bytes.h"
 #include "support/ScratchFolder.h"
+#include "teaching/TrialNotes.h"
 
 namespace zelmora::cli::test {
 namespace {
@@ -44,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "--root-places takes a whole number from 0 to 1000, not \"99999999999999999999\""}),
     [](const auto& info) { return info.param.name; });
 
+TEST(RootPlacesOption, RefusedWherePlacesAreNotItsToSet) {
+    EXPECT_EQ(ParseCommandLine({"--practice", "--root-places", "3"}).error,
+              "--root-places cannot be combined with --practice");
+    EXPECT_EQ(ParseCommandLine({"--exercises", "4", "--sheet", "a.pdf", "--key", "b.pdf", "--root-places", "3"}).error,
+              "--root-places cannot be combined with --exercises (the sheets take the places of --format)");
+}
+
 TEST(RootPlacesOption, OffUnlessGiven) { EXPECT_FALSE(ParseCommandLine({"2"}).options.rootPlaces.has_value()); }
 
 class RootPlacesRun : public ::testing::Test {
@@ -71,6 +83,14 @@ TEST_F(RootPlacesRun, LongIntegerKeepsEveryDigit) {
     EXPECT_NE(out.find("12.345.678.901.234.567.890.123 = 111.111.110.611\xC2\xB2 + 24.691.096.802\n"),
               std::string::npos)
         << out;
+}
+
+// The trials come from the steps' digit texts, so they reach every step of a long root.
+TEST_F(RootPlacesRun, TrialsUnderEveryStepOfALongRoot) {
+    const std::string out = Cli("--worksheet --trials --encoding cp1252 --line-ends crlf --root-places 30 2");
+    engine::ConfigLines() = {",2N.10"};
+    i18n::PTraduzir("EN");
+    EXPECT_EQ(out, engine::ExactWorksheet("2", 30, teaching::WorksheetOptionsWithTrials(true)));
 }
 
 TEST_F(RootPlacesRun, DocumentSavedAndOpenedGivesTheSameResult) {
