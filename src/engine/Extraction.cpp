@@ -2,7 +2,11 @@
 
 #include "engine/ExtractionSteps.h"
 
+#if ZELMORA_WITH_GMP
 #include <gmpxx.h>
+#else
+#include "engine/DigitTextArithmetic.h"
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -11,7 +15,7 @@ namespace zelmora::engine {
 namespace {
 
 // Step values stay below 200r + 100, so machine integers hold every calculation of up to
-// 17 pairs (r < 10^16); longer ones use GMP's natural numbers.
+// 17 pairs (r < 10^16); longer ones use GMP's natural numbers, or digit texts where there is no GMP.
 constexpr int MachinePairLimit = 17;
 
 // The numbers of one step after the root so far and the remainder so far: the step value
@@ -41,6 +45,7 @@ private:
     std::uint64_t remainder_;
 };
 
+#if ZELMORA_WITH_GMP
 // The same on GMP's numbers, worked in place so that no step allocates once the numbers have
 // grown. Every text but the product and the remainder follows from another one already written.
 class BigArithmetic {
@@ -94,6 +99,9 @@ private:
 
     mpz_class root_, remainder_, value_, base_, trial_, product_;
 };
+#else
+using BigArithmetic = DigitTextArithmetic;
+#endif
 
 }  // namespace
 
