@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program's build needs; with --tests also those of the tests
-# and benchmarks, with --all also clang for the fuzz targets.
+# and benchmarks (the browser edition's included), with --all also clang for the fuzz targets,
+# with --web only those of the browser edition.
 # Only what is missing is installed; nothing is asked.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgl-dev
           qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev libcli11-dev help2man
           qt6-translations-l10n libgmp-dev)
+# The browser edition: em++, node and npm for its tests, chromium for the browser tests.
+web_packages=(cmake make emscripten nodejs npm chromium poppler-utils)
+if [[ "${1:-}" == "--web" ]]; then
+  packages=("${web_packages[@]}")
+fi
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--all" ]]; then
   packages+=(libcpp-httplib-dev libgtest-dev libbenchmark-dev libreoffice-writer-nogui poppler-utils ccache)
   # The installed program is checked as the desktop and Debian tools see it.
   packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file)
+  packages+=("${web_packages[@]}")
 fi
 if [[ "${1:-}" == "--all" ]]; then
   # The fuzz targets: libFuzzer and the sanitizers' runtime come with clang.
