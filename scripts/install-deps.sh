@@ -8,8 +8,11 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libgl-dev
           qt6-base-dev libqscintilla2-qt6-dev libcurl4-openssl-dev libcli11-dev help2man
           qt6-translations-l10n libgmp-dev)
-# The browser edition: em++, node and npm for its tests, chromium for the browser tests.
-web_packages=(cmake make emscripten nodejs npm chromium poppler-utils)
+# The browser edition: em++, chromium for the browser tests, node and npm where the machine has
+# none of its own (Debian's conflict with another node installation).
+web_packages=(cmake make emscripten chromium poppler-utils)
+command -v node >/dev/null || web_packages+=(nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
 if [[ "${1:-}" == "--web" ]]; then
   packages=("${web_packages[@]}")
 fi

@@ -105,6 +105,8 @@ async function calculate() {
   });
 }
 
+// As in the window, a new radicand replaces the one shown.
+$('radicand').addEventListener('focus', () => $('radicand').select());
 $('calculate-form').addEventListener('submit', (event) => {
   event.preventDefault();
   calculate();
