@@ -50,7 +50,7 @@ std::optional<std::string> SafeRelativePath(std::string_view text) {
     std::string_view part;
     for (auto start = text.begin();; ++start) {
         const auto end = std::find_if(start, text.end(), isSeparator);
-        part = std::string_view(start, end);
+        part = text.substr(static_cast<std::size_t>(start - text.begin()), static_cast<std::size_t>(end - start));
         if (part == ".." || part.size() > LongestName) return std::nullopt;
         if (namesAFile(part)) relative.append(relative.empty() ? "" : "/").append(part);
         if (end == text.end()) break;

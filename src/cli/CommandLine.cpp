@@ -7,6 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "cli/CommandRules.h"
+#include "cli/RootPlacesOption.h"
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
 
@@ -70,6 +71,12 @@ void setLanguage(Options& options, const std::string& typed) {
     options.language = value;
 }
 
+void setLayout(Options& options, const std::string& value) {
+    const auto layout = engine::LayoutNamed(value);
+    if (!layout) throw refused("unknown layout \"" + value + "\" (use zelmora, box or division)");
+    options.layout = *layout;
+}
+
 // Every option of the tool, in the order the usage text lists them. The radicands are not
 // among them: they are sorted out before CLI11 sees the arguments (see splitArguments).
 void defineOptions(CLI::App& app, Options& o) {
@@ -94,6 +101,13 @@ void defineOptions(CLI::App& app, Options& o) {
     app.add_flag("--practice", o.practice,
                  "practise the extraction step by step: the questions on standard output,\none answer per line "
                  "from standard input (a radicand is picked when none\nis given)");
+    addValueOption(app, "--root-places", "N", RootPlacesDescription,
+                   [&o](const std::string& v) { o.rootPlaces = ReadRootPlaces(v); });
+    addValueOption(app, "--layout", "zelmora|box|division",
+                   "layout of the worksheets: the program's own (default), the box of\nSpain, Latin America, "
+                   "Portugal, Brazil, Italy and France, or the\ndivision form of India, the United Kingdom "
+                   "and the United States",
+                   [&o](const std::string& v) { setLayout(o, v); });
     addValueOption(app, "--format", "CODE", "number format, e.g. \",2N.10\" (default: line 1 of CONFIG.INI)",
                    [&o](const std::string& v) { o.format = v; });
     addValueOption(
@@ -180,6 +194,10 @@ std::string practiceProblem(const Options& options) {
 }
 
 std::string combinationProblem(const Options& options) {
+    if (const std::string problem = RootPlacesProblem(options.rootPlaces.has_value(), options.practice,
+                                                      AsksForSheet(options.exercises));
+        !problem.empty())
+        return problem;
     if (options.practice) return practiceProblem(options);
     const ExerciseRequest& sheet = options.exercises;
     if (AsksForSheet(sheet) || sheet.sheetPath || sheet.keyPath || sheet.title || sheet.showPairs)

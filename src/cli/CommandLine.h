@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ExerciseCommand.h"
+#include "engine/WorksheetLayout.h"
 
 namespace zelmora::cli {
 
@@ -28,12 +29,14 @@ struct Options {
     bool worksheet = false;               // bare worksheets instead of the document's result text
     bool trials = false;                  // the trials under each step's multiplication
     bool practice = false;                // practise one radicand (or a picked one) on stdin/stdout
+    engine::WorksheetLayout layout = engine::WorksheetLayout::Zelmora;  // of every worksheet
     std::optional<std::string> openPath;  // start from this document file
     std::optional<std::string> savePath;  // write the document file here
     std::optional<std::string> htmlPath;  // export the result text as HTML here
     std::optional<std::string> rtfPath;   // export the result text as RTF here
     std::optional<std::string> pdfPath;   // print the result text into a PDF file here
     ExerciseRequest exercises;            // an exercise sheet and its key instead of a document
+    std::optional<int> rootPlaces;        // exact digits: every typed digit, the root to this many places
     std::vector<std::string> radicands;   // as typed, in the number format in force
 };
 

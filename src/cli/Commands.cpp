@@ -60,7 +60,9 @@ std::string documentResult(const Options& options) {
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
     doc.Initialise();
-    doc.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(options.trials));
+    doc.SetWorksheetOptions(WorksheetOptionsOf(options));
+    doc.SetExactDigits(options.rootPlaces);
+    doc.SetWorksheetLayout(options.layout);
     if (options.openPath) {
         CheckIsDocumentFile(*options.openPath);
         doc.Open(ui);
@@ -82,6 +84,12 @@ void ApplySettings(const Options& options) {
     else
         engine::LoadConfigLines();
     i18n::PTraduzir(options.language ? *options.language : defaultLanguage());
+}
+
+engine::WorksheetOptions WorksheetOptionsOf(const Options& options) {
+    engine::WorksheetOptions worksheet = teaching::WorksheetOptionsWithTrials(options.trials);
+    worksheet.layout = options.layout;
+    return worksheet;
 }
 
 std::string RunCommand(const Options& options) {

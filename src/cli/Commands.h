@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/CommandLine.h"
+#include "engine/WorksheetOptions.h"
 
 namespace zelmora::cli {
 
@@ -17,6 +18,9 @@ void ApplySettings(const Options& options);
 
 // An argument as the program's cp1252 bytes.
 std::string ProgramText(const std::string& argument, Encoding encoding);
+
+// The additions the options ask of every worksheet: the trials and the layout.
+engine::WorksheetOptions WorksheetOptionsOf(const Options& options);
 
 // The text to print for a document or an exercise sheet (--worksheet prints as it goes: see
 // WorksheetCommand.h), as cp1252 bytes. File problems throw base::FileError.

@@ -7,8 +7,10 @@
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
 #include "cli/RoundingNotes.h"
+#include "cli/Commands.h"
 #include "document/Explanation.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
 #include "engine/RaizQuadrada.h"
 #include "teaching/TrialNotes.h"
 
@@ -32,7 +34,7 @@ bool endsWithLineBreak(const std::string& text) {
 std::string PrintWorksheets(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     if (std::string problem = firstCommandLineProblem(options); !problem.empty()) return problem;
     PrintedTextWriter writer(out, options);
-    const engine::WorksheetOptions worksheetOptions = teaching::WorksheetOptionsWithTrials(options.trials);
+    const engine::WorksheetOptions worksheetOptions = WorksheetOptionsOf(options);
     std::string problem;
     bool first = true;
     ForEachRadicand(options.radicands, in, [&](const Radicand& radicand) {
@@ -44,7 +46,9 @@ std::string PrintWorksheets(const Options& options, std::istream& in, std::ostre
         if (first && options.explanation) writer.Write(document::ExplanationBlockInForce());
         if (!first) writer.Write("\r\n");
         first = false;
-        std::string worksheet = engine::RaizQuadrada(engine::PCFormatNum(text), worksheetOptions);
+        std::string worksheet = options.rootPlaces
+                                    ? engine::ExactWorksheet(text, *options.rootPlaces, worksheetOptions)
+                                    : engine::RaizQuadrada(engine::PCFormatNum(text), worksheetOptions);
         if (!endsWithLineBreak(worksheet)) worksheet += "\r\n";
         writer.Write(worksheet);
         out.flush();

@@ -1,6 +1,7 @@
 #include "document/CalculationDocument.h"
 
 #include "document/CalculationBlock.h"
+#include "document/ExactRadicandText.h"
 #include "document/Explanation.h"
 #include "document/RadicandText.h"
 #include "engine/ConfigLines.h"
@@ -43,10 +44,21 @@ void CalculationDocument::SetDisplayedNumber(std::string text) {
 std::optional<ResultEdit> CalculationDocument::Calculate() {
     const int slot = BuscaIndice(2);
     if (slot <= 0 || static_cast<std::size_t>(slot) >= radicands_.Lines().size()) return std::nullopt;
-    const double value = engine::PCFormatNum(inputText_);
-    radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
-    const std::string block = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction,
-                                                   engine::RaizQuadrada(value, worksheetOptions_));
+    engine::WorksheetOptions options = worksheetOptions_;
+    options.layout = worksheetLayout_;
+    std::string worksheet;
+    if (exactRootPlaces_) {
+        auto entry = ExactEntryFor(inputText_, *exactRootPlaces_, options, worksheetProgress_);
+        if (!entry) return std::nullopt;
+        radicands_.Set(static_cast<std::size_t>(slot), entry->storedText);
+        worksheet = std::move(entry->worksheet);
+    } else {
+        const double value = engine::PCFormatNum(inputText_);
+        radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
+        worksheet = engine::RaizQuadrada(value, options);
+    }
+    const std::string block =
+        CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction, worksheet);
     ResultEdit edit;
     if (const auto range = result_.FindBlockRange(displayedNumber_)) {
         edit.Start = range->Start;
@@ -67,7 +79,7 @@ std::optional<TextRange> CalculationDocument::GoTo() {
     const int slot = BuscaIndice(2);
     if (slot <= 0) return std::nullopt;
     setCaptionFor(displayedNumber_);
-    inputText_ = engine::PFormatNum(ReadStoredRadicand(storedRadicandAt(slot)));
+    inputText_ = inputTextFor(storedRadicandAt(slot));
     if (const auto range = result_.FindBlockRange(displayedNumber_)) return range;
     const std::size_t caret = result_.InsertionPoint();
     return TextRange{caret, caret};
@@ -86,7 +98,14 @@ void CalculationDocument::AddNew() {
 
 void CalculationDocument::InputEntered() { lastInputField_ = InputFieldName; }
 
-void CalculationDocument::InputLeft() { inputText_ = engine::PFormatNum(engine::PCFormatNum(inputText_)); }
+void CalculationDocument::InputLeft() {
+    inputText_ = exactRootPlaces_ ? RegroupedExactInput(inputText_) : engine::PFormatNum(engine::PCFormatNum(inputText_));
+}
+
+// The radicand field keeps every digit while exact digits are on.
+std::string CalculationDocument::inputTextFor(const std::string& storedText) const {
+    return exactRootPlaces_ ? ExactInputText(storedText) : engine::PFormatNum(ReadStoredRadicand(storedText));
+}
 
 // The input text "0" as leaving the field would normalise it.
 void CalculationDocument::resetInput() { inputText_ = engine::PFormatNum(engine::PCFormatNum("0")); }

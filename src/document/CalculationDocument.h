@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,17 @@ public:
     void SetInputText(std::string text) { inputText_ = std::move(text); }
     // Additions to the worksheets calculated from now on; none by default.
     void SetWorksheetOptions(engine::WorksheetOptions options) { worksheetOptions_ = std::move(options); }
+    // Exact digits: radicands kept and worked with every typed digit, roots to rootPlaces
+    // places; nothing turns the option off. Calculations from now on.
+    void SetExactDigits(std::optional<int> rootPlaces) { exactRootPlaces_ = rootPlaces; }
+    const std::optional<int>& ExactDigits() const { return exactRootPlaces_; }
+    // Asked while a worksheet is written (work done, work in all); false cancels the
+    // calculation, which then changes nothing.
+    void SetWorksheetProgress(std::function<bool(int, int)> progress) { worksheetProgress_ = std::move(progress); }
+    // The layout of the worksheets calculated from now on, kept apart from the other options
+    // (whose own layout field is not used here), so that setting either keeps the other.
+    void SetWorksheetLayout(engine::WorksheetLayout layout) { worksheetLayout_ = layout; }
+    engine::WorksheetLayout WorksheetLayout() const { return worksheetLayout_; }
 
     // --- Calculation operations ---
     // Nothing (no change) while no calculation or the placeholder is selected.
@@ -143,6 +155,7 @@ private:
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);
     std::string storedRadicandAt(int slot) const;
+    std::string inputTextFor(const std::string& storedText) const;
     void rebuildFrom(base::Lines lines, std::size_t count, const std::string& path);
 
     IndexedResultText result_;
@@ -156,6 +169,9 @@ private:
     std::string lastInputField_;
     std::string currentFileName_;
     engine::WorksheetOptions worksheetOptions_;
+    std::optional<int> exactRootPlaces_;
+    std::function<bool(int, int)> worksheetProgress_;
+    engine::WorksheetLayout worksheetLayout_ = engine::WorksheetLayout::Zelmora;
 };
 
 }  // namespace zelmora::document

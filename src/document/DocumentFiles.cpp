@@ -188,7 +188,7 @@ void CalculationDocument::rebuildFrom(base::Lines lines, std::size_t count, cons
     for (std::size_t k = 1; k <= count; ++k) {
         calculationList_.push_back(std::to_string(calculationList_.size()));
         SelectItem(static_cast<int>(calculationList_.size()) - 1);
-        inputText_ = engine::PFormatNum(ReadStoredRadicand(radicands_.Lines()[2 * k]));
+        inputText_ = inputTextFor(radicands_.Lines()[2 * k]);
         Calculate();
     }
 }

@@ -1,12 +1,11 @@
 #include "document/RadicandText.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
-#include <system_error>
 
+#include "base/FloatText.h"
 #include "engine/ConfigLines.h"
 
 namespace zelmora::document {
@@ -67,10 +66,8 @@ long long decimalMagnitude(std::string_view pointed) {
 std::string StoredRadicandText(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
     // Scientific form with 15 significant digits: "-d.dddddddddddddde+XX".
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                       SignificantDigits - 1);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string scientificText = base::ScientificText(value, SignificantDigits - 1);
+    const std::string_view scientific(scientificText);
     const bool negative = scientific.front() == '-';
     const std::size_t mark = scientific.find('e');
     std::string digits;
@@ -105,11 +102,10 @@ double ReadStoredRadicand(std::string_view text) {
         std::string pointed(trimmed);
         for (char& c : pointed)
             if (c == ',') c = '.';
-        double value = 0;
-        const auto [end, error] = std::from_chars(pointed.data(), pointed.data() + pointed.size(), value);
-        if (error == std::errc{} && end == pointed.data() + pointed.size() && std::isfinite(value))
-            return value + 0.0;  // no negative zero
-        if (error == std::errc::result_out_of_range) {
+        const base::ReadDouble read = base::ReadDecimal(pointed);
+        if (!read.outOfRange && read.used == pointed.size() && std::isfinite(read.value))
+            return read.value + 0.0;  // no negative zero
+        if (read.outOfRange) {
             // Beyond what a double holds: the nearest finite double.
             if (decimalMagnitude(pointed) < 0) return 0;
             const double largest = std::numeric_limits<double>::max();

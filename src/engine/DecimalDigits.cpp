@@ -1,9 +1,10 @@
 #include "engine/DecimalDigits.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "base/FloatText.h"
 
 namespace zelmora::engine {
 namespace {
@@ -33,10 +34,8 @@ bool incrementDigits(std::string& digits) {
 DecimalDigits ExpandDecimal(double value) {
     const double magnitude = finiteMagnitude(value);
     // "d.dddddddddddddde+XX": 15 significant digits, rounded to nearest.
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                       SignificantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string scientific = base::ScientificText(magnitude, SignificantDigits - 1);
+    const std::string_view text(scientific);
     const auto exponentMark = text.find('e');
     std::string mantissa;
     for (const char c : text.substr(0, exponentMark))

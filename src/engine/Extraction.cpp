@@ -1,8 +1,11 @@
 #include "engine/Extraction.h"
 
+#include "engine/DigitTextArithmetic.h"
 #include "engine/ExtractionSteps.h"
 
+#if ZELMORA_WITH_GMP
 #include <gmpxx.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -11,7 +14,8 @@ namespace zelmora::engine {
 namespace {
 
 // Step values stay below 200r + 100, so machine integers hold every calculation of up to
-// 17 pairs (r < 10^16); longer ones use GMP's natural numbers.
+// 17 pairs (r < 10^16); longer ones use GMP's natural numbers, or digit texts where the build
+// has no GMP.
 constexpr int MachinePairLimit = 17;
 
 // The numbers of one step after the root so far and the remainder so far: the step value
@@ -41,6 +45,7 @@ private:
     std::uint64_t remainder_;
 };
 
+#if ZELMORA_WITH_GMP
 // The same on GMP's numbers, worked in place so that no step allocates once the numbers have
 // grown. Every text but the product and the remainder follows from another one already written.
 class BigArithmetic {
@@ -94,13 +99,23 @@ private:
 
     mpz_class root_, remainder_, value_, base_, trial_, product_;
 };
+#else
+using BigArithmetic = DigitTextArithmetic;
+#endif
 
 }  // namespace
 
 Extraction ExtractSquareRoot(std::string_view pairText, std::string_view decimalSymbol) {
+    return ExtractSquareRootWith(pairText, decimalSymbol, ExtractionStop{});
+}
+
+Extraction ExtractSquareRootWith(std::string_view pairText, std::string_view decimalSymbol, const ExtractionStop& stop,
+                                 ExtractionArithmetic arithmetic) {
+    if (arithmetic == ExtractionArithmetic::Portable)
+        return ExtractWith<DigitTextArithmetic>(pairText, decimalSymbol, stop);
     const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    if (pairs <= MachinePairLimit) return ExtractWith<MachineArithmetic>(pairText, decimalSymbol);
-    return ExtractWith<BigArithmetic>(pairText, decimalSymbol);
+    if (pairs <= MachinePairLimit) return ExtractWith<MachineArithmetic>(pairText, decimalSymbol, stop);
+    return ExtractWith<BigArithmetic>(pairText, decimalSymbol, stop);
 }
 
 }  // namespace zelmora::engine

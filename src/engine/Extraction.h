@@ -2,6 +2,7 @@
 // integer arithmetic, with every intermediate value kept for the worksheet.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,20 +17,37 @@ struct ExtractionStep {
     std::string rootDigitsBefore;  // the root digits so far, a leading 0 kept ("05")
     std::string doubledRoot;       // 2r
     int digit = 0;
-    std::string trialDivisor;      // 20r + digit
-    std::string product;           // trialDivisor x digit
-    std::string remainder;         // stepValue - product
+    std::string trialDivisor;  // 20r + digit
+    std::string product;       // trialDivisor x digit
+    std::string remainder;     // stepValue - product
 };
 
 struct Extraction {
-    std::string firstPair;         // the two digits of pair 1
+    std::string firstPair;  // the two digits of pair 1
     int firstDigit = 0;
-    int firstRemainder = 0;        // 0..18
+    int firstRemainder = 0;  // 0..18
     std::vector<ExtractionStep> steps;
-    std::string rootText;          // the root digits with the decimal symbol where the integer pairs end
+    std::string rootText;  // the root digits with the decimal symbol where the integer pairs end
 };
 
 // pairText as FormatNumRadicando writes it; decimalSymbol marks where the integer pairs end.
 Extraction ExtractSquareRoot(std::string_view pairText, std::string_view decimalSymbol);
+
+// Where a walk through the pairs may end before the last pair.
+struct ExtractionStop {
+    // From this pair on, a remainder of 0 ends the walk: the pairs after it could only add zero
+    // digits. 0 works every pair.
+    int exactFrom = 0;
+    // Asked after every pair with the pairs worked and the pairs in all; false ends the walk.
+    std::function<bool(int worked, int pairs)> carryOn;
+};
+
+// GMP where the build has it; Portable works on decimal digit texts alone and gives the same
+// digits, so builds without GMP write the same worksheets.
+enum class ExtractionArithmetic { Best, Portable };
+
+// The extraction with an early end. x.steps.size() + 1 is the number of pairs worked.
+Extraction ExtractSquareRootWith(std::string_view pairText, std::string_view decimalSymbol, const ExtractionStop& stop,
+                                 ExtractionArithmetic arithmetic = ExtractionArithmetic::Best);
 
 }  // namespace zelmora::engine

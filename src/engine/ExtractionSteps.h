@@ -24,7 +24,8 @@ inline int PairValue(std::string_view pairText, int k) {
 }
 
 template <class Arithmetic>
-Extraction ExtractWith(std::string_view pairText, std::string_view decimalSymbol) {
+Extraction ExtractWith(std::string_view pairText, std::string_view decimalSymbol,
+                       const ExtractionStop& stop = ExtractionStop{}) {
     const int pairs = static_cast<int>(pairText.size() + 1) / 3;
     Extraction x;
     x.firstPair = std::string(pairText.substr(0, 2));
@@ -37,6 +38,11 @@ Extraction ExtractWith(std::string_view pairText, std::string_view decimalSymbol
     x.rootText = rootDigits;
     bool decimal = false;
     x.steps.reserve(static_cast<std::size_t>(pairs > 1 ? pairs - 1 : 0));
+    const auto endsAfter = [&](int worked, std::string_view remainder) {
+        if (stop.carryOn && !stop.carryOn(worked, pairs)) return true;
+        return stop.exactFrom > 0 && worked >= stop.exactFrom && remainder == "0";
+    };
+    if (endsAfter(1, remainderText)) return x;
 
     for (int i = 2; i <= pairs; ++i) {
         if (pairText.substr(static_cast<std::size_t>(3 * i - 4), decimalSymbol.size()) == decimalSymbol) {
@@ -56,6 +62,7 @@ Extraction ExtractWith(std::string_view pairText, std::string_view decimalSymbol
         rootDigits += digitChar;
         x.rootText += digitChar;
         x.steps.push_back(std::move(step));
+        if (endsAfter(i, remainderText)) break;
     }
     return x;
 }

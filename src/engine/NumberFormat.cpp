@@ -1,8 +1,8 @@
 #include "engine/NumberFormat.h"
 
-#include <charconv>
 #include <limits>
 
+#include "base/FloatText.h"
 #include "engine/DecimalDigits.h"
 
 namespace zelmora::engine {
@@ -81,9 +81,9 @@ double readCommaDecimal(const std::string& number) {
     if (plain.empty()) return 0.0;
     if (plain.front() == '.') plain.insert(plain.begin(), '0');
 
-    double magnitude = 0.0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
+    const base::ReadDouble read = base::ReadDecimal(plain);
+    double magnitude = read.value;
+    if (read.outOfRange) {
         // Beyond the double range: saturate a huge number, flush a tiny one to zero.
         const auto firstNonZero = plain.find_first_not_of("0");
         const bool huge = firstNonZero != std::string::npos && plain[firstNonZero] != '.';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Extraction.h"
+#include "engine/WorksheetLayout.h"
 
 namespace zelmora::engine {
 
@@ -13,6 +14,9 @@ struct WorksheetOptions {
     // Lines for the right-hand column under a step's multiplication (cp1252, no line breaks);
     // they fill the step's free right-hand lines first, then lines of their own.
     std::function<std::vector<std::string>(const ExtractionStep&)> stepNotes;
+
+    // Box and Division replace the worksheet by the school grid on the exact extraction.
+    WorksheetLayout layout = WorksheetLayout::Zelmora;
 };
 
 }  // namespace zelmora::engine

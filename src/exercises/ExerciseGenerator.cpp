@@ -1,8 +1,8 @@
 #include "exercises/ExerciseGenerator.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "base/FloatText.h"
 #include "exercises/SeededDraw.h"
 
 namespace zelmora::exercises {
@@ -49,7 +49,7 @@ Exercise makeExercise(std::string digits, bool perfect) {
     Exercise exercise;
     exercise.digits = std::move(digits);
     exercise.perfect = perfect;
-    std::from_chars(exercise.digits.data(), exercise.digits.data() + exercise.digits.size(), exercise.value);
+    exercise.value = base::ReadDecimal(exercise.digits).value;
     return exercise;
 }
 

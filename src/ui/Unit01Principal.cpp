@@ -47,6 +47,8 @@
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
+#include "ui/mainwindow/ExactDigitsCommands.h"
+#include "ui/mainwindow/LayoutCommands.h"
 #include "ui/Unit03Sobre.h"
 #include "ui/Unit04Idioma.h"
 #include "ui/Unit05Ajuda.h"
@@ -89,6 +91,8 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     printCommands_ = new PrintCommands(this, MM_Arquivo, MM_Calculo, document_, *this);
     teachingCommands_ =
         new TeachingCommands(this, MM_Calculo, MM_Opcao, Edit_Valor01, SynEdit_Resultado, document_);
+    exactDigitsCommands_ = new ExactDigitsCommands(this, MM_Calculo, document_);
+    layoutCommands_ = new LayoutCommands(this, MM_Calculo, document_);
     createEditorPopupMenu();
     createTimers();
     createAdvertising();

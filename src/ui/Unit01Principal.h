@@ -44,6 +44,8 @@ class RecentDocumentsMenu;
 class ResultEditor;
 class StandardKeys;
 class TeachingCommands;
+class ExactDigitsCommands;
+class LayoutCommands;
 class TForm3;
 class TForm4;
 class TForm5;
@@ -255,6 +257,8 @@ private:
     // The commands beyond the window's own, children of the window.
     PrintCommands* printCommands_ = nullptr;
     TeachingCommands* teachingCommands_ = nullptr;
+    ExactDigitsCommands* exactDigitsCommands_ = nullptr;
+    LayoutCommands* layoutCommands_ = nullptr;
     StandardKeys* standardKeys_ = nullptr;
     RecentDocumentsMenu* recentDocuments_ = nullptr;
 };

@@ -26,6 +26,8 @@
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
+#include "ui/mainwindow/ExactDigitsCommands.h"
+#include "ui/mainwindow/LayoutCommands.h"
 
 // The window icon is compiled into this library; resources of a static library need a call.
 static void initialiseUiResources() { Q_INIT_RESOURCE(ui_resources); }
@@ -260,6 +262,8 @@ void TForm1::applyCaptions() {
     Label_Resultado->setText(caption(captions.Label_Resultado));
     for (QLabel* autoSized : {Label_Calculo, Label_Valor01, Label_Resultado}) autoSized->adjustSize();
     teachingCommands_->ApplyCaptions();
+    exactDigitsCommands_->ApplyCaptions();
+    layoutCommands_->ApplyCaptions();
     recentDocuments_->ApplyCaptions();
     standardKeys_->ApplyCaptions();
     nameForScreenReaders();

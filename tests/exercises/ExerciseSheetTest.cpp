@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <gmpxx.h>
+
 #include "engine/ConfigLines.h"
-#include "engine/RaizQuadrada.h"
+#include "engine/ExactWorksheet.h"
 #include "support/DocumentTest.h"
 
 namespace zelmora::exercises::test {
@@ -38,10 +40,11 @@ TEST_F(ExerciseSheetTest, EntriesCarryTheWorksheetOfTheirRadicandInTheRootPlaces
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const SheetEntry& entry = sheet.entries[i];
         EXPECT_EQ(entry.number, exercises[i].number);
-        EXPECT_EQ(entry.radicand, engine::PFormatNumRadicando(exercises[i].value));
-        EXPECT_EQ(base::JoinLines(entry.worksheet), engine::RaizQuadrada(exercises[i].value));
-        // The worksheet's first line opens with the radicand in its digit pairs.
-        EXPECT_EQ(entry.worksheet.front().substr(1, entry.radicand.size()), entry.radicand);
+        EXPECT_EQ(base::JoinLines(entry.worksheet), engine::ExactWorksheet(exercises[i].digits, 5));
+        // The worksheet's first line opens with the radicand in its digit pairs, which stop
+        // early only where a perfect square leaves zero pairs.
+        const std::string head = entry.worksheet.front().substr(1, entry.worksheet.front().find(" | ") - 1);
+        EXPECT_EQ(entry.radicand.substr(0, head.size()), head);
     }
 }
 
@@ -88,6 +91,63 @@ INSTANTIATE_TEST_SUITE_P(Formats, PlainRadicands,
                              {"DecimalZeroKept", ",2N.10", "2.50", 2.5, "2,50"},
                          }),
                          [](const ::testing::TestParamInfo<PlainRow>& info) { return std::string(info.param.name); });
+
+// The root of a key line " 02,00.00 | 1,41" as digits and the count of its decimals.
+struct ShownRoot {
+    mpz_class digits;
+    int places = 0;
+};
+
+ShownRoot shownRoot(const std::string& headLine) {
+    const std::string root = headLine.substr(headLine.find(" | ") + 3);
+    std::string digits;
+    ShownRoot shown;
+    const auto comma = root.find(',');
+    for (std::size_t i = 0; i < root.size(); ++i)
+        if (root[i] >= '0' && root[i] <= '9') digits += root[i];
+    shown.places = comma == std::string::npos ? 0 : static_cast<int>(root.size() - comma - 1);
+    shown.digits = mpz_class(digits, 10);
+    return shown;
+}
+
+// The drawn radicand times 10^(2 x places), which must be a whole number.
+mpz_class scaledRadicand(const std::string& drawn, int places) {
+    const auto point = drawn.find('.');
+    std::string digits = drawn;
+    int decimals = 0;
+    if (point != std::string::npos) {
+        digits.erase(point, 1);
+        decimals = static_cast<int>(drawn.size() - point - 1);
+    }
+    EXPECT_LE(decimals, 2 * places) << drawn;
+    digits.append(static_cast<std::size_t>(2 * places - decimals), '0');
+    return mpz_class(digits, 10);
+}
+
+class KeyAtRootPlaces : public ExerciseSheetTest, public ::testing::WithParamInterface<int> {};
+
+// Every root digit of the key, the last one included, is the integer square root's.
+TEST_P(KeyAtRootPlaces, ShowsComputedDigitsOnly) {
+    engine::ConfigLines() = {",2N.10"};
+    ExerciseOptions o = someOptions(GetParam());
+    o.count = 12;
+    o.radicandPlaces = 3;
+    o.seed = 7;
+    const std::vector<Exercise> exercises = GenerateExercises(o);
+    const ExerciseSheet sheet = BuildExerciseSheet(o, exercises);
+    EXPECT_EQ(sheet.rootPlaces, std::max(GetParam(), 2));
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const ShownRoot root = shownRoot(sheet.entries[i].worksheet.front());
+        const mpz_class scaled = scaledRadicand(exercises[i].digits, root.places);
+        mpz_class isqrt, remainder;
+        mpz_sqrtrem(isqrt.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t());
+        EXPECT_EQ(root.digits, isqrt) << exercises[i].digits;
+        // Fewer places than asked only for a root that came out exact.
+        if (root.places < sheet.rootPlaces) EXPECT_EQ(remainder, 0) << exercises[i].digits;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToSeven, KeyAtRootPlaces, ::testing::Range(1, 8));
 
 }  // namespace
 }  // namespace zelmora::exercises::test

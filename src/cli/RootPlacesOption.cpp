@@ -1,0 +1,26 @@
+#include "cli/RootPlacesOption.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/ExactCalculation.h"
+
+namespace zelmora::cli {
+
+int ReadRootPlaces(const std::string& value) {
+    const bool digitsOnly =
+        !value.empty() && value.size() <= 4 && value.find_first_not_of("0123456789") == std::string::npos;
+    const int places = digitsOnly ? std::stoi(value) : -1;
+    if (places < 0 || places > engine::MaxRootPlaces)
+        throw CLI::ValidationError("--root-places takes a whole number from 0 to " +
+                                   std::to_string(engine::MaxRootPlaces) + ", not \"" + value + "\"");
+    return places;
+}
+
+std::string RootPlacesProblem(bool rootPlaces, bool practice, bool exercises) {
+    if (rootPlaces && practice) return "--root-places cannot be combined with --practice";
+    if (rootPlaces && exercises)
+        return "--root-places cannot be combined with --exercises (the sheets take the places of --format)";
+    return {};
+}
+
+}  // namespace zelmora::cli

@@ -1,0 +1,39 @@
+// The exact digits option in the document: a radicand stored with every typed digit, read back
+// without a double, and the worksheet of a typed radicand at the root places asked.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ExactNumberText.h"
+#include "engine/WorksheetOptions.h"
+
+namespace zelmora::document {
+
+// Up to 15 significant digits the stored form of the nearest double, byte for byte; beyond, the
+// same form with every digit: plain digits, "," as the decimal mark, no trailing zeros.
+std::string StoredExactRadicandText(const engine::ExactNumber& number);
+
+// A stored radicand's digits. A text with an exponent or hand-edited gives the digits of the
+// double that ReadStoredRadicand reads.
+engine::ExactNumber ReadStoredExactRadicand(std::string_view text);
+
+// What the radicand field shows for a stored radicand, or for typed text when the field is
+// left: every digit, grouped in the number format in force.
+std::string ExactInputText(std::string_view storedText);
+std::string RegroupedExactInput(std::string_view typedText);
+
+struct ExactEntry {
+    std::string storedText;
+    std::string worksheet;
+};
+
+// The stored text and the worksheet of typed text under the number format in force; nothing
+// when progress says no.
+std::optional<ExactEntry> ExactEntryFor(std::string_view typedText, int rootPlaces,
+                                        const engine::WorksheetOptions& options,
+                                        const std::function<bool(int, int)>& progress);
+
+}  // namespace zelmora::document

@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/GridRows.h"
+#include "engine/SchoolLayouts.h"
+
+namespace zelmora::engine {
+namespace {
+
+// The divisors stand right-aligned left of " | "; the radicand's columns follow.
+class DivisionRows {
+public:
+    DivisionRows(const RadicandGroups& r, int divisorWidth) : r_(r), width_(divisorWidth) {}
+
+    void add(const std::string& divisor, const std::string& content) {
+        GridRow row = started(divisor);
+        row.put(offset(), content);
+        rows_.push_back(row);
+    }
+    void addNumber(const std::string& divisor, std::size_t group, const std::string& number) {
+        GridRow row = started(divisor);
+        row.putNumber(r_, offset(), group, number);
+        rows_.push_back(row);
+    }
+    // The product, then a rule from its first digit to the end of its group.
+    void addProduct(std::size_t group, const std::string& product) {
+        GridRow row = started("");
+        const int first = row.putNumber(r_, offset(), group, product);
+        rows_.push_back(row);
+        GridRow rule = started("");
+        const int last = offset() + lastDigitColumn(group);
+        rule.put(first, std::string(static_cast<std::size_t>(std::max(last - first + 1, 1)), '-'));
+        rows_.push_back(rule);
+    }
+    int offset() const { return width_ + 3; }
+    std::string text() const {
+        std::string text;
+        for (const GridRow& row : rows_) text += row.trimmed() + "\r\n";
+        return text;
+    }
+
+private:
+    int lastDigitColumn(std::size_t group) const {
+        if (r_.groupEnds.empty()) return 0;
+        const int end = r_.groupEnds[std::min(group, r_.groupEnds.size() - 1)];
+        return r_.digitColumns[static_cast<std::size_t>(end)];
+    }
+    GridRow started(const std::string& divisor) const {
+        GridRow row;
+        row.put(width_ - static_cast<int>(divisor.size()), divisor);
+        row.put(width_ + 1, '|');
+        return row;
+    }
+
+    const RadicandGroups& r_;
+    int width_;
+    std::vector<GridRow> rows_;
+};
+
+int divisorWidth(const Extraction& x) {
+    std::size_t width = 1;
+    for (const ExtractionStep& step : x.steps) width = std::max(width, step.trialDivisor.size());
+    return static_cast<int>(width);
+}
+
+// The root digits over the last digit of their groups, "_" over every digit.
+std::string rootRows(const Extraction& x, const RadicandGroups& r, int offset, char decimalSymbol) {
+    GridRow root, bars;
+    for (std::size_t g = 0; g < r.groupEnds.size(); ++g) {
+        const int digit = g == 0 ? x.firstDigit : (g <= x.steps.size() ? x.steps[g - 1].digit : 0);
+        root.put(offset + r.digitColumns[static_cast<std::size_t>(r.groupEnds[g])], static_cast<char>('0' + digit));
+    }
+    if (r.decimalColumn >= 0) root.put(offset + r.decimalColumn, decimalSymbol);
+    for (const int column : r.digitColumns) bars.put(offset + column, '_');
+    return root.trimmed() + "\r\n" + bars.trimmed() + "\r\n";
+}
+
+}  // namespace
+
+std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
+    const RadicandGroups r = LayRadicand(x, radicand, ' ', symbols.decimalSymbol);
+    DivisionRows rows(r, divisorWidth(x));
+    rows.add(std::to_string(x.firstDigit), r.text);
+    rows.addProduct(0, std::to_string(x.firstDigit * x.firstDigit));
+    for (std::size_t i = 0; i < x.steps.size(); ++i) {
+        rows.addNumber(x.steps[i].trialDivisor, i + 1, StepNumber(x.steps[i]));
+        rows.addProduct(i + 1, x.steps[i].product);
+    }
+    rows.addNumber("", x.steps.size(), FinalRemainder(x));
+    return rootRows(x, r, rows.offset(), symbols.decimalSymbol) + rows.text();
+}
+
+}  // namespace zelmora::engine

@@ -1,0 +1,106 @@
+#include "engine/ExactWorksheet.h"
+
+#include "base/Cp1252.h"
+#include "engine/ConfigLines.h"
+#include "engine/SchoolLayouts.h"
+#include "engine/WorksheetLines.h"
+#include "i18n/Catalogue.h"
+
+namespace zelmora::engine {
+namespace {
+
+// The root digits without the decimal symbol the extraction writes into its root text.
+std::string rootDigitsOf(const ExactCalculation& c) {
+    std::string digits;
+    digits.reserve(c.extraction.rootText.size());
+    for (const char ch : c.extraction.rootText)
+        if (ch >= '0' && ch <= '9') digits += ch;
+    return digits;
+}
+
+void writeSummary(WorksheetWriter& out, const ExactCalculation& c, const NumberFormat& format,
+                  const std::string& rootShown, const i18n::Catalogue& t) {
+    const std::string radicandShown = WriteExactNumber(c.radicand.integer, c.radicand.fraction, format);
+    const bool exact = c.finalRemainder == "0";
+    out.endLine();
+    out << t.Txt_Proof;
+    out.endLine();
+    out.endLine();
+    out << ExactProofLine(c, format);
+    out.endLine();
+    out.endLine();
+    out << t.Txt_Result;
+    out.endLine();
+    out.endLine();
+    out << (exact ? t.Txt_ThereforeRoot : t.Txt_ThereforeApproxRoot) << radicandShown << t.Txt_Is << rootShown << '.';
+    out.endLine();
+    out.endLine();
+    out << ":. V" << base::Macron << radicandShown << " = " << rootShown;
+    out.endLine();
+}
+
+// progress gets the pairs written after the pairs worked, so that one bar covers both.
+std::optional<std::string> writeWorksheet(const ExactCalculation& c, const WorksheetOptions& options,
+                                          const std::function<bool(int, int)>& progress) {
+    const i18n::Catalogue& t = i18n::CatalogueInForce();
+    if (c.radicand.negative) return t.Txt_NegativeRadicand;
+    const NumberFormat format = FormatInForce();
+    if (options.layout != WorksheetLayout::Zelmora)
+        return SchoolWorksheet(options.layout, c.extraction, {c.radicand.integer, c.radicand.fraction},
+                               {format.DecimalSymbol, format.GroupingSymbol}, options.stepNotes);
+    const std::string rootShown = ExactRootText(c, format);
+    const int width = static_cast<int>(c.pairText.size()) + 2;
+    const int pairs = 1 + static_cast<int>(c.extraction.steps.size());
+
+    const std::size_t lineCount = 16 + 6 * c.extraction.steps.size();
+    WorksheetWriter out(lineCount * (static_cast<std::size_t>(width) + 48) + 4 * rootShown.size());
+    WriteWorksheetHead(out, c.pairText, rootShown, width);
+    WriteFirstStep(out, c.extraction, width, t);
+    for (const ExtractionStep& step : c.extraction.steps) {
+        WriteStep(out, step, width, t, options.stepNotes ? options.stepNotes(step) : std::vector<std::string>{});
+        if (progress && !progress(pairs + step.position, 2 * pairs)) return std::nullopt;
+    }
+    writeSummary(out, c, format, rootShown, t);
+    return out.take();
+}
+
+}  // namespace
+
+std::string ExactRootText(const ExactCalculation& c, const NumberFormat& format) {
+    const std::string digits = rootDigitsOf(c);
+    const auto integerLength = digits.size() - static_cast<std::size_t>(c.decimalPairs);
+    return WriteExactNumber(digits.substr(0, integerLength), digits.substr(integerLength), format);
+}
+
+std::string ExactProofLine(const ExactCalculation& c, const NumberFormat& format) {
+    const auto places = 2 * static_cast<std::size_t>(c.decimalPairs);
+    std::string fraction = c.radicand.fraction;
+    fraction.resize(places, '0');
+    const std::string remainder = c.finalRemainder == "0"
+                                      ? std::string("0")
+                                      : WriteScaledNumber(c.finalRemainder, static_cast<int>(places), format);
+    return WriteExactNumber(c.radicand.integer, fraction, format) + " = " + ExactRootText(c, format) + base::Squared +
+           " + " + remainder;
+}
+
+std::string ExactWorksheet(const ExactCalculation& calculation, const WorksheetOptions& options) {
+    return *writeWorksheet(calculation, options, {});
+}
+
+std::string ExactWorksheet(std::string_view radicandText, int rootPlaces, const WorksheetOptions& options) {
+    return ExactWorksheet(CalculateExact(radicandText, rootPlaces), options);
+}
+
+std::optional<std::string> ExactWorksheet(std::string_view radicandText, int rootPlaces,
+                                          const WorksheetOptions& options,
+                                          const std::function<bool(int, int)>& progress) {
+    const NumberFormat format = FormatInForce();
+    const ExactNumber radicand = ReadExactNumber(radicandText, format);
+    // The walk counts the pairs it works as the first half of the progress.
+    const ExactCalculation c = CalculateExact(
+        radicand, rootPlaces, format, [&](int worked, int pairs) { return !progress || progress(worked, 2 * pairs); });
+    if (c.cancelled) return std::nullopt;
+    return writeWorksheet(c, options, progress);
+}
+
+}  // namespace zelmora::engine

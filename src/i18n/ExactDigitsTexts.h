@@ -1,0 +1,22 @@
+// The texts of the exact digits option in the three languages: its menu items, the root places
+// dialog and the progress of a long worksheet.
+#pragma once
+
+#include <string>
+
+#include "i18n/Language.h"
+
+namespace zelmora::i18n {
+
+struct ExactDigitsTexts {
+    std::string MI_DigitosExatos, MI_CasasDaRaiz;
+    std::string RootPlacesTitle, RootPlacesLabel;
+    std::string ProgressLabel, ProgressCancel;
+};
+
+ExactDigitsTexts ExactDigitsTextsOf(Language language);
+
+// The texts of the language in force.
+ExactDigitsTexts ExactDigitsTextsInForce();
+
+}  // namespace zelmora::i18n

@@ -1,0 +1,23 @@
+// The texts of the worksheet layouts in English, Spanish and Portuguese, as cp1252 bytes in
+// the language in force: the Calculation > Layout menu, the countries that write each layout,
+// and the trials line the school grids list per step.
+#pragma once
+
+#include <string>
+
+namespace zelmora::i18n {
+
+std::string CaptionLayoutMenu();
+std::string CaptionLayoutZelmora();
+std::string CaptionLayoutBox();
+std::string CaptionLayoutDivision();
+
+// Where each layout is taught, for the items' tooltips and status texts.
+std::string LayoutZelmoraUse();
+std::string LayoutBoxUse();
+std::string LayoutDivisionUse();
+
+// "Step 2: " before a step's trials under a school grid.
+std::string LayoutTrialsOfStep(int position);
+
+}  // namespace zelmora::i18n

@@ -1,0 +1,124 @@
+#include "ui/mainwindow/ExactDigitsCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProgressDialog>
+
+#include <algorithm>
+
+#include "document/CalculationDocument.h"
+#include "engine/ExactCalculation.h"
+#include "i18n/ExactDigitsTexts.h"
+#include "ui/common/QtText.h"
+#include "ui/common/UserSettings.h"
+#include "ui/common/WindowParts.h"
+
+namespace zelmora::ui {
+namespace {
+
+const QString exactDigitsKey = QStringLiteral("Calculation/ExactDigits");
+const QString rootPlacesKey = QStringLiteral("Calculation/RootPlaces");
+
+// Once the progress shows, events get in this often, so that the window repaints and Escape
+// reaches the progress dialog.
+constexpr qint64 EventsEveryMs = 40;
+
+}  // namespace
+
+ExactDigitsCommands::ExactDigitsCommands(QMainWindow* window, QMenu* calculationMenu,
+                                         document::CalculationDocument& document)
+    : QObject(window), window_(window), document_(document) {
+    setObjectName(QStringLiteral("ExactDigitsCommands"));
+    calculationMenu->addSeparator();
+    MI_DigitosExatos = AddMenuItem(this, calculationMenu, "MI_DigitosExatos", QKeySequence());
+    MI_DigitosExatos->setCheckable(true);
+    MI_CasasDaRaiz = AddMenuItem(this, calculationMenu, "MI_CasasDaRaiz", QKeySequence());
+
+    const auto settings = OpenUserSettings();
+    rootPlaces_ = std::clamp(settings->value(rootPlacesKey, 2).toInt(), 0, engine::MaxRootPlaces);
+    MI_DigitosExatos->setChecked(settings->value(exactDigitsKey, false).toBool());
+    applyToDocument();
+    document_.SetWorksheetProgress([this](int done, int total) { return worksheetProgress(done, total); });
+
+    connect(MI_DigitosExatos, &QAction::toggled, this, &ExactDigitsCommands::MI_DigitosExatosClick);
+    connect(MI_CasasDaRaiz, &QAction::triggered, this, &ExactDigitsCommands::MI_CasasDaRaizClick);
+}
+
+void ExactDigitsCommands::ApplyCaptions() {
+    const i18n::ExactDigitsTexts t = i18n::ExactDigitsTextsInForce();
+    MI_DigitosExatos->setText(QtFromCp1252(t.MI_DigitosExatos));
+    MI_CasasDaRaiz->setText(QtFromCp1252(t.MI_CasasDaRaiz));
+}
+
+void ExactDigitsCommands::MI_DigitosExatosClick(bool checked) {
+    OpenUserSettings()->setValue(exactDigitsKey, checked);
+    applyToDocument();
+}
+
+// Asking for the places is choosing the option, so it turns it on.
+void ExactDigitsCommands::MI_CasasDaRaizClick() {
+    const i18n::ExactDigitsTexts t = i18n::ExactDigitsTextsInForce();
+    QInputDialog dialog(window_);
+    dialog.setObjectName(QStringLiteral("RootPlacesDialog"));
+    dialog.setWindowTitle(QtFromCp1252(t.RootPlacesTitle));
+    dialog.setLabelText(QtFromCp1252(t.RootPlacesLabel));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(0, engine::MaxRootPlaces);
+    dialog.setIntValue(rootPlaces_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    rootPlaces_ = dialog.intValue();
+    OpenUserSettings()->setValue(rootPlacesKey, rootPlaces_);
+    if (MI_DigitosExatos->isChecked())
+        applyToDocument();
+    else
+        MI_DigitosExatos->setChecked(true);
+}
+
+void ExactDigitsCommands::applyToDocument() {
+    document_.SetExactDigits(MI_DigitosExatos->isChecked() ? std::optional<int>(rootPlaces_) : std::nullopt);
+}
+
+// Called while the document writes a worksheet; the first call of a worksheet starts the clock.
+bool ExactDigitsCommands::worksheetProgress(int done, int total) {
+    if (!sinceStart_.isValid() || done <= 1) {
+        closeProgress();
+        sinceStart_.start();
+        sinceEvents_.start();
+    }
+    if (!progress_ && sinceStart_.elapsed() >= progressDelayMs_) {
+        const i18n::ExactDigitsTexts t = i18n::ExactDigitsTextsInForce();
+        progress_ =
+            new QProgressDialog(QtFromCp1252(t.ProgressLabel), QtFromCp1252(t.ProgressCancel), 0, total, window_);
+        progress_->setObjectName(QStringLiteral("WorksheetProgress"));
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(0);
+        progress_->show();
+    }
+    if (progress_) {
+        progress_->setMaximum(total);
+        progress_->setValue(std::min(done, total));
+    }
+    // Only under the window-modal progress dialog, so that no click starts another calculation
+    // in the middle of this one.
+    if (progress_ && sinceEvents_.elapsed() >= EventsEveryMs) {
+        QApplication::processEvents();
+        sinceEvents_.start();
+    }
+    const bool cancelled = progress_ && progress_->wasCanceled();
+    if (cancelled || done >= total) {
+        closeProgress();
+        sinceStart_.invalidate();
+    }
+    return !cancelled;
+}
+
+void ExactDigitsCommands::closeProgress() {
+    if (!progress_) return;
+    progress_->close();
+    progress_->deleteLater();
+}
+
+}  // namespace zelmora::ui

@@ -1,0 +1,138 @@
+// The exact digits option of the main window through real widgets: the menu items and their
+// captions, the root places dialog, the option remembered, the radicand field keeping every
+// typed digit, and a 1,000-place worksheet with the window answering and Escape cancelling.
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QSpinBox>
+
+#include "MainWindowTestSupport.h"
+#include "base/Cp1252.h"
+#include "engine/ExactWorksheet.h"
+#include "ui/common/UserSettings.h"
+#include "ui/mainwindow/ExactDigitsCommands.h"
+
+namespace zelmora::ui {
+namespace {
+
+using testing_support::MainWindowTest;
+using testing_support::OnNextModal;
+
+const QString FortyDigits = QStringLiteral("1234567890123456789012345678901234567890");
+
+class ExactDigitsWindow : public MainWindowTest {
+protected:
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        OpenUserSettings()->clear();
+    }
+
+    // Root places... answered with `places`, as a user types them and presses OK.
+    void ChooseRootPlaces(int places) {
+        OnNextModal([places](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("RootPlacesDialog"));
+            EXPECT_EQ(dialog->intMaximum(), engine::MaxRootPlaces);
+            dialog->setIntValue(places);
+            dialog->accept();
+        });
+        Find<QAction>("MI_CasasDaRaiz")->trigger();
+        Reactivate();
+    }
+    void Calculate(const QString& radicand) {
+        TypeInto(Find<QLineEdit>("Edit_Valor01"), radicand);
+        Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
+    }
+    ExactDigitsCommands* Commands() const {
+        for (QObject* child : window->children())
+            if (auto* commands = dynamic_cast<ExactDigitsCommands*>(child)) return commands;
+        return nullptr;
+    }
+    bool EditorHas(const char* utf8) const {
+        return EditorText().find(base::Cp1252FromUtf8(utf8)) != std::string::npos;
+    }
+};
+
+TEST_F(ExactDigitsWindow, OffUntilChosenThenRootPlacesAndRemembered) {
+    EXPECT_FALSE(Find<QAction>("MI_DigitosExatos")->isChecked());
+    Calculate(QStringLiteral("2"));
+    EXPECT_TRUE(EditorHas("1,41² = 1,41 × 1,41 = 1,99"));
+
+    ChooseRootPlaces(5);
+    EXPECT_TRUE(Find<QAction>("MI_DigitosExatos")->isChecked());
+    Calculate(QStringLiteral("2"));
+    EXPECT_TRUE(EditorHas("2,0000000000 = 1,41421² + 0,0000100759")) << EditorText();
+
+    window.reset();
+    window = std::make_unique<TForm1>(*http);
+    window->show();
+    Reactivate();
+    EXPECT_TRUE(Find<QAction>("MI_DigitosExatos")->isChecked());
+    Calculate(QStringLiteral("39601"));
+    EXPECT_TRUE(EditorHas("39.601 = 199² + 0")) << EditorText();
+    Find<QAction>("MI_DigitosExatos")->trigger();
+    Calculate(QStringLiteral("39601"));
+    EXPECT_TRUE(EditorHas("199,00² = 199,00 × 199,00 = 39.601,00"));
+}
+
+TEST_F(ExactDigitsWindow, FieldKeepsFortyTypedDigits) {
+    ChooseRootPlaces(2);
+    auto* field = Find<QLineEdit>("Edit_Valor01");
+    TypeInto(field, FortyDigits);
+    Press(field, Qt::Key_Tab);
+    EXPECT_EQ(field->text(), QStringLiteral("1.234.567.890.123.456.789.012.345.678.901.234.567.890"));
+    Press(field, Qt::Key_F5);
+    EXPECT_NE(EditorText().find(engine::ExactWorksheet(Cp1252FromQt(FortyDigits), 2)), std::string::npos);
+}
+
+TEST_F(ExactDigitsWindow, ThousandPlacesWithTheWindowAnswering) {
+    ChooseRootPlaces(engine::MaxRootPlaces);
+    ASSERT_NE(Commands(), nullptr);
+    Commands()->SetProgressDelayMs(0);
+    const std::string before = EditorText();
+    int ticksDuringTheWorksheet = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (EditorText() == before) ++ticksDuringTheWorksheet;
+    });
+    tick.start();
+    Calculate(QStringLiteral("2"));
+    tick.stop();
+    EXPECT_GT(ticksDuringTheWorksheet, 0);
+    EXPECT_NE(EditorText().find(engine::ExactWorksheet("2", engine::MaxRootPlaces)), std::string::npos);
+    EXPECT_TRUE(window->findChildren<QProgressDialog*>().isEmpty() ||
+                !window->findChild<QProgressDialog*>()->isVisible());
+}
+
+TEST_F(ExactDigitsWindow, EscapeCancelsALongWorksheet) {
+    ChooseRootPlaces(engine::MaxRootPlaces);
+    ASSERT_NE(Commands(), nullptr);
+    Commands()->SetProgressDelayMs(0);
+    const std::string before = EditorText();
+    bool escaped = false;
+    OnNextModal(
+        [&](QWidget* progress) {
+            QTest::keyClick(progress, Qt::Key_Escape);
+            escaped = true;
+        },
+        [](QWidget* modal) { return modal->objectName() == QStringLiteral("WorksheetProgress"); });
+    Calculate(QStringLiteral("2"));
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(EditorText(), before);
+}
+
+TEST_F(ExactDigitsWindow, CaptionsInTheThreeLanguages) {
+    window->PTraduzir("ES");
+    EXPECT_EQ(Find<QAction>("MI_DigitosExatos")->text(), QStringLiteral("Cifras exactas"));
+    window->PTraduzir("PT");
+    EXPECT_EQ(Find<QAction>("MI_DigitosExatos")->text(), QStringLiteral("Algarismos exatos"));
+    EXPECT_EQ(Find<QAction>("MI_CasasDaRaiz")->text(), QStringLiteral("Casas da raiz..."));
+    window->PTraduzir("EN");
+    EXPECT_EQ(Find<QAction>("MI_CasasDaRaiz")->text(), QStringLiteral("Root places..."));
+}
+
+}  // namespace
+}  // namespace zelmora::ui

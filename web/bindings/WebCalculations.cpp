@@ -1,0 +1,152 @@
+#include "web/bindings/WebCalculations.h"
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+#include "base/BuildSettings.h"
+#include "base/Cp1252.h"
+#include "base/FileError.h"
+#include "base/TextLines.h"
+#include "document/AnsweredDocumentUi.h"
+#include "document/ExportHtml.h"
+#include "document/ExportRtf.h"
+#include "i18n/Catalogue.h"
+#include "i18n/FileErrorTexts.h"
+#include "i18n/ProductTexts.h"
+#include "web/bindings/WebBytes.h"
+
+namespace zelmora::web {
+namespace {
+
+const std::string WindowTitle(document::DocumentDialogTitle);
+
+// A name chosen on the device, as a file of the in-memory file system's working folder.
+std::string memoryFileName(const std::string& chosen, const std::string& fallback) {
+    const auto slash = chosen.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") name = fallback;
+    return name;
+}
+
+std::string bytesOfFile(const std::string& path) { return base::ReadFileBytes(path).value_or(std::string()); }
+
+std::string messageOf(const base::FileError& error) {
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    return error.Problem() ? i18n::FileProblemText(*error.Problem(), language) : i18n::UnexpectedErrorText(language);
+}
+
+emscripten::val rangeOf(const std::optional<document::TextRange>& range) {
+    if (!range) return emscripten::val::null();
+    emscripten::val shown = emscripten::val::object();
+    // cp1252 has one character per byte, so byte positions are the shown text's positions.
+    shown.set("start", static_cast<double>(range->Start));
+    shown.set("end", static_cast<double>(range->End));
+    return shown;
+}
+
+}  // namespace
+
+WebCalculations::WebCalculations() {
+    // The in-memory file system starts with a mask that leaves new files unreadable; the
+    // writers give files the permissions the mask allows, as on the desktop.
+    umask(022);
+    putInForce();
+    doc_.Initialise();
+}
+
+void WebCalculations::putInForce() const { PutInForce(options_); }
+
+void WebCalculations::SetOptions(const emscripten::val& options) {
+    options_ = ReadWebOptions(options);
+    putInForce();
+    doc_.SetWorksheetOptions(WorksheetOptionsOf(options_));
+}
+
+emscripten::val WebCalculations::State() const {
+    emscripten::val state = emscripten::val::object();
+    state.set("resultText", ShownText(doc_.ResultText()));
+    emscripten::val list = emscripten::val::array();
+    for (const std::string& item : doc_.CalculationList()) list.call<void>("push", ShownText(item));
+    state.set("calculations", list);
+    state.set("selectedIndex", doc_.SelectedIndex());
+    state.set("displayedNumber", ShownText(doc_.DisplayedNumber()));
+    state.set("caption", ShownText(doc_.CurrentCalculationCaption()));
+    state.set("inputText", ShownText(doc_.InputText()));
+    state.set("unsaved", doc_.HasUnsavedWork());
+    state.set("explanationInserted", doc_.ExplanationInserted());
+    return state;
+}
+
+void WebCalculations::Calculate(const std::string& typed) {
+    putInForce();
+    doc_.SetInputText(TypedText(typed));
+    doc_.Calculate();
+}
+
+void WebCalculations::Select(int index) { doc_.SelectItem(index); }
+
+void WebCalculations::SetDisplayedNumber(const std::string& typed) { doc_.SetDisplayedNumber(TypedText(typed)); }
+
+emscripten::val WebCalculations::GoTo() {
+    putInForce();
+    return rangeOf(doc_.GoTo());
+}
+
+void WebCalculations::AddNew() { doc_.AddNew(); }
+
+void WebCalculations::BriefExplanation() {
+    putInForce();
+    doc_.BriefExplanation();
+}
+
+std::string WebCalculations::Open(const std::string& fileName, const emscripten::val& bytes) {
+    putInForce();
+    const std::string path = memoryFileName(TypedText(fileName), "document.zlr_sqr");
+    base::WriteFileAtomically(path, BytesIn(bytes));
+    document::AnsweredDocumentUi ui;
+    try {
+        doc_.Open(ui, path);
+        std::remove(path.c_str());
+        return {};
+    } catch (const base::FileError& error) {
+        std::remove(path.c_str());
+        return base::Utf8FromCp1252(messageOf(error));
+    }
+}
+
+emscripten::val WebCalculations::Save(const std::string& fileName) {
+    const std::string path = memoryFileName(TypedText(fileName), "document.zlr_sqr");
+    document::AnsweredDocumentUi ui;
+    ui.savePath = path;
+    doc_.SaveAs(ui);
+    const std::string bytes = bytesOfFile(path);
+    std::remove(path.c_str());
+    return BytesOut(bytes);
+}
+
+emscripten::val WebCalculations::ExportHtml(const std::string& fileName) {
+    putInForce();
+    const std::string page = memoryFileName(TypedText(fileName), "result.html");
+    document::ExportHtmlFromText(
+        page, doc_.ResultText(),
+        {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage, i18n::MakerWebAddress(base::BuildMakerSite)});
+    const std::string logo = document::HtmlLogoPath(page);
+    emscripten::val files = emscripten::val::object();
+    files.set("page", BytesOut(bytesOfFile(page)));
+    files.set("logo", BytesOut(bytesOfFile(logo)));
+    files.set("logoName", logo);
+    std::remove(page.c_str());
+    std::remove(logo.c_str());
+    return files;
+}
+
+emscripten::val WebCalculations::ExportRtf() {
+    const std::string path = "result.rtf";
+    document::ExportRtfFromText(path, doc_.ResultText(), WindowTitle);
+    const std::string bytes = bytesOfFile(path);
+    std::remove(path.c_str());
+    return BytesOut(bytes);
+}
+
+}  // namespace zelmora::web

@@ -1,0 +1,187 @@
+// The page in Debian's chromium, headless, driven through puppeteer-core as a user would:
+// typing, switching language, practising, stepping, opening and saving, printing, offline.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { serveSite } from '../../tools/serve.mjs';
+import { cp1252Text, dataFolder, golden, loadModule, siteFolder } from '../module/loadModule.mjs';
+
+const chromium = process.env.ZELMORA_CHROMIUM ?? '/usr/bin/chromium';
+const scratch = mkdtempSync(path.join(os.tmpdir(), 'zelmora-web-'));
+let server;
+let browser;
+let origin;
+const zelmora = await loadModule();
+
+before(async () => {
+  server = await serveSite(siteFolder, 0);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: 'new',
+    args: ['--no-sandbox', '--lang=en-US', `--user-data-dir=${path.join(scratch, 'profile')}`],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// A fresh page of the site in a browser context of its own (nothing kept from another test),
+// every request it makes written down.
+async function openSite(language = 'en-US') {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.setExtraHTTPHeaders({ 'Accept-Language': language });
+  await page.evaluateOnNewDocument((tag) => {
+    Object.defineProperty(navigator, 'languages', { get: () => [tag] });
+  }, language);
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, requests };
+}
+
+const textOf = (page, selector) => page.$eval(selector, (element) => element.textContent);
+
+async function calculate(page, typed) {
+  await page.click('#radicand', { clickCount: 3 });
+  await page.type('#radicand', typed);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#result').textContent.length > 0 && document.querySelector('#working').hidden);
+}
+
+test('39601 typed and Enter shows the worksheet the desktop engine writes', async () => {
+  const { page } = await openSite();
+  await calculate(page, '39601');
+  const result = await textOf(page, '#result');
+  assert.ok(result.includes(cp1252Text(golden('engine', 'worksheet_39601_EN.txt'))), result);
+  await page.close();
+});
+
+test('the language follows the browser and switches to the catalogue texts', async () => {
+  const { page } = await openSite('pt-BR');
+  assert.equal(await textOf(page, 'label[for="radicand"]'), zelmora.pageTexts('PT').Label_Valor01);
+  await page.select('#language', 'ES');
+  await page.waitForFunction((text) => document.querySelector('#calculate').textContent === text, {}, zelmora.pageTexts('ES').Button_Calcular);
+  await calculate(page, '39601');
+  assert.match(await textOf(page, '#result'), /Obtener el número de posición 1/);
+  await page.close();
+});
+
+test('a practice takes a wrong answer with its hint, then the right one', async () => {
+  const { page } = await openSite();
+  await page.click('#tab-practice');
+  await page.type('#practice-radicand', '39601');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#practice-question').textContent.length > 0);
+  const question = await textOf(page, '#practice-question');
+  await page.type('#practice-answer', '7');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#practice-feedback').dataset.verdict === 'wrong');
+  const hint = await textOf(page, '#practice-feedback');
+  assert.ok(hint.length > 0);
+  assert.equal(await textOf(page, '#practice-question'), question);
+  await page.type('#practice-answer', '1');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#practice-feedback').dataset.verdict === 'right');
+  assert.notEqual(await textOf(page, '#practice-question'), question);
+  await page.close();
+});
+
+test('step by step goes forward and back through the stages with their rules', async () => {
+  const { page } = await openSite();
+  await page.click('#tab-steps');
+  await page.type('#steps-radicand', '39601');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#stage-rule').textContent.length > 0);
+  const stages = zelmora.reveal('39601', { language: 'EN' }).stages;
+  assert.equal(await textOf(page, '#stage-rule'), stages[0].rule);
+  await page.click('#stage-next');
+  await page.click('#stage-next');
+  assert.equal(await textOf(page, '#stage-rule'), stages[2].rule);
+  assert.equal(await textOf(page, '#stage-worksheet'), stages[2].worksheet);
+  await page.click('#stage-back');
+  assert.equal(await textOf(page, '#stage-rule'), stages[1].rule);
+  await page.click('#stage-all');
+  assert.equal(await textOf(page, '#stage-worksheet'), stages.at(-1).worksheet);
+  await page.close();
+});
+
+test('a document opened from the device is saved as the desktop tool saves it', async () => {
+  const { page } = await openSite();
+  const downloads = mkdtempSync(path.join(scratch, 'downloads-'));
+  const session = await page.target().createCDPSession();
+  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const input = await page.$('#document-file');
+  await input.uploadFile(path.join(dataFolder, 'document', 'calculations_EN.zlr_sqr'));
+  await page.waitForFunction(() => document.querySelector('#result').textContent.includes('Nº[4]'));
+  assert.equal(await textOf(page, '#result'), cp1252Text(golden('document', 'calculations_EN.txt')));
+  await page.click('#save-document');
+  const saved = path.join(downloads, 'Zelmora.zlr_sqr');
+  for (let i = 0; i < 100 && !readdirSync(downloads).includes('Zelmora.zlr_sqr'); i++) await new Promise((r) => setTimeout(r, 100));
+  const expected = process.env.ZELMORA_CLI
+    ? desktopToolSave(path.join(dataFolder, 'document', 'calculations_EN.zlr_sqr'))
+    : readFileSync(path.join(dataFolder, 'document', 'reopened.zlr_sqr'));
+  assert.deepEqual(readFileSync(saved), expected);
+  await page.close();
+});
+
+function desktopToolSave(documentPath) {
+  const target = path.join(scratch, 'desktop.zlr_sqr');
+  execFileSync(process.env.ZELMORA_CLI, ['--lang', 'EN', '--format', ',2N.10', '--open', documentPath, '--save', target]);
+  return readFileSync(target);
+}
+
+test('an exercise sheet prints to PDF with its heading, radicands and seed', async () => {
+  const { page } = await openSite();
+  await page.click('#tab-sheet');
+  await page.type('#sheet-seed', '4242');
+  await page.click('#sheet-form button[type="submit"]');
+  await page.waitForSelector('.sheet-page');
+  await page.evaluate(() => { document.body.dataset.print = 'sheet'; });
+  const pdf = path.join(scratch, 'sheet.pdf');
+  writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  const sheet = zelmora.exerciseSheet({ seed: '4242' }, { language: 'EN' });
+  assert.match(text, /Square roots: exercises/);
+  assert.match(text, /Seed 4242/);
+  for (const entry of sheet.entries) assert.ok(text.includes(`${entry.number}. ${entry.radicand}`), entry.radicand);
+  assert.doesNotMatch(text, /answer key/);
+  await page.close();
+});
+
+test('after the first visit the page works offline from its service worker', async () => {
+  const { page } = await openSite();
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    }
+  });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await calculate(page, '2');
+  assert.ok((await textOf(page, '#result')).includes(cp1252Text(golden('engine', 'worksheet_2_EN.txt'))));
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
+test('the page asks for nothing outside its own origin', async () => {
+  const { page, requests } = await openSite();
+  await calculate(page, '39601');
+  await page.click('#tab-help');
+  assert.ok(requests.length > 0);
+  for (const url of requests) assert.ok(url.startsWith(`${origin}/`) || url.startsWith('blob:') || url.startsWith('data:'), url);
+  assert.equal((await page.cookies()).length, 0);
+  await page.close();
+});
