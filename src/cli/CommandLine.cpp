@@ -61,6 +61,7 @@ void defineOptions(CLI::App& app, Options& o) {
     addValueOption(app, "--pdf", "FILE", "print the result text into a PDF file (not printed then either)",
                    [&o](const std::string& v) { o.pdfPath = v; });
     DefineExerciseOptions(app, o.exercises);
+    DefineQuizOptions(app, o.quiz);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
     app.add_flag("--trials", o.trials, "write under each step's multiplication the trials from the estimate\ndown: the rejected ones and why, then the one that fits");
@@ -159,6 +160,7 @@ std::string combinationProblem(const Options& options) {
     if (options.worksheet && documentFiles)
         return "--worksheet cannot be combined with --open, --save, --html or --rtf";
     if (options.worksheet && options.pdfPath) return "--worksheet cannot be combined with --pdf";
+    if (const std::string quiz = QuizProblem(options); !quiz.empty()) return quiz;
     if (options.exercises.count || options.exercises.sheetPath || options.exercises.keyPath)
         return ExerciseProblem(options);
     if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))

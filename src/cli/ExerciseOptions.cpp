@@ -75,7 +75,8 @@ std::string ExerciseProblem(const Options& options) {
     if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
         options.worksheet || options.explanation)
         return "--exercises cannot be combined with radicands, --open, --html, --rtf, --pdf, --worksheet or --explanation";
-    if (!r.sheetPath || !r.keyPath) return "--exercises needs --sheet FILE and --key FILE";
+    const bool quizAlone = options.quiz.path && !r.sheetPath && !r.keyPath;
+    if (!quizAlone && (!r.sheetPath || !r.keyPath)) return "--exercises needs --sheet FILE and --key FILE";
     return rangeProblem(r);
 }
 

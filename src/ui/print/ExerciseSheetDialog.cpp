@@ -14,12 +14,14 @@
 
 #include "exercises/ExerciseSheet.h"
 #include "i18n/PrintTexts.h"
+#include "i18n/QuizTexts.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/print/PrintDialogs.h"
+#include "ui/print/QuizSaveCommand.h"
 
 namespace zelmora::ui {
 namespace {
@@ -45,6 +47,7 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(Button_GravarPDF, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarPDFClick);
     connect(Button_AbrirDocumento, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_AbrirDocumentoClick);
     connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button_GravarQuiz, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarQuizClick);
 }
 
 void ExerciseSheetDialog::createControls() {
@@ -88,6 +91,9 @@ void ExerciseSheetDialog::createControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button_GravarPDF);
     buttons->addWidget(Button_AbrirDocumento);
+    // Quiz questions for learning platforms.
+    Button_GravarQuiz = Named(new QPushButton(text(i18n::QuizTextsInForce().Button_GravarQuiz), this), "Button_GravarQuiz");
+    buttons->addWidget(Button_GravarQuiz);
     buttons->addStretch();
     buttons->addWidget(Button_Fechar);
     auto* layout = new QVBoxLayout(this);
@@ -137,5 +143,7 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
 }
 
 void ExerciseSheetDialog::Button_AbrirDocumentoClick() { done(OpenAsDocument); }
+
+void ExerciseSheetDialog::Button_GravarQuizClick() { SaveQuizWithDialog(this, Options()); }
 
 }  // namespace zelmora::ui

@@ -37,6 +37,7 @@ private:
     void createControls();
     void Button_GravarPDFClick();
     void Button_AbrirDocumentoClick();
+    void Button_GravarQuizClick();
 
     QSpinBox* SpinBox_Quantidade = nullptr;
     QSpinBox* SpinBox_ParesDe = nullptr;
@@ -48,6 +49,7 @@ private:
     QLineEdit* Edit_Semente = nullptr;
     QPushButton* Button_GravarPDF = nullptr;
     QPushButton* Button_AbrirDocumento = nullptr;
+    QPushButton* Button_GravarQuiz = nullptr;
     QPushButton* Button_Fechar = nullptr;
 };
 
