@@ -62,6 +62,7 @@ void defineOptions(CLI::App& app, Options& o) {
                    [&o](const std::string& v) { o.pdfPath = v; });
     DefineExerciseOptions(app, o.exercises);
     DefineQuizOptions(app, o.quiz);
+    DefinePictureOptions(app, o.picture);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
     app.add_flag("--trials", o.trials, "write under each step's multiplication the trials from the estimate\ndown: the rejected ones and why, then the one that fits");
@@ -161,6 +162,7 @@ std::string combinationProblem(const Options& options) {
         return "--worksheet cannot be combined with --open, --save, --html or --rtf";
     if (options.worksheet && options.pdfPath) return "--worksheet cannot be combined with --pdf";
     if (const std::string quiz = QuizProblem(options); !quiz.empty()) return quiz;
+    if (const std::string picture = PictureProblem(options); !picture.empty()) return picture;
     if (options.exercises.count || options.exercises.sheetPath || options.exercises.keyPath)
         return ExerciseProblem(options);
     if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))

@@ -21,7 +21,7 @@ constexpr const char* SiblingName = "zelmora-sqrt-cli-pdf";
 }  // namespace
 
 std::string HandOverPdfCommand(const Options& options, char** argv) {
-    if (!options.pdfPath && !options.exercises.count) return {};
+    if (!options.pdfPath && !options.exercises.count && !options.picture.pngPath) return {};
     std::error_code ignored;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
     const std::string sibling = (self.parent_path() / SiblingName).string();
