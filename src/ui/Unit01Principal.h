@@ -39,6 +39,7 @@ namespace zelmora::ui {
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
 class PrintCommands;
+class PictureCommands;
 class RecentDocumentsMenu;
 class ResultEditor;
 class StandardKeys;
@@ -252,6 +253,7 @@ private:
 
     // The commands beyond the window's own, children of the window.
     PrintCommands* printCommands_ = nullptr;
+    PictureCommands* pictureCommands_ = nullptr;
     TeachingCommands* teachingCommands_ = nullptr;
     StandardKeys* standardKeys_ = nullptr;
     RecentDocumentsMenu* recentDocuments_ = nullptr;
