@@ -93,6 +93,8 @@ void defineOptions(CLI::App& app, Options& o) {
     addValueOption(app, "--pdf", "FILE", "print the result text into a PDF file (not printed then either)",
                    fileSetter("--pdf", o.pdfPath));
     DefineExerciseOptions(app, o.exercises);
+    DefineQuizOptions(app, o.quiz);
+    DefinePictureOptions(app, o.picture);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
     app.add_flag("--trials", o.trials,
@@ -199,6 +201,8 @@ std::string combinationProblem(const Options& options) {
         !problem.empty())
         return problem;
     if (options.practice) return practiceProblem(options);
+    if (const std::string quiz = QuizProblem(options); !quiz.empty()) return quiz;
+    if (const std::string picture = PictureProblem(options); !picture.empty()) return picture;
     const ExerciseRequest& sheet = options.exercises;
     if (AsksForSheet(sheet) || sheet.sheetPath || sheet.keyPath || sheet.title || sheet.showPairs)
         return ExerciseProblem(options);

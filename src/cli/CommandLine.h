@@ -7,6 +7,8 @@
 
 #include "cli/ExerciseCommand.h"
 #include "engine/WorksheetLayout.h"
+#include "cli/PictureOption.h"
+#include "cli/QuizOption.h"
 
 namespace zelmora::cli {
 
@@ -36,6 +38,8 @@ struct Options {
     std::optional<std::string> rtfPath;   // export the result text as RTF here
     std::optional<std::string> pdfPath;   // print the result text into a PDF file here
     ExerciseRequest exercises;            // an exercise sheet and its key instead of a document
+    QuizRequest quiz;                     // the exercises as quiz questions too
+    PictureRequest picture;               // one calculation as an SVG or PNG picture
     std::optional<int> rootPlaces;        // exact digits: every typed digit, the root to this many places
     std::vector<std::string> radicands;   // as typed, in the number format in force
 };

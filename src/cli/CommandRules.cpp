@@ -31,9 +31,8 @@ const std::vector<CommandOnly> OnlyWithCommand = {
     {"--exercises", {"--pairs", "--radicand-places", "--perfect", "--seed"}},
 };
 
-const std::vector<CommandOnly> NeededByCommand = {
-    {"--exercises", {"--sheet", "--key"}},
-};
+// The sheets' files are judged with --radicands and --quiz in mind (ExerciseProblem).
+const std::vector<CommandOnly> NeededByCommand = {};
 
 }  // namespace
 

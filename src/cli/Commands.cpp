@@ -71,7 +71,9 @@ std::string documentResult(const Options& options) {
     if (options.explanation) doc.BriefExplanation();
     if (options.savePath) doc.SaveAs(ui);
     exportResult(doc, options);
-    return options.htmlPath || options.rtfPath || options.pdfPath ? std::string() : doc.TakeResultText();
+    WritePictures(doc, options);
+    const bool written = options.htmlPath || options.rtfPath || options.pdfPath || PicturesAsked(options);
+    return written ? std::string() : doc.TakeResultText();
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ std::string RunExercises(const Options& options) {
     const std::vector<exercises::Exercise> list = ExercisesOf(options);
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
     const i18n::PrintTexts texts = i18n::PrintTextsInForce();
-    WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);
+    if (options.exercises.sheetPath)
+        WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);
+    if (options.quiz.path) WriteQuiz(options, o, list);
     if (options.savePath) {
         document::CalculationDocument doc;
         exercises::LoadExercises(doc, list, o.rootPlaces);

@@ -114,7 +114,9 @@ std::string ExerciseProblem(const Options& options) {
         options.worksheet || options.explanation)
         return "--exercises and --radicands cannot be combined with radicands, --open, --html, --rtf, --pdf, "
                "--worksheet or --explanation";
-    if (!r.sheetPath || !r.keyPath) return "--exercises and --radicands need --sheet FILE and --key FILE";
+    const bool quizAlone = options.quiz.path && !r.sheetPath && !r.keyPath;
+    if (!quizAlone && (!r.sheetPath || !r.keyPath))
+        return "--exercises and --radicands need --sheet FILE and --key FILE, or --quiz FILE";
     return rangeProblem(r);
 }
 

@@ -49,7 +49,7 @@ std::optional<std::filesystem::path> pdfHelperPath() {
 }  // namespace
 
 std::string HandOverPdfCommand(const Options& options, char** argv) {
-    if (!options.pdfPath && !AsksForSheet(options.exercises)) return {};
+    if (!options.pdfPath && !AsksForSheet(options.exercises) && !options.picture.pngPath) return {};
     const std::optional<std::filesystem::path> helper = pdfHelperPath();
     if (!helper) {
         return std::string("cannot tell the folder this program lies in, so ") + SiblingName +

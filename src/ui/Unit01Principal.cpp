@@ -44,6 +44,7 @@
 #include "ui/mainwindow/SecondaryWindowOpening.h"
 #include "ui/mainwindow/StandardKeys.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/picture/PictureCommands.h"
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
@@ -94,6 +95,8 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
     exactDigitsCommands_ = new ExactDigitsCommands(this, MM_Calculo, document_);
     layoutCommands_ = new LayoutCommands(this, MM_Calculo, document_);
     createEditorPopupMenu();
+    // A calculation as a picture: after the print items and the popup menu it joins.
+    pictureCommands_ = new PictureCommands(this, MM_Arquivo, MM_Calculo, PopupMenu_Resultado, document_);
     createTimers();
     createAdvertising();
     setTabOrderChain();

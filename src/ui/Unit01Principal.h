@@ -40,6 +40,7 @@ namespace zelmora::ui {
 class AdvertisingHostAdapter;
 class AdvertisingPanel;
 class PrintCommands;
+class PictureCommands;
 class RecentDocumentsMenu;
 class ResultEditor;
 class StandardKeys;
@@ -256,6 +257,7 @@ private:
 
     // The commands beyond the window's own, children of the window.
     PrintCommands* printCommands_ = nullptr;
+    PictureCommands* pictureCommands_ = nullptr;
     TeachingCommands* teachingCommands_ = nullptr;
     ExactDigitsCommands* exactDigitsCommands_ = nullptr;
     LayoutCommands* layoutCommands_ = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/mainwindow/RecentDocumentsMenu.h"
 #include "ui/mainwindow/StandardKeys.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/picture/PictureCommands.h"
 #include "ui/sidepanel/AdvertisingHostAdapter.h"
 #include "ui/sidepanel/AdvertisingPanel.h"
 #include "ui/teaching/TeachingCommands.h"
@@ -252,6 +253,7 @@ void TForm1::applyCaptions() {
     MenuItem_ConverterRTF->setText(caption(captions.MenuItem_ConverterRTF));
     MenuItem_ConverterHTML->setText(caption(captions.MenuItem_ConverterHTML));
     printCommands_->ApplyCaptions();
+    pictureCommands_->ApplyCaptions();
     Label_Calculo->setText(caption(captions.Label_Calculo));
     Button_Calculo_Ir->setText(caption(captions.Button_Calculo_Ir));
     Button_Calculo_Novo->setText(caption(captions.Button_Calculo_Novo));

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"SeedWithoutExercises", {"--seed", "4", "2"}, "--seed requires --exercises"},
         {"PdfWithPractice", {"--practice", "--pdf", "p.pdf"}, "--pdf excludes --practice"},
         {"TitleOfADocument", {"--title", "7b", "2"}, "--title requires --exercises or --radicands"},
-        {"ExercisesWithoutKey", {"--exercises", "3", "--sheet", "s.pdf"}, "--exercises requires --key"},
+        {"ExercisesWithoutKey", {"--exercises", "3", "--sheet", "s.pdf"}, "--exercises and --radicands need --sheet FILE and --key FILE, or --quiz FILE"},
         {"ExercisesWithHtml",
          {"--exercises", "3", "--sheet", "s", "--key", "k", "--html", "h"},
          "--html excludes --exercises"},

@@ -23,6 +23,7 @@
 #include "i18n/Catalogue.h"
 #include "i18n/FileClashTexts.h"
 #include "i18n/PrintTexts.h"
+#include "i18n/QuizTexts.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
@@ -30,6 +31,7 @@
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
 #include "ui/print/PrintDialogs.h"
+#include "ui/print/QuizSaveCommand.h"
 
 namespace zelmora::ui {
 namespace {
@@ -58,6 +60,7 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(SpinBox_ParesDe, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(SpinBox_ParesAte, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(ComboBox_CasasRaiz, &QComboBox::currentIndexChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
+    connect(Button_GravarQuiz, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarQuizClick);
     showRadicandPlacesLimit();
 }
 
@@ -125,6 +128,9 @@ void ExerciseSheetDialog::createControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button_GravarPDF);
     buttons->addWidget(Button_AbrirDocumento);
+    // Quiz questions for learning platforms.
+    Button_GravarQuiz = Named(new QPushButton(text(i18n::QuizTextsInForce().Button_GravarQuiz), this), "Button_GravarQuiz");
+    buttons->addWidget(Button_GravarQuiz);
     buttons->addStretch();
     buttons->addWidget(Button_Fechar);
     auto* layout = new QVBoxLayout(this);
@@ -200,5 +206,7 @@ std::optional<std::vector<exercises::Exercise>> ExerciseSheetDialog::chosenExerc
     Memo_Radicandos->setFocus();
     return std::nullopt;
 }
+
+void ExerciseSheetDialog::Button_GravarQuizClick() { SaveQuizWithDialog(this, Options()); }
 
 }  // namespace zelmora::ui

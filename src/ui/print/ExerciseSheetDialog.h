@@ -51,6 +51,7 @@ private:
     // The radicands given in the list, or else drawn from the seed; nothing, after an error box,
     // when the list holds something that is no radicand.
     std::optional<std::vector<exercises::Exercise>> chosenExercises();
+    void Button_GravarQuizClick();
 
     QSpinBox* SpinBox_Quantidade = nullptr;
     QSpinBox* SpinBox_ParesDe = nullptr;
@@ -65,6 +66,7 @@ private:
     QPlainTextEdit* Memo_Radicandos = nullptr;
     QPushButton* Button_GravarPDF = nullptr;
     QPushButton* Button_AbrirDocumento = nullptr;
+    QPushButton* Button_GravarQuiz = nullptr;
     QPushButton* Button_Fechar = nullptr;
     std::vector<exercises::Exercise> exercises_;
 };

@@ -1,0 +1,37 @@
+// Quiz questions written for learning platforms: Moodle XML and GIFT, both UTF-8 with LF line
+// ends, as the platforms' importers read them. The worksheet goes into the general feedback as
+// fixed-pitch HTML, so that its columns stay aligned.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "exercises/QuizQuestions.h"
+
+namespace zelmora::exercises {
+
+enum class QuizFormat { Moodle, Gift };
+
+// "moodle" or "gift".
+std::optional<QuizFormat> QuizFormatNamed(std::string_view name);
+
+// By the file's extension: .xml Moodle XML, .gift (or .txt) GIFT; any case.
+std::optional<QuizFormat> QuizFormatOfPath(std::string_view path);
+
+// & < > " as HTML entities.
+std::string HtmlEscaped(std::string_view text);
+
+// ~ = # { } : and the backslash behind a backslash, as GIFT reads them.
+std::string GiftEscaped(std::string_view text);
+
+// The worksheet as an HTML <pre> block, every line escaped, joined by LF.
+std::string WorksheetPre(const base::Lines& worksheet);
+
+std::string MoodleXml(const Quiz& quiz);
+std::string GiftText(const Quiz& quiz);
+
+// Writes the quiz whole or not at all; throws base::FileError.
+void WriteQuizFile(const std::string& path, const Quiz& quiz, QuizFormat format);
+
+}  // namespace zelmora::exercises

@@ -1,0 +1,64 @@
+// "Save as quiz questions..." of the exercise-sheet dialog, through the real dialogs: the set the
+// dialog shows written as Moodle XML or GIFT by the extension typed.
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "MainWindowTestSupport.h"
+#include "base/TextLines.h"
+#include "exercises/QuizFiles.h"
+
+namespace zelmora::ui {
+namespace {
+
+using testing_support::ButtonWithText;
+using testing_support::MainWindowTest;
+using testing_support::OnNextModal;
+
+class QuizExportWindow : public MainWindowTest {
+protected:
+    // Opens the dialog, sets the count and seed, saves the quiz as `name`, closes the dialog.
+    void SaveQuiz(const char* name, exercises::ExerciseOptions& chosen) {
+        OnNextModal([&](QWidget* dialog) {
+            dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_Quantidade"))->setValue(4);
+            dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Semente"))->setText(QStringLiteral("808"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Titulo"))->setText(QStringLiteral("7b"));
+            OnNextModal([&](QWidget* modal) {
+                auto* files = qobject_cast<QFileDialog*>(modal);
+                ASSERT_NE(files, nullptr);
+                EXPECT_EQ(files->objectName(), QStringLiteral("SaveDialog_Quiz"));
+                OnNextModal(
+                    [](QWidget* box) { QTest::mouseClick(ButtonWithText(box, QStringLiteral("OK")), Qt::LeftButton); });
+                auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                field->setText(QtFromCp1252(Path(name)));
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("Save as quiz questions...")), Qt::LeftButton);
+            QTest::mouseClick(ButtonWithText(dialog, QStringLiteral("Close")), Qt::LeftButton);
+        });
+        Find<QAction>("MI_FolhaExercicios")->trigger();
+        chosen.count = 4;
+        chosen.seed = 808;
+        chosen.title = "7b";
+    }
+};
+
+TEST_F(QuizExportWindow, XmlNameGivesMoodleXmlOfTheDialogsSet) {
+    exercises::ExerciseOptions o;
+    SaveQuiz("set.xml", o);
+    const auto bytes = base::ReadFileBytes(Path("set.xml"));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, exercises::MoodleXml(exercises::BuildQuiz(o, exercises::GenerateExercises(o))));
+}
+
+TEST_F(QuizExportWindow, GiftNameGivesGift) {
+    exercises::ExerciseOptions o;
+    SaveQuiz("set.gift", o);
+    const auto bytes = base::ReadFileBytes(Path("set.gift"));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, exercises::GiftText(exercises::BuildQuiz(o, exercises::GenerateExercises(o))));
+}
+
+}  // namespace
+}  // namespace zelmora::ui
