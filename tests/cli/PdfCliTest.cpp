@@ -15,6 +15,7 @@
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
+#include "exercises/GivenRadicands.h"
 #include "support/DocumentTest.h"
 #include "support/PdfText.h"
 
@@ -102,9 +103,13 @@ TEST_F(PdfCliTest, GivenRadicandsMakeTheSheetAndTheKeyOfThemInTheirOrder) {
     EXPECT_EQ(FirstMissingInOrder({"1. 39.601", "2. 2,25", "3. 12.345,678"}, PdfPagesInDrawingOrder(PathOf("s.pdf"))),
               "");
     EXPECT_EQ(FirstMissingInOrder({"1. 03.96.01,00.00", "2. 02,25.00"}, PdfPagesInDrawingOrder(PathOf("p.pdf"))), "");
+    exercises::ExerciseOptions given;
+    given.givenRadicands = true;
+    const exercises::ExerciseSheet key =
+        exercises::BuildExerciseSheet(given, exercises::ParseRadicandList("39601; 2,25;12345,678", ',').exercises);
     std::vector<std::string> keyLines;
-    for (const double radicand : {39601.0, 2.25, 12345.678})
-        for (const std::string& line : ExpectedLines(base::SplitLines(engine::RaizQuadrada(radicand))))
+    for (const exercises::SheetEntry& entry : key.entries)
+        for (const std::string& line : ExpectedLines(entry.worksheet))
             if (line.find('|') != std::string::npos) keyLines.push_back(line);
     EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "");
     EXPECT_EQ(FirstMissingInOrder({"Seed 1"}, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "Seed 1");
