@@ -13,6 +13,7 @@
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
 #include "base/Cp1252.h"
@@ -101,8 +102,9 @@ TEST_F(PdfCliTest, GivenRadicandsMakeTheSheetAndTheKeyOfThemInTheirOrder) {
               "");
     EXPECT_EQ(FirstMissingInOrder({"1. 03.96.01,00.00", "2. 02,25.00"}, PdfPagesInDrawingOrder(PathOf("p.pdf"))), "");
     std::vector<std::string> keyLines;
-    for (const double radicand : {39601.0, 2.25, 12345.678})
-        for (const std::string& line : ExpectedLines(base::SplitLines(engine::RaizQuadrada(radicand))))
+    // The key works the typed digits to the format's places.
+    for (const char* radicand : {"39601", "2,25", "12345,678"})
+        for (const std::string& line : ExpectedLines(base::SplitLines(engine::ExactWorksheet(radicand, 2))))
             if (line.find('|') != std::string::npos) keyLines.push_back(line);
     EXPECT_EQ(FirstMissingInOrder(keyLines, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "");
     EXPECT_EQ(FirstMissingInOrder({"Seed 1"}, PdfPagesInDrawingOrder(PathOf("k.pdf"))), "Seed 1");
