@@ -37,6 +37,7 @@ std::string RunExercises(const Options& options) {
     WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);
     if (options.savePath) {
         document::CalculationDocument doc;
+        doc.SetWorksheetLayout(options.layout);
         exercises::LoadExercises(doc, list, o.rootPlaces);
         SaveToPath ui(*options.savePath);
         doc.SaveAs(ui);

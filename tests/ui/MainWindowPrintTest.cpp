@@ -211,6 +211,24 @@ TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {
     EXPECT_NE(pdfText(Path("given-key.pdf"), "-raw").find("02,25.00"), std::string::npos);
 }
 
+// The key follows Calculation > Layout: the box grid of the given radicand.
+TEST_F(MainWindowPrint, KeyIsWrittenInTheLayoutChosen) {
+    Find<QAction>("MI_DisposicaoCaixa")->trigger();
+    QString dialogName;
+    OnNextModal([&](QWidget* dialog) {
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Radicandos"))->setPlainText(QStringLiteral("39601"));
+        OnNextModal([&](QWidget* modal) {
+            SaveAs(modal, QtFromCp1252(Path("box")), &dialogName, [](QWidget* box) { PressButton(box, "OK"); });
+        });
+        PressButton(dialog, "Write sheet and key...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    const std::string key = pdfText(Path("box-key.pdf"));
+    EXPECT_NE(key.find("\\/3.96.01 | 199"), std::string::npos) << key;
+    EXPECT_NE(key.find("39601 = 199\u00B2 + 0"), std::string::npos) << key;
+}
+
 TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {
     const DialogChoices choices{4, 2, 2, 0, 0, 0, "77"};
     OnNextModal([&](QWidget* dialog) {
