@@ -36,7 +36,10 @@ int widestLine(const std::string& text) {
 }  // namespace
 
 StepByStepWindow::StepByStepWindow(double radicand, bool showTrials, int zoom, QWidget* parent)
-    : QWidget(parent, Qt::Window), reveal_(teaching::RevealCalculation(radicand, showTrials)), ownZoom_(zoom) {
+    : StepByStepWindow(teaching::RevealCalculation(radicand, showTrials), zoom, parent) {}
+
+StepByStepWindow::StepByStepWindow(teaching::Reveal reveal, int zoom, QWidget* parent)
+    : QWidget(parent, Qt::Window), reveal_(std::move(reveal)), ownZoom_(zoom) {
     setObjectName(QStringLiteral("StepByStepWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
