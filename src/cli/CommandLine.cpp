@@ -166,8 +166,8 @@ std::string practiceProblem(const Options& options, bool documentFiles) {
 
 std::string combinationProblem(const Options& options) {
     const bool documentFiles = options.openPath || options.savePath || options.htmlPath || options.rtfPath;
-    if (const std::string problem = RootPlacesProblem(options.rootPlaces.has_value(), options.practice,
-                                                      options.exercises.count.has_value());
+    if (const std::string problem =
+            RootPlacesProblem(options.rootPlaces.has_value(), options.exercises.count.has_value());
         !problem.empty())
         return problem;
     if (options.practice) return practiceProblem(options, documentFiles);

@@ -22,6 +22,8 @@ double practiceRadicand(const Options& options) {
 }  // namespace
 
 int RunPractice(const Options& options, std::istream& in, std::ostream& out) {
+    if (options.rootPlaces || options.layout != engine::WorksheetLayout::Zelmora)
+        return RunChosenPractice(options, in, out);
     const auto say = [&](const std::string& cp1252) {
         out << PrintedText(cp1252, options);
     };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,21 @@ TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     for (const std::string& page : pages::test::PdfPages((dir_ / "plain.pdf").string()))
         EXPECT_EQ(page.find("\\/"), std::string::npos);
+}
+
+// The practice prints the grid again each time an answer makes it grow, the whole grid at the end.
+TEST_F(LayoutCliRunTest, PracticeGrowsTheGrid) {
+    std::ofstream(dir_ / "answers.txt") << "1\n1\n2\n9\n261\n35\n9\n3501\n0\n";
+    const Run run =
+        Cli("--practice --lang EN --format ,2N.10 --encoding cp1252 --line-ends crlf --layout box 39601 "
+            "<answers.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("  ________\r\n\\/3.96.01 |\r\nStep 1 of 3"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\\/3.96.01 | 19\r\n -1       |-----\r\n  2 96    | 29 \xD7 9 = 261\r\n -2 61    |\r\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(fixture("box_39601_at_2.txt")), std::string::npos);
+    EXPECT_NE(run.out.find("Score: 3 of 3 steps right at the first try."), std::string::npos);
 }
 
 }  // namespace

@@ -112,6 +112,14 @@ void TeachingCommands::MI_PraticaClick() {
             return;
         }
         if (radicand == 0) radicand = teaching::RandomPracticeRadicand(std::random_device{}());
+        const teaching::RevealChoices choices{document_.ExactDigits(), document_.WorksheetLayout()};
+        if (!teaching::PlainChoices(choices)) {
+            const bool picked = radicandInField() == 0;
+            PracticeWindow practice(picked ? engine::PFormatNum(radicand) : Cp1252FromQt(radicandField_->text()),
+                                    choices, window_);
+            practice.exec();
+            return;
+        }
         PracticeWindow practice(radicand, window_);
         practice.exec();
     });
