@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "MainWindowTestSupport.h"
 #include "base/Cp1252.h"
@@ -12,6 +13,7 @@
 #include "teaching/TeachingTexts.h"
 #include "ui/common/UserSettings.h"
 #include "ui/editor/ResultEditor.h"
+#include "ui/teaching/PracticeWindow.h"
 #include "ui/teaching/StepByStepWindow.h"
 
 namespace zelmora::ui {
@@ -70,10 +72,53 @@ TEST_F(SchoolTeachingWindows, StepByStepWorksTheTypedDigitsWithExactDigits) {
     const QString radicand = QStringLiteral("12345678901234567890123");
     StepByStepWindow* view = OpenStepByStep(radicand);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->DigitSteps(), 14);
+    EXPECT_EQ(view->DigitSteps(), 16);  // 12 integer pairs and 4 decimal pairs
     view->ShowStage(view->StageCount() - 1);
     EXPECT_EQ(Shown(view), engine::ExactWorksheet("12345678901234567890123", 4));
     view->close();
+}
+
+// The practice opened from the menu under the box: the grid stands above the answers and grows
+// with them; a radicand no double holds is practised on its typed digits with exact digits on.
+TEST_F(SchoolTeachingWindows, PracticeGrowsTheGridAndChecksTheTypedDigits) {
+    Find<QAction>("MI_DisposicaoCaixa")->trigger();
+    TypeInto(Find<QLineEdit>("Edit_Valor01"), QStringLiteral("39601"));
+    std::string atStart, afterTwo, atEnd;
+    OnNextModal([&](QWidget* modal) {
+        auto* practice = qobject_cast<PracticeWindow*>(modal);
+        ASSERT_NE(practice, nullptr);
+        auto* grid = practice->findChild<ResultEditor*>(QStringLiteral("SynEdit_Pratica"));
+        auto* field = practice->findChild<QLineEdit*>(QStringLiteral("Edit_Resposta"));
+        const auto answer = [field](const char* typed) {
+            QTest::keyClicks(field, QString::fromLatin1(typed));
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        atStart = grid->isVisible() ? grid->Text() : std::string();
+        answer("1");
+        answer("1");
+        afterTwo = grid->Text();
+        for (const char* typed : {"2", "9", "261", "35", "9", "3501", "0"}) answer(typed);
+        atEnd = practice->Session().Finished() ? grid->Text() : std::string();
+        modal->close();
+    });
+    Find<QAction>("MI_Pratica")->trigger();
+    EXPECT_EQ(atStart, "  ________\r\n\\/3.96.01 |\r\n");
+    EXPECT_EQ(afterTwo, "  ________\r\n\\/3.96.01 | 1\r\n -1       |-----\r\n");
+    EXPECT_NE(atEnd.find("39601 = 199\xB2 + 0"), std::string::npos) << atEnd;
+}
+
+TEST_F(SchoolTeachingWindows, PracticeOfTypedDigitsWithExactDigits) {
+    ChooseRootPlaces(0);
+    TypeInto(Find<QLineEdit>("Edit_Valor01"), QStringLiteral("12345678901234567890123"));
+    int steps = 0;
+    OnNextModal([&](QWidget* modal) {
+        auto* practice = qobject_cast<PracticeWindow*>(modal);
+        ASSERT_NE(practice, nullptr);
+        steps = practice->Session().StepCount();
+        modal->close();
+    });
+    Find<QAction>("MI_Pratica")->trigger();
+    EXPECT_EQ(steps, 12);
 }
 
 }  // namespace
