@@ -196,8 +196,7 @@ std::string practiceProblem(const Options& options) {
 }
 
 std::string combinationProblem(const Options& options) {
-    if (const std::string problem = RootPlacesProblem(options.rootPlaces.has_value(), options.practice,
-                                                      AsksForSheet(options.exercises));
+    if (const std::string problem = RootPlacesProblem(options.rootPlaces.has_value(), AsksForSheet(options.exercises));
         !problem.empty())
         return problem;
     if (options.practice) return practiceProblem(options);

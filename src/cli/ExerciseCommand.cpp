@@ -39,6 +39,7 @@ std::string RunExercises(const Options& options) {
     if (options.quiz.path) WriteQuiz(options, o, list);
     if (options.savePath) {
         document::CalculationDocument doc;
+        doc.SetWorksheetLayout(options.layout);
         exercises::LoadExercises(doc, list, o.rootPlaces);
         SaveToPath ui(*options.savePath);
         doc.SaveAs(ui);

@@ -138,6 +138,7 @@ exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
     o.radicandPlaces = r.radicandPlaces;
     o.perfect = *perfectSquares(r.perfect);
     o.seed = *wholeNumber(r.seed);
+    o.layout = options.layout;
     if (r.title) o.title = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(*r.title) : *r.title;
     return o;
 }

@@ -22,6 +22,8 @@ double practiceRadicand(const Options& options) {
 }  // namespace
 
 int RunPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (options.rootPlaces || options.layout != engine::WorksheetLayout::Zelmora)
+        return RunChosenPractice(options, in, out, err);
     const auto say = [&](const std::string& cp1252) { out << PrintedText(cp1252, options); };
     const auto sayLine = [&](const std::string& cp1252) {
         say(cp1252 + "\r\n");

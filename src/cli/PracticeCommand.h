@@ -12,4 +12,7 @@ namespace zelmora::cli {
 // The exit status: 0 after the practice (finished or stopped), 1 for a negative radicand.
 int RunPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 
+// The same with --root-places or a school --layout (RunPractice hands it over).
+int RunChosenPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+
 }  // namespace zelmora::cli

@@ -16,8 +16,7 @@ int ReadRootPlaces(const std::string& value) {
     return places;
 }
 
-std::string RootPlacesProblem(bool rootPlaces, bool practice, bool exercises) {
-    if (rootPlaces && practice) return "--root-places cannot be combined with --practice";
+std::string RootPlacesProblem(bool rootPlaces, bool exercises) {
     if (rootPlaces && exercises)
         return "--root-places cannot be combined with --exercises (the sheets take the places of --format)";
     return {};

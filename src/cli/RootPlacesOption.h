@@ -11,8 +11,8 @@ inline constexpr const char* RootPlacesDescription =
 // A whole number from 0 to 1000; anything else is refused with a CLI11 validation error.
 int ReadRootPlaces(const std::string& value);
 
-// Practice works on the double-based worksheet, and exercise sheets take their root places from
-// the number format; --root-places with either is refused rather than passed over.
-std::string RootPlacesProblem(bool rootPlaces, bool practice, bool exercises);
+// Exercise sheets take their root places from the number format; --root-places with them is
+// refused rather than passed over.
+std::string RootPlacesProblem(bool rootPlaces, bool exercises);
 
 }  // namespace zelmora::cli

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/WorksheetLayout.h"
+
 namespace zelmora::exercises {
 
 enum class PerfectSquares { None, Some, All };
@@ -41,6 +43,9 @@ struct ExerciseOptions {
     std::uint64_t seed = 1;
     bool showPairs = false;       // the sheet writes each radicand in its digit pairs
     bool givenRadicands = false;  // the teacher gave the radicands: no seed to print
+
+    // The key's worksheets in the layout the teacher works in.
+    engine::WorksheetLayout layout = engine::WorksheetLayout::Zelmora;
 };
 
 // Every field brought into its range (a reversed pair range is swapped).

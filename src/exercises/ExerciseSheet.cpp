@@ -39,14 +39,17 @@ ExerciseSheet BuildExerciseSheet(const ExerciseOptions& options, const std::vect
     sheet.rootPlaces = std::max(format.DecimalPlaces, radicandPairs);
     sheet.seeded = !options.givenRadicands;
     sheet.showPairs = options.showPairs;
+    engine::WorksheetOptions layout;
+    layout.layout = options.layout;
     for (const Exercise& exercise : exercises) {
         const engine::ExactNumber radicand = drawnDigits(exercise);
         SheetEntry entry;
         entry.number = exercise.number;
         entry.radicand = engine::ExactPairText(radicand, sheet.rootPlaces, format);
         entry.plainRadicand = PlainRadicand(exercise);
-        entry.worksheet =
-            base::SplitLines(engine::ExactWorksheet(engine::CalculateExact(radicand, sheet.rootPlaces, format)));
+        entry.worksheet = base::SplitLines(
+            engine::ExactWorksheet(engine::CalculateExact(radicand, sheet.rootPlaces, format), layout));
+        entry.grid = options.layout != engine::WorksheetLayout::Zelmora;
         sheet.entries.push_back(std::move(entry));
     }
     return sheet;

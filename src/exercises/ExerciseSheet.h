@@ -17,6 +17,8 @@ struct SheetEntry {
     std::string radicand;       // digit pairs, e.g. "03.96.01,00.00" (cp1252)
     std::string plainRadicand;  // the number with its own decimals, e.g. "39.601" (cp1252)
     base::Lines worksheet;      // the answer, line by line
+    // A school grid: every line before the first empty one keeps its columns.
+    bool grid = false;
 };
 
 struct ExerciseSheet {

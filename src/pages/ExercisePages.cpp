@@ -114,16 +114,27 @@ QString sheetRadicand(const exercises::ExerciseSheet& sheet, const exercises::Sh
 // lines (the proof and the result) are sentences, which may wrap.
 bool isLayoutLine(const std::string& line) { return line.find('|') != std::string::npos; }
 
+// A school grid's rows keep their columns even where no bar stands (the radical's bar, the
+// division's root digits).
+std::size_t gridRows(const exercises::SheetEntry& entry) {
+    if (!entry.grid) return 0;
+    const auto empty = std::find(entry.worksheet.begin(), entry.worksheet.end(), std::string());
+    return static_cast<std::size_t>(empty - entry.worksheet.begin());
+}
+
 int longestLayoutLine(const exercises::ExerciseSheet& sheet) {
     std::size_t longest = 0;
-    for (const exercises::SheetEntry& entry : sheet.entries)
-        for (const std::string& line : entry.worksheet)
-            if (isLayoutLine(line)) longest = std::max(longest, line.size());
+    for (const exercises::SheetEntry& entry : sheet.entries) {
+        const std::size_t rows = gridRows(entry);
+        for (std::size_t i = 0; i < entry.worksheet.size(); ++i)
+            if (i < rows || isLayoutLine(entry.worksheet[i])) longest = std::max(longest, entry.worksheet[i].size());
+    }
     return static_cast<int>(longest);
 }
 
-void addWorksheetLine(Unit& unit, const QPaintDevice& device, const QFont& font, const std::string& line, qreal width) {
-    if (isLayoutLine(line) || line.empty()) {
+void addWorksheetLine(Unit& unit, const QPaintDevice& device, const QFont& font, const std::string& line, qreal width,
+                      bool keepColumns) {
+    if (keepColumns || isLayoutLine(line) || line.empty()) {
         unit.push_back(TextLine(device, font, PageString(line)));
         return;
     }
@@ -144,7 +155,8 @@ int PaintStudentSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet&
     const qreal lineHeight = Points(device, HandwritingLinePoints);
     std::vector<Block> blocks;
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        const int steps = static_cast<int>(StepGroups(entry.worksheet).size());
+        const int steps = entry.grid ? std::max(1, static_cast<int>(gridRows(entry)) / 2 - 1)
+                                     : static_cast<int>(StepGroups(entry.worksheet).size());
         const int lines = HandwritingLinesPerStep * steps + HandwritingLinesBesides;
         Unit unit{exerciseHeading(device, entry.number, sheetRadicand(sheet, entry)), Space(lineHeight * lines)};
         blocks.push_back({{std::move(unit)}, true});
@@ -170,11 +182,13 @@ int PaintAnswerKey(QPagedPaintDevice& device, const exercises::ExerciseSheet& sh
     std::vector<Block> blocks;
     for (const exercises::SheetEntry& entry : sheet.entries) {
         Block block;
+        const std::size_t rows = gridRows(entry);
+        std::size_t row = 0;
         for (const base::Lines& group : StepGroups(entry.worksheet)) {
             Unit unit;
             if (block.units.empty())
                 unit.push_back(exerciseHeading(device, entry.number, PageString(entry.plainRadicand)));
-            for (const std::string& line : group) addWorksheetLine(unit, device, fixed, line, width);
+            for (const std::string& line : group) addWorksheetLine(unit, device, fixed, line, width, row++ < rows);
             block.units.push_back(std::move(unit));
         }
         block.units.back().push_back(Space(Points(device, 14)));

@@ -26,6 +26,9 @@ double RandomPracticeRadicand(unsigned seed) {
 PracticeSession::PracticeSession(double radicand)
     : x_(ExplainRadicand(radicand)), worksheet_(engine::RaizQuadrada(radicand)) {}
 
+PracticeSession::PracticeSession(ExplainedExtraction x, std::string worksheet)
+    : x_(std::move(x)), worksheet_(std::move(worksheet)) {}
+
 std::string PracticeSession::Question() const {
     if (Finished()) return {};
     if (step_ == 0) {

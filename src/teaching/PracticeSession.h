@@ -29,6 +29,11 @@ public:
     // A non-negative radicand, in the number format in force.
     explicit PracticeSession(double radicand);
 
+    // An extraction made elsewhere (the exact digits, the school grids) and its worksheet.
+    PracticeSession(ExplainedExtraction x, std::string worksheet);
+    // What the question asks: 0 the root digit, 1 the product, 2 the remainder.
+    int AskedPart() const { return static_cast<int>(asked_); }
+
     bool Finished() const { return step_ >= StepCount(); }
     // The question waiting for an answer; empty once finished.
     std::string Question() const;

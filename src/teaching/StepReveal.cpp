@@ -121,7 +121,11 @@ Reveal RevealCalculation(double radicand, bool showTrials) {
         reveal.stages.push_back({PracticeNegative(), worksheet});
         return reveal;
     }
-    const ExplainedExtraction x = ExplainRadicand(radicand);
+    return RevealWorksheet(worksheet, ExplainRadicand(radicand), showTrials);
+}
+
+Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& x, bool showTrials) {
+    Reveal reveal;
     reveal.digitSteps = static_cast<int>(x.steps.size()) + 1;
     const base::Lines lines = base::SplitLines(worksheet);
     StageBuilder stages(lines, x);

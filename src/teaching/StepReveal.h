@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "teaching/StepTrials.h"
+
 namespace zelmora::teaching {
 
 struct RevealStage {
@@ -22,5 +24,8 @@ struct Reveal {
 
 // The stages of RaizQuadrada(radicand) in the number format and language in force.
 Reveal RevealCalculation(double radicand, bool showTrials);
+
+// The stages of a worksheet in the program's own layout whose steps x explains.
+Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& x, bool showTrials);
 
 }  // namespace zelmora::teaching

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,8 @@ TEST_F(LayoutCliRunTest, PdfReadsBackTheGrid) {
     const std::vector<std::string> pages = pages::test::PdfPages((dir_ / "box.pdf").string());
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> lines = pages::test::NormalisedLines(pages[0]);
-    for (const char* expected : {"\\/3.96.01 | 199", "-2 61 | 389 \u00D7 9 = 3501", "35 01 |", "-35 01 |",
-                                 "39601 = 199\u00B2 + 0"})
+    for (const char* expected :
+         {"\\/3.96.01 | 199", "-2 61 | 389 \u00D7 9 = 3501", "35 01 |", "-35 01 |", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
@@ -121,6 +122,36 @@ TEST_F(LayoutCliRunTest, TrialsAreListedUnderTheGridPerStep) {
               std::string::npos);
     EXPECT_NE(Cli("--worksheet --lang ES --layout division --trials 2").out.find("\nPaso 2: 25 \u00D7 5"),
               std::string::npos);
+}
+
+// The answer key of a sheet shows the grid of the layout asked; the Zelmora key shows none.
+TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
+    const std::string sheet = "--lang EN --format ,2N.10 --radicands 39601 --sheet s.pdf ";
+    ASSERT_EQ(Cli(sheet + "--layout box --key box.pdf").status, 0);
+    ASSERT_EQ(Cli(sheet + "--key plain.pdf").status, 0);
+    std::vector<std::string> lines;
+    for (const std::string& page : pages::test::PdfPages((dir_ / "box.pdf").string()))
+        for (const std::string& line : pages::test::NormalisedLines(page)) lines.push_back(line);
+    for (const char* expected :
+         {"________", "\\/3.96.01 | 199", "-2 61 | 389 \u00D7 9 = 3501", "39601 = 199\u00B2 + 0"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    for (const std::string& page : pages::test::PdfPages((dir_ / "plain.pdf").string()))
+        EXPECT_EQ(page.find("\\/"), std::string::npos);
+}
+
+// The practice prints the grid again each time an answer makes it grow, the whole grid at the end.
+TEST_F(LayoutCliRunTest, PracticeGrowsTheGrid) {
+    std::ofstream(dir_ / "answers.txt") << "1\n1\n2\n9\n261\n35\n9\n3501\n0\n";
+    const Run run =
+        Cli("--practice --lang EN --format ,2N.10 --encoding cp1252 --line-ends crlf --layout box 39601 "
+            "<answers.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("  ________\r\n\\/3.96.01 |\r\nStep 1 of 3"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\\/3.96.01 | 19\r\n -1       |-----\r\n  2 96    | 29 \xD7 9 = 261\r\n -2 61    |\r\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(fixture("box_39601_at_2.txt")), std::string::npos);
+    EXPECT_NE(run.out.find("Score: 3 of 3 steps right at the first try."), std::string::npos);
 }
 
 }  // namespace

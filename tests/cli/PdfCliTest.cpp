@@ -13,6 +13,7 @@
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
 #include "exercises/GivenRadicands.h"

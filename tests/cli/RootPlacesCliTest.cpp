@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(RootPlacesOption, RefusedWherePlacesAreNotItsToSet) {
-    EXPECT_EQ(ParseCommandLine({"--practice", "--root-places", "3"}).error,
-              "--root-places cannot be combined with --practice");
+    EXPECT_EQ(ParseCommandLine({"--practice", "--root-places", "3"}).error, "");
     EXPECT_EQ(ParseCommandLine({"--exercises", "4", "--sheet", "a.pdf", "--key", "b.pdf", "--root-places", "3"}).error,
               "--root-places cannot be combined with --exercises (the sheets take the places of --format)");
 }
@@ -91,6 +91,22 @@ TEST_F(RootPlacesRun, TrialsUnderEveryStepOfALongRoot) {
     engine::ConfigLines() = {",2N.10"};
     i18n::PTraduzir("EN");
     EXPECT_EQ(out, engine::ExactWorksheet("2", 30, teaching::WorksheetOptionsWithTrials(true)));
+}
+
+// Practice on the typed digits of a radicand no double holds: every answer right, worked out
+// by hand beforehand.
+TEST_F(RootPlacesRun, PracticeChecksTheAnswersOnTheTypedDigits) {
+    std::ofstream(Path("answers.txt"))
+        << "1\n1\n0\n1\n21\n2\n1\n221\n24\n1\n2221\n246\n1\n22221\n2468\n1\n222221\n24580\n1\n2222221\n235802\n1\n"
+           "22222221\n1358024\n0\n0\n135802467\n6\n13333333236\n246913553\n1\n22222222121\n2469133180\n1\n"
+           "222222221221\n24691096802\n";
+    const std::string out =
+        Cli("--practice --encoding cp1252 --line-ends crlf --root-places 0 12345678901234567890123 <answers.txt");
+    EXPECT_EQ(out.rfind("Practice: the square root of 12.345.678.901.234.567.890.123\r\n", 0), 0u) << out;
+    EXPECT_NE(out.find("\r\nScore: 12 of 12 steps right at the first try.\r\n"), std::string::npos) << out;
+    engine::ConfigLines() = {",2N.10"};
+    i18n::PTraduzir("EN");
+    EXPECT_NE(out.find(engine::ExactWorksheet("12345678901234567890123", 0)), std::string::npos);
 }
 
 TEST_F(RootPlacesRun, DocumentSavedAndOpenedGivesTheSameResult) {

@@ -6,6 +6,7 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
+#include "support/Bytes.h"
 #include "support/DocumentTest.h"
 
 namespace zelmora::exercises::test {
@@ -143,11 +144,55 @@ TEST_P(KeyAtRootPlaces, ShowsComputedDigitsOnly) {
         mpz_sqrtrem(isqrt.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t());
         EXPECT_EQ(root.digits, isqrt) << exercises[i].digits;
         // Fewer places than asked only for a root that came out exact.
-        if (root.places < sheet.rootPlaces) EXPECT_EQ(remainder, 0) << exercises[i].digits;
+        if (root.places < sheet.rootPlaces) {
+            EXPECT_EQ(remainder, 0) << exercises[i].digits;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToSeven, KeyAtRootPlaces, ::testing::Range(1, 8));
+
+struct KeyLayoutRow {
+    const char* name;
+    engine::WorksheetLayout layout;
+    const char* digits;
+    const char* fixture;  // the tool's worksheet of the radicand in that layout
+};
+
+class KeyInLayout : public ExerciseSheetTest, public ::testing::WithParamInterface<KeyLayoutRow> {};
+
+// The key shows the grid the class works with, every line as the worksheet writes it.
+TEST_P(KeyInLayout, ShowsTheSchoolGrid) {
+    const KeyLayoutRow& row = GetParam();
+    engine::ConfigLines() = {",2N.10"};
+    ExerciseOptions o;
+    o.layout = row.layout;
+    Exercise exercise;
+    exercise.number = 1;
+    exercise.digits = row.digits;
+    exercise.value = std::stod(row.digits);
+    const ExerciseSheet sheet = BuildExerciseSheet(o, {exercise});
+    ASSERT_EQ(sheet.entries.size(), 1u);
+    EXPECT_TRUE(sheet.entries[0].grid);
+    EXPECT_EQ(base::JoinLines(sheet.entries[0].worksheet),
+              support::BytesOf(std::string(ZELMORA_TEST_DATA) + "/engine/school/" + row.fixture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyInLayout,
+                         ::testing::ValuesIn(std::vector<KeyLayoutRow>{
+                             {"BoxPerfectSquare", engine::WorksheetLayout::Box, "39601", "box_39601_at_2.txt"},
+                             {"BoxTypedDecimals", engine::WorksheetLayout::Box, "5836.369", "box_5836_369_at_2.txt"},
+                             {"Division", engine::WorksheetLayout::Division, "2", "division_2_at_2.txt"},
+                         }),
+                         [](const ::testing::TestParamInfo<KeyLayoutRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ExerciseSheetTest, ZelmoraKeyIsNoGrid) {
+    engine::ConfigLines() = {",2N.10"};
+    const ExerciseSheet sheet = BuildExerciseSheet(someOptions(2), GenerateExercises(someOptions(2)));
+    for (const SheetEntry& entry : sheet.entries) EXPECT_FALSE(entry.grid);
+}
 
 }  // namespace
 }  // namespace zelmora::exercises::test

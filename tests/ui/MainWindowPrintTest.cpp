@@ -208,7 +208,29 @@ TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {
     const std::string sheetText = pdfText(Path("given.pdf"), "-raw");
     EXPECT_NE(sheetText.find("1. 03.96.01,00.00"), std::string::npos) << sheetText;
     EXPECT_NE(sheetText.find("2. 02,25.00"), std::string::npos) << sheetText;
-    EXPECT_NE(pdfText(Path("given-key.pdf"), "-raw").find("02,25.00"), std::string::npos);
+    // The key works 2,25 exactly: the perfect square stops after its typed pairs.
+    std::string key = pdfText(Path("given-key.pdf"), "-raw");
+    std::erase(key, ' ');
+    EXPECT_NE(key.find("02,25|1,5"), std::string::npos) << key;
+}
+
+// The key follows Calculation > Layout: the box grid of the given radicand.
+TEST_F(MainWindowPrint, KeyIsWrittenInTheLayoutChosen) {
+    Find<QAction>("MI_DisposicaoCaixa")->trigger();
+    QString dialogName;
+    OnNextModal([&](QWidget* dialog) {
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Radicandos"))->setPlainText(QStringLiteral("39601"));
+        OnNextModal([&](QWidget* modal) {
+            SaveAs(modal, QtFromCp1252(Path("box")), &dialogName, [](QWidget* box) { PressButton(box, "OK"); });
+        });
+        PressButton(dialog, "Write sheet and key...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    Find<QAction>("MI_DisposicaoZelmora")->trigger();  // the choice is remembered for later windows
+    const std::string key = pdfText(Path("box-key.pdf"));
+    EXPECT_NE(key.find("\\/3.96.01 | 199"), std::string::npos) << key;
+    EXPECT_NE(key.find("39601 = 199\u00B2 + 0"), std::string::npos) << key;
 }
 
 TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {

@@ -150,6 +150,7 @@ exercises::ExerciseOptions ExerciseSheetDialog::Options() const {
     options.seed = Edit_Semente->text().toULongLong();  // empty reads as seed 0
     options.showPairs = CheckBox_MostrarPares->isChecked();
     options.givenRadicands = !Memo_Radicandos->toPlainText().trimmed().isEmpty();
+    options.layout = layout_;
     return exercises::Reduced(options);
 }
 

@@ -33,6 +33,9 @@ public:
     // Texts in the language in force; a new seed each time.
     explicit ExerciseSheetDialog(QWidget* parent = nullptr);
 
+    // The layout of the key's worksheets: the one the window works in.
+    void SetLayout(engine::WorksheetLayout layout) { layout_ = layout; }
+
     // The choices as they stand, reduced to valid ranges.
     exercises::ExerciseOptions Options() const;
 
@@ -63,6 +66,7 @@ private:
     QLineEdit* Edit_Titulo = nullptr;
     QLineEdit* Edit_Semente = nullptr;
     QCheckBox* CheckBox_MostrarPares = nullptr;
+    engine::WorksheetLayout layout_ = engine::WorksheetLayout::Zelmora;
     QPlainTextEdit* Memo_Radicandos = nullptr;
     QPushButton* Button_GravarPDF = nullptr;
     QPushButton* Button_AbrirDocumento = nullptr;

@@ -74,6 +74,7 @@ void PrintCommands::MI_ExportarPDFClick() {
 
 void PrintCommands::MI_FolhaExerciciosClick() {
     ExerciseSheetDialog dialog(window_);
+    dialog.SetLayout(document_.WorksheetLayout());
     if (dialog.exec() == ExerciseSheetDialog::OpenAsDocument)
         openExercises(dialog.Exercises(), dialog.Options().rootPlaces);
 }

@@ -34,6 +34,16 @@ PracticeWindow::PracticeWindow(double radicand, QWidget* parent) : QDialog(paren
     Start(radicand);
 }
 
+PracticeWindow::PracticeWindow(const std::string& radicandText, const teaching::RevealChoices& choices,
+                               QWidget* parent)
+    : QDialog(parent), choices_(choices) {
+    setObjectName(QStringLiteral("PracticeWindow"));
+    setWindowTitle(QtFromCp1252(teaching::CaptionPractice()));
+    createControls();
+    resize(720, 560);
+    StartTyped(radicandText);
+}
+
 void PracticeWindow::createControls() {
     Label_Titulo = Named(new QLabel(this), "Label_Titulo");
     MakeBold(Label_Titulo);
@@ -71,7 +81,7 @@ void PracticeWindow::createControls() {
     connect(Edit_Resposta, &QLineEdit::returnPressed, this, &PracticeWindow::answer);
     connect(Button_Novo, &QPushButton::clicked, this, [this] {
         std::random_device seed;
-        Start(teaching::RandomPracticeRadicand(seed()));
+        StartTyped(engine::PFormatNum(teaching::RandomPracticeRadicand(seed())));
     });
 }
 
@@ -92,9 +102,39 @@ void PracticeWindow::Start(double radicand) {
     Edit_Resposta->setFocus();
 }
 
+void PracticeWindow::StartTyped(const std::string& radicandText) {
+    grid_ = {};
+    if (teaching::PlainChoices(choices_)) {
+        Start(engine::PCFormatNum(radicandText));
+        return;
+    }
+    if (choices_.layout != engine::WorksheetLayout::Zelmora)
+        grid_ = teaching::RevealTyped(radicandText, false, choices_);
+    session_ = std::make_unique<teaching::PracticeSession>(teaching::PracticeTyped(radicandText, choices_));
+    Label_Titulo->setText(
+        QtFromCp1252(teaching::PracticeOf(teaching::PracticeRadicandShown(radicandText, choices_))));
+    Memo_Historico->clear();
+    Label_Retorno->clear();
+    Label_Pontos->clear();
+    SynEdit_Pratica->ShowText(std::string());
+    SynEdit_Pratica->hide();
+    Memo_Historico->show();
+    Edit_Resposta->setEnabled(true);
+    showQuestion();
+    Edit_Resposta->setFocus();
+}
+
+// The grid stands above the answers while the practice goes on.
+void PracticeWindow::showGridSoFar() {
+    if (grid_.stages.empty()) return;
+    SynEdit_Pratica->show();
+    SynEdit_Pratica->ShowText(teaching::PracticeGridSoFar(*session_, grid_));
+}
+
 void PracticeWindow::showQuestion() {
     Label_Pergunta->setText(QtFromCp1252(session_->Question()));
     Edit_Resposta->clear();
+    showGridSoFar();
 }
 
 void PracticeWindow::answer() {

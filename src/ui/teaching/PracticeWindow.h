@@ -8,7 +8,9 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
+#include "teaching/ChosenPractice.h"
 #include "teaching/PracticeSession.h"
 
 class QLabel;
@@ -26,6 +28,11 @@ class PracticeWindow : public QDialog {
 public:
     PracticeWindow(double radicand, QWidget* parent = nullptr);
 
+    // Under exact digits or a school layout: the radicand as the field holds it; the grid grows
+    // above the answers as they come.
+    PracticeWindow(const std::string& radicandText, const teaching::RevealChoices& choices, QWidget* parent = nullptr);
+    void StartTyped(const std::string& radicandText);
+
     void Start(double radicand);
     const teaching::PracticeSession& Session() const { return *session_; }
 
@@ -38,7 +45,11 @@ private:
     void showQuestion();
     void showEnd();
 
+    void showGridSoFar();
+
     std::unique_ptr<teaching::PracticeSession> session_;
+    teaching::RevealChoices choices_;
+    teaching::Reveal grid_;
     QLabel* Label_Titulo = nullptr;
     QLabel* Label_Pergunta = nullptr;
     QLineEdit* Edit_Resposta = nullptr;

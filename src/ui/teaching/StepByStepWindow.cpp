@@ -50,7 +50,10 @@ QAccessibleInterface* accessibleStepWindow(const QString& className, QObject* ob
 }  // namespace
 
 StepByStepWindow::StepByStepWindow(double radicand, bool showTrials, int zoom, QWidget* parent)
-    : QWidget(parent, Qt::Window), reveal_(teaching::RevealCalculation(radicand, showTrials)), ownZoom_(zoom) {
+    : StepByStepWindow(teaching::RevealCalculation(radicand, showTrials), zoom, parent) {}
+
+StepByStepWindow::StepByStepWindow(teaching::Reveal reveal, int zoom, QWidget* parent)
+    : QWidget(parent, Qt::Window), reveal_(std::move(reveal)), ownZoom_(zoom) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleStepWindow), true);
     (void)accessibleAsWindow;
     setObjectName(QStringLiteral("StepByStepWindow"));

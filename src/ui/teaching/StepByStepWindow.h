@@ -22,6 +22,8 @@ class StepByStepWindow : public QWidget {
 
 public:
     StepByStepWindow(double radicand, bool showTrials, int zoom, QWidget* parent = nullptr);
+    // Stages made elsewhere: the exact digits, the school grids.
+    StepByStepWindow(teaching::Reveal reveal, int zoom, QWidget* parent = nullptr);
 
     int StageCount() const { return static_cast<int>(reveal_.stages.size()); }
     int Stage() const { return stage_; }

@@ -10,6 +10,7 @@
 
 #include "document/CalculationDocument.h"
 #include "engine/ConfigLines.h"
+#include "teaching/ChosenReveal.h"
 #include "teaching/TeachingTexts.h"
 #include "teaching/TrialNotes.h"
 #include "ui/common/ErrorBox.h"
@@ -86,8 +87,10 @@ double TeachingCommands::radicandInField() const { return engine::PCFormatNum(Cp
 
 StepByStepWindow* TeachingCommands::openStepByStep() {
     if (stepByStepWindow_) stepByStepWindow_->close();
-    stepByStepWindow_ =
-        new StepByStepWindow(radicandInField(), MI_MostrarTentativas->isChecked(), editor_->ZoomLevel(), window_);
+    const teaching::RevealChoices choices{document_.ExactDigits(), document_.WorksheetLayout()};
+    stepByStepWindow_ = new StepByStepWindow(
+        teaching::RevealTyped(Cp1252FromQt(radicandField_->text()), MI_MostrarTentativas->isChecked(), choices),
+        editor_->ZoomLevel(), window_);
     stepByStepWindow_->show();
     return stepByStepWindow_;
 }
@@ -109,6 +112,14 @@ void TeachingCommands::MI_PraticaClick() {
             return;
         }
         if (radicand == 0) radicand = teaching::RandomPracticeRadicand(std::random_device{}());
+        const teaching::RevealChoices choices{document_.ExactDigits(), document_.WorksheetLayout()};
+        if (!teaching::PlainChoices(choices)) {
+            const bool picked = radicandInField() == 0;
+            PracticeWindow practice(picked ? engine::PFormatNum(radicand) : Cp1252FromQt(radicandField_->text()),
+                                    choices, window_);
+            practice.exec();
+            return;
+        }
         PracticeWindow practice(radicand, window_);
         practice.exec();
     });

@@ -1,0 +1,65 @@
+#include "teaching/ChosenPractice.h"
+
+#include <algorithm>
+
+#include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
+#include "engine/RaizQuadrada.h"
+#include "engine/SchoolExtraction.h"
+
+namespace zelmora::teaching {
+namespace {
+
+engine::WorksheetOptions inLayout(engine::WorksheetLayout layout) {
+    engine::WorksheetOptions options;
+    options.layout = layout;
+    return options;
+}
+
+// The reveal's stage that matches a question: the first digit is asked over the pairs alone,
+// its square once the digit stands in the root, the remainder under the square; a later
+// digit and its product over the number brought down, the remainder under the product.
+std::size_t stageOf(const PracticeSession& session) {
+    const std::size_t step = static_cast<std::size_t>(session.CurrentStep() - 1);
+    const int asked = session.AskedPart();
+    if (step == 0) return static_cast<std::size_t>(asked);
+    const std::size_t bringDown = 3 + 4 * (step - 1);
+    return asked == 2 ? bringDown + 3 : bringDown;
+}
+
+}  // namespace
+
+bool PlainChoices(const RevealChoices& choices) {
+    return !choices.rootPlaces && choices.layout == engine::WorksheetLayout::Zelmora;
+}
+
+PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices& choices) {
+    const double value = std::max(0.0, engine::PCFormatNum(std::string(radicandText)));
+    if (PlainChoices(choices)) return PracticeSession(value);
+    if (!choices.rootPlaces) {
+        const engine::SchoolRadicand school = engine::SchoolRadicandInForce(value);
+        return PracticeSession(ExplainExact(school.extraction, {}, school.extraction.rootText),
+                               engine::RaizQuadrada(value, inLayout(choices.layout)));
+    }
+    engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
+    if (c.radicand.negative) c = engine::CalculateExact("0", *choices.rootPlaces);
+    const std::string root = engine::ExactRootText(c, engine::FormatInForce());
+    return PracticeSession(ExplainExact(c.extraction, c.pairText, root),
+                           engine::ExactWorksheet(c, inLayout(choices.layout)));
+}
+
+std::string PracticeRadicandShown(std::string_view radicandText, const RevealChoices& choices) {
+    const engine::NumberFormat format = engine::FormatInForce();
+    if (!choices.rootPlaces) return engine::PFormatNum(std::max(0.0, engine::PCFormatNum(std::string(radicandText))));
+    engine::ExactNumber number = engine::ReadExactNumber(radicandText, format);
+    if (number.negative) number = engine::ReadExactNumber("0", format);
+    return engine::WriteExactNumber(number, format);
+}
+
+std::string PracticeGridSoFar(const PracticeSession& session, const Reveal& grid) {
+    if (grid.stages.empty()) return {};
+    if (session.Finished()) return grid.stages.back().worksheet;
+    return grid.stages[std::min(stageOf(session), grid.stages.size() - 1)].worksheet;
+}
+
+}  // namespace zelmora::teaching

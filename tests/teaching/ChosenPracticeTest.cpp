@@ -1,0 +1,92 @@
+#include "teaching/ChosenPractice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ExactWorksheet.h"
+#include "support/EngineFixture.h"
+
+namespace zelmora::teaching {
+namespace {
+
+using engine::WorksheetLayout;
+
+class ChosenPracticeTest : public engine::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UseFormat(",2N.10");
+    }
+};
+
+// The long-hand answers worked in 128-bit integers, apart from the engine: for every pair of
+// the digit text the root digit, the product and the remainder.
+std::vector<std::string> longHandAnswers(const std::string& pairs) {
+    std::vector<std::string> answers;
+    unsigned __int128 root = 0, remainder = 0;
+    const auto text = [](unsigned __int128 n) {
+        std::string digits;
+        do digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+        while ((n /= 10) != 0);
+        return digits;
+    };
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        remainder = remainder * 100 + static_cast<unsigned>((pairs[i] - '0') * 10 + (pairs[i + 1] - '0'));
+        int digit = 9;
+        while ((20 * root + digit) * digit > remainder) --digit;
+        const unsigned __int128 product = (20 * root + digit) * digit;
+        remainder -= product;
+        root = root * 10 + digit;
+        answers.insert(answers.end(), {std::to_string(digit), text(product), text(remainder)});
+    }
+    return answers;
+}
+
+// Digits no double holds: every answer is checked on digit text, and every step counts.
+TEST_F(ChosenPracticeTest, ExactDigitsCheckTheTypedRadicandsAnswers) {
+    const RevealChoices choices{0, WorksheetLayout::Zelmora};
+    PracticeSession session = PracticeTyped("12345678901234567890123", choices);
+    EXPECT_EQ(session.StepCount(), 12);
+    for (const std::string& answer : longHandAnswers("012345678901234567890123"))
+        EXPECT_EQ(session.Answer(answer).verdict, Verdict::Right) << answer;
+    EXPECT_TRUE(session.Finished());
+    EXPECT_EQ(session.Score(), 12);
+    EXPECT_EQ(session.Worksheet(), engine::ExactWorksheet("12345678901234567890123", 0));
+    EXPECT_EQ(PracticeRadicandShown("12345678901234567890123", choices), "12.345.678.901.234.567.890.123");
+
+    PracticeSession places = PracticeTyped("2", {12, WorksheetLayout::Zelmora});
+    EXPECT_EQ(places.StepCount(), 13);
+    EXPECT_EQ(places.Answer("1").verdict, Verdict::Right);
+    EXPECT_EQ(places.Answer("2").verdict, Verdict::Wrong);
+}
+
+TEST_F(ChosenPracticeTest, WithoutOptionsItIsThePlainPractice) {
+    EXPECT_TRUE(PlainChoices({}));
+    const PracticeSession typed = PracticeTyped("39.601", {});
+    const PracticeSession plain(39601);
+    EXPECT_EQ(typed.Worksheet(), plain.Worksheet());
+    EXPECT_EQ(typed.Question(), plain.Question());
+    EXPECT_EQ(PracticeGridSoFar(typed, Reveal{}), "");
+}
+
+// The grid follows the answers: the stage of the reveal that each question stands at.
+TEST_F(ChosenPracticeTest, GridGrowsAsTheLearnerAnswers) {
+    for (const WorksheetLayout layout : {WorksheetLayout::Box, WorksheetLayout::Division}) {
+        const RevealChoices choices{std::nullopt, layout};
+        const Reveal grid = RevealTyped("39601", false, choices);
+        PracticeSession session = PracticeTyped("39601", choices);
+        const std::vector<std::string> answers = longHandAnswers("039601");
+        const std::vector<std::size_t> stages{0, 1, 2, 3, 3, 6, 7, 7, 10};
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            EXPECT_EQ(PracticeGridSoFar(session, grid), grid.stages[stages[i]].worksheet) << i;
+            EXPECT_EQ(session.Answer(answers[i]).verdict, Verdict::Right) << answers[i];
+        }
+        EXPECT_EQ(PracticeGridSoFar(session, grid), grid.stages.back().worksheet);
+        EXPECT_EQ(session.Worksheet(), grid.stages.back().worksheet);
+    }
+}
+
+}  // namespace
+}  // namespace zelmora::teaching
