@@ -1,6 +1,6 @@
 #include "exercises/GivenRadicands.h"
 
-#include <charconv>
+#include "base/FloatText.h"
 
 namespace zelmora::exercises {
 namespace {
@@ -51,7 +51,7 @@ Exercise exerciseOf(std::string digits, int number) {
     Exercise exercise;
     exercise.number = number;
     exercise.digits = std::move(digits);
-    std::from_chars(exercise.digits.data(), exercise.digits.data() + exercise.digits.size(), exercise.value);
+    exercise.value = base::ReadDecimal(exercise.digits).value;
     const auto point = exercise.digits.find('.');
     const int places = point == std::string::npos ? 0 : static_cast<int>(exercise.digits.size() - point - 1);
     std::string scaled = exercise.digits;

@@ -10,11 +10,14 @@
 
 #include "base/Cp1252.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactWorksheet.h"
 #include "engine/NumberFormat.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheet.h"
 #include "i18n/Catalogue.h"
+#include "i18n/ExactDigitsTexts.h"
+#include "i18n/LayoutTexts.h"
 #include "i18n/PrintTexts.h"
 #include "settings/SettingsDialogRules.h"
 #include "settings/SettingsDialogTexts.h"
@@ -37,20 +40,24 @@ WebOptions inForce(const val& options) {
     return read;
 }
 
-std::string worksheetText(double radicand, const WebOptions& options) {
-    return engine::RaizQuadrada(radicand, WorksheetOptionsOf(options));
+// With exact digits every typed digit counts, so the text goes to the engine as typed.
+std::string worksheetText(const std::string& typed, const WebOptions& options) {
+    const std::string text = TypedText(typed);
+    if (options.exactRootPlaces)
+        return engine::ExactWorksheet(text, *options.exactRootPlaces, WorksheetOptionsOf(options));
+    return engine::RaizQuadrada(engine::PCFormatNum(text), WorksheetOptionsOf(options));
 }
 
 // The worksheet of a radicand typed in the number format, as the page shows it.
 val worksheet(const std::string& typed, const val& options) {
     const WebOptions read = inForce(options);
-    return ShownText(worksheetText(engine::PCFormatNum(TypedText(typed)), read));
+    return ShownText(worksheetText(typed, read));
 }
 
 // The worksheet's own bytes, for checks against the desktop program's.
 val worksheetBytes(const std::string& typed, const val& options) {
     const WebOptions read = inForce(options);
-    return BytesOut(worksheetText(engine::PCFormatNum(TypedText(typed)), read));
+    return BytesOut(worksheetText(typed, read));
 }
 
 val reveal(const std::string& typed, const val& options) {
@@ -239,6 +246,18 @@ val pageTexts(const std::string& languageCode) {
     put(texts, "Label6_Agrupamento", s.Label6_Agrupamento);
     put(texts, "Label6_Zero", s.Label6_Zero);
     put(texts, "GroupBox6_Exemplo", s.GroupBox6_Exemplo);
+    const i18n::ExactDigitsTexts e = i18n::ExactDigitsTextsOf(language);
+    put(texts, "MI_DigitosExatos", e.MI_DigitosExatos);
+    put(texts, "RootPlacesTitle", e.RootPlacesTitle);
+    put(texts, "RootPlacesLabel", e.RootPlacesLabel);
+    put(texts, "ProgressLabel", e.ProgressLabel);
+    put(texts, "CaptionLayoutMenu", i18n::CaptionLayoutMenu());
+    put(texts, "CaptionLayoutZelmora", i18n::CaptionLayoutZelmora());
+    put(texts, "CaptionLayoutBox", i18n::CaptionLayoutBox());
+    put(texts, "CaptionLayoutDivision", i18n::CaptionLayoutDivision());
+    put(texts, "LayoutZelmoraUse", i18n::LayoutZelmoraUse());
+    put(texts, "LayoutBoxUse", i18n::LayoutBoxUse());
+    put(texts, "LayoutDivisionUse", i18n::LayoutDivisionUse());
     for (const auto& [name, wording] : WebTextsOf(language)) put(texts, name.c_str(), wording);
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "web/bindings/WebCalculations.h"
 
 #include <cstdio>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -45,6 +46,20 @@ emscripten::val rangeOf(const std::optional<document::TextRange>& range) {
     return shown;
 }
 
+// A long exact worksheet reports how far it is to the page's zelmoraProgress(percent), where
+// the worker defines one, whenever the whole percent changes. Cancel ends the worker itself,
+// so the work always carries on here.
+std::function<bool(int, int)> progressToPage() {
+    return [last = -1](int done, int total) mutable {
+        const int percent = total > 0 ? static_cast<int>(100LL * done / total) : 0;
+        if (percent == last) return true;
+        last = percent;
+        const emscripten::val report = emscripten::val::global("zelmoraProgress");
+        if (report.typeOf().as<std::string>() == "function") report(percent);
+        return true;
+    };
+}
+
 }  // namespace
 
 WebCalculations::WebCalculations() {
@@ -61,6 +76,8 @@ void WebCalculations::SetOptions(const emscripten::val& options) {
     options_ = ReadWebOptions(options);
     putInForce();
     doc_.SetWorksheetOptions(WorksheetOptionsOf(options_));
+    doc_.SetWorksheetLayout(options_.layout);
+    doc_.SetExactDigits(options_.exactRootPlaces);
 }
 
 emscripten::val WebCalculations::State() const {
@@ -81,6 +98,7 @@ emscripten::val WebCalculations::State() const {
 void WebCalculations::Calculate(const std::string& typed) {
     putInForce();
     doc_.SetInputText(TypedText(typed));
+    doc_.SetWorksheetProgress(progressToPage());
     doc_.Calculate();
 }
 

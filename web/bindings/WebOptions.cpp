@@ -1,7 +1,11 @@
 #include "web/bindings/WebOptions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Cp1252.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactCalculation.h"
 #include "i18n/Catalogue.h"
 #include "teaching/TrialNotes.h"
 
@@ -18,6 +22,21 @@ bool flagField(const emscripten::val& options, const char* name, bool fallback) 
     return field.isUndefined() || field.isNull() ? fallback : field.as<bool>();
 }
 
+// The page's "exactDigits" flag and "rootPlaces" number; places that are no number read as 0.
+std::optional<int> exactRootPlacesField(const emscripten::val& options) {
+    if (!flagField(options, "exactDigits", false)) return std::nullopt;
+    const emscripten::val field = options["rootPlaces"];
+    const double places = field.isNumber() ? field.as<double>() : 0;
+    if (std::isnan(places)) return 0;
+    return static_cast<int>(std::clamp(places, 0.0, static_cast<double>(engine::MaxRootPlaces)));
+}
+
+engine::WorksheetLayout layoutField(const emscripten::val& options) {
+    const emscripten::val field = options["layout"];
+    if (!field.isString()) return engine::WorksheetLayout::Zelmora;
+    return engine::LayoutNamed(field.as<std::string>()).value_or(engine::WorksheetLayout::Zelmora);
+}
+
 }  // namespace
 
 WebOptions ReadWebOptions(const emscripten::val& options) {
@@ -27,6 +46,8 @@ WebOptions ReadWebOptions(const emscripten::val& options) {
     read.language = textField(options, "language", read.language);
     if (!i18n::IsLanguageCode(read.language)) read.language = "EN";
     read.trials = flagField(options, "trials", read.trials);
+    read.exactRootPlaces = exactRootPlacesField(options);
+    read.layout = layoutField(options);
     return read;
 }
 
@@ -36,7 +57,9 @@ void PutInForce(const WebOptions& options) {
 }
 
 engine::WorksheetOptions WorksheetOptionsOf(const WebOptions& options) {
-    return teaching::WorksheetOptionsWithTrials(options.trials);
+    engine::WorksheetOptions worksheet = teaching::WorksheetOptionsWithTrials(options.trials);
+    worksheet.layout = options.layout;
+    return worksheet;
 }
 
 }  // namespace zelmora::web

@@ -3,10 +3,12 @@
 // before the call works, so that a new choice is one more field here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <emscripten/val.h>
 
+#include "engine/WorksheetLayout.h"
 #include "engine/WorksheetOptions.h"
 
 namespace zelmora::web {
@@ -15,9 +17,13 @@ struct WebOptions {
     std::string format = ",2N.10";  // the six-character number format code (cp1252)
     std::string language = "EN";    // "EN", "ES" or "PT"
     bool trials = false;            // Show the trials
+    // Exact digits: the root places (0..MaxRootPlaces) while on, nothing while off.
+    std::optional<int> exactRootPlaces;
+    engine::WorksheetLayout layout = engine::WorksheetLayout::Zelmora;
 };
 
-// Fields the object lacks keep their defaults; a language code that is none reads as English.
+// Fields the object lacks keep their defaults; a language code that is none reads as English,
+// a layout name that is none as Zelmora, root places outside 0..1000 as the nearest of them.
 WebOptions ReadWebOptions(const emscripten::val& options);
 
 // Number format and language in force, as CONFIG.INI and LC.INI put them into force.

@@ -37,6 +37,12 @@ std::vector<std::pair<std::string, std::string>> WebTextsOf(i18n::Language langu
                             "Calcular uma raiz quadrada e ler a folha de cálculo")},
         {"helpNumberFormat",
          t("Number format settings", "Configuración del formato de números", "Configurações do formato numérico")},
+        {"helpExactDigits",
+         t("Exact digits: long radicands and many root places", "Cifras exactas: radicandos largos y muchos decimales",
+           "Algarismos exatos: radicandos longos e muitas casas")},
+        {"helpLayouts",
+         t("Worksheet layouts: Zelmora, Box and Division", "Disposiciones de la hoja: Zelmora, Caja y División",
+           "Disposições da folha: Zelmora, Chave e Divisão")},
     };
 }
 

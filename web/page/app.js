@@ -9,6 +9,9 @@ const settings = {
   language: pickLanguage(),
   format: localStorage.getItem('format') ?? ',2N.10',
   trials: localStorage.getItem('trials') === '1',
+  exactDigits: localStorage.getItem('exactDigits') === '1',
+  rootPlaces: Number(localStorage.getItem('rootPlaces') ?? 10),
+  layout: localStorage.getItem('layout') ?? 'zelmora',
 };
 let texts = {};
 let keptDocument = null; // the document's bytes before a call that may be cancelled
@@ -16,7 +19,16 @@ let startedAt = 0;
 
 const engine = new EngineClient((busy) => {
   $('working').hidden = !busy;
+  if (!busy) {
+    $('progress').removeAttribute('value');
+    $('percent').textContent = '';
+    $('progress-label').textContent = texts.working ?? '';
+  }
   startedAt = busy ? (startedAt || performance.now()) : 0;
+}, (percent) => {
+  $('progress').value = percent;
+  $('progress-label').textContent = texts.ProgressLabel;
+  $('percent').textContent = `${percent} %`;
 });
 setInterval(() => {
   if (startedAt) $('elapsed').textContent = `${((performance.now() - startedAt) / 1000).toFixed(0)} s`;
@@ -32,7 +44,10 @@ function pickLanguage() {
   return 'EN';
 }
 
-const options = () => ({ language: settings.language, format: settings.format, trials: settings.trials });
+const options = () => ({
+  language: settings.language, format: settings.format, trials: settings.trials,
+  exactDigits: settings.exactDigits, rootPlaces: settings.rootPlaces, layout: settings.layout,
+});
 
 function showMessage(text) {
   $('message').textContent = text;
@@ -70,6 +85,7 @@ async function applyLanguage() {
   $('tab-help').textContent = texts.help;
   fillRootPlaces();
   fillHelpTopics();
+  showLayoutUse();
   await engine.call('setOptions', options());
   showState(await engine.call('state'));
   await showFormat(settings.format);
@@ -130,6 +146,35 @@ $('trials').addEventListener('change', async () => {
   localStorage.setItem('trials', settings.trials ? '1' : '0');
   await engine.call('setOptions', options());
 });
+// Exact digits and the layout, as the window's Calculation menu: calculations from now on.
+const layoutUses = { zelmora: 'LayoutZelmoraUse', box: 'LayoutBoxUse', division: 'LayoutDivisionUse' };
+function showLayoutUse() {
+  for (const option of $('layout').options) option.title = texts[layoutUses[option.value]] ?? '';
+  $('layout').title = texts[layoutUses[$('layout').value]] ?? '';
+  $('root-places').title = texts.RootPlacesLabel ?? '';
+}
+
+// Places outside 0..1000 become the nearest of them, as the engine would take them.
+function chosenRootPlaces() {
+  const typed = Math.trunc(Number($('root-places').value));
+  const places = Number.isFinite(typed) ? Math.min(1000, Math.max(0, typed)) : 0;
+  $('root-places').value = String(places);
+  return places;
+}
+
+async function chooseWorksheetOptions() {
+  settings.exactDigits = $('exact-digits').checked;
+  settings.rootPlaces = chosenRootPlaces();
+  settings.layout = $('layout').value;
+  $('root-places').disabled = !settings.exactDigits;
+  localStorage.setItem('exactDigits', settings.exactDigits ? '1' : '0');
+  localStorage.setItem('rootPlaces', String(settings.rootPlaces));
+  localStorage.setItem('layout', settings.layout);
+  showLayoutUse();
+  await engine.call('setOptions', options());
+}
+for (const id of ['exact-digits', 'root-places', 'layout']) $(id).addEventListener('change', chooseWorksheetOptions);
+
 $('cancel').addEventListener('click', () => engine.cancel());
 $('language').addEventListener('change', async () => {
   settings.language = $('language').value;
@@ -350,7 +395,7 @@ document.head.appendChild(Object.assign(document.createElement('link'), { rel: '
 
 // --- Help: the topics about the method ---
 function fillHelpTopics() {
-  const topics = ['LongHand', 'Worksheet', 'NumberFormat'];
+  const topics = ['LongHand', 'Worksheet', 'NumberFormat', 'ExactDigits', 'Layouts'];
   $('help-topics').replaceChildren(...topics.map((topic) => {
     const item = document.createElement('li');
     item.appendChild(Object.assign(document.createElement('a'), { href: `help/${topic}${settings.language}.Html`, textContent: texts[`help${topic}`] }));
@@ -374,6 +419,11 @@ if ('serviceWorker' in navigator) {
 }
 
 $('trials').checked = settings.trials;
+$('exact-digits').checked = settings.exactDigits;
+$('root-places').value = String(settings.rootPlaces);
+$('root-places').disabled = !settings.exactDigits;
+$('layout').value = ['zelmora', 'box', 'division'].includes(settings.layout) ? settings.layout : 'zelmora';
+settings.layout = $('layout').value;
 await applyLanguage();
 $('radicand').focus();
 document.body.dataset.ready = 'true';

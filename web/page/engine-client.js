@@ -1,8 +1,9 @@
 // The page's side of the engine worker: calls as promises, a busy signal while one runs, and
 // cancel, which ends the worker and starts a fresh one with the document as last kept.
 export class EngineClient {
-  constructor(onBusy) {
+  constructor(onBusy, onProgress = () => {}) {
     this.onBusy = onBusy;
+    this.onProgress = onProgress;
     this.pending = new Map();
     this.nextId = 1;
     this.start();
@@ -11,7 +12,11 @@ export class EngineClient {
   start() {
     this.worker = new Worker('engine-worker.js');
     this.worker.onmessage = (event) => {
-      const { id, result, error } = event.data;
+      const { id, result, error, progress } = event.data;
+      if (progress !== undefined) {
+        this.onProgress(progress);
+        return;
+      }
       const waiting = this.pending.get(id);
       if (!waiting) return;
       this.pending.delete(id);

@@ -34,6 +34,9 @@ const calls = {
   exerciseSheet: (choices, options) => zelmora.exerciseSheet(choices, options),
 };
 
+// A long exact worksheet says how far it is; the page shows the percentage.
+self.zelmoraProgress = (percent) => self.postMessage({ progress: percent });
+
 const ready = createZelmora().then((module) => {
   zelmora = module;
   calculations = new zelmora.Calculations();

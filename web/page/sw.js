@@ -1,11 +1,11 @@
 // Keeps the site working offline after the first visit: every file of the site is kept at
 // installation and served from the cache, the network asked only for what is not kept.
-const Cache = 'zelmora-site-1';
+const Cache = 'zelmora-site-2';
 const Files = [
   './', 'index.html', 'page.css', 'paper-A4.css', 'paper-Letter.css', 'app.js', 'engine-client.js',
   'engine-worker.js', 'zelmora.js', 'zelmora.wasm', 'manifest.webmanifest', 'help.css',
   'icons/zelmora-sqrt-32.png', 'icons/zelmora-sqrt-128.png', 'icons/zelmora-sqrt-256.png',
-  ...['LongHand', 'Worksheet', 'NumberFormat'].flatMap((topic) => ['EN', 'ES', 'PT'].map((l) => `help/${topic}${l}.Html`)),
+  ...['LongHand', 'Worksheet', 'NumberFormat', 'ExactDigits', 'Layouts'].flatMap((topic) => ['EN', 'ES', 'PT'].map((l) => `help/${topic}${l}.Html`)),
   'help/img/DigitPairs.png', 'help/img/TrialDigits.png', 'help/img/GroupingPatterns.png',
 ];
 

@@ -6,7 +6,7 @@
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-export const MethodTopics = ['LongHand', 'Worksheet', 'NumberFormat'];
+export const MethodTopics = ['LongHand', 'Worksheet', 'NumberFormat', 'ExactDigits', 'Layouts'];
 const Languages = ['EN', 'ES', 'PT'];
 const Pictures = ['DigitPairs.png', 'TrialDigits.png', 'GroupingPatterns.png'];
 

@@ -185,3 +185,49 @@ test('the page asks for nothing outside its own origin', async () => {
   assert.equal((await page.cookies()).length, 0);
   await page.close();
 });
+
+// The worksheet options as a user sets them: the chooser's value and a change event.
+async function choose(page, selector, value) {
+  await page.$eval(selector, (element, chosen) => {
+    if (element.type === 'checkbox') element.checked = chosen;
+    else element.value = chosen;
+    element.dispatchEvent(new Event('change'));
+  }, value);
+}
+
+test('the Box layout chosen shows the box grid, its countries as the title', async () => {
+  const { page } = await openSite();
+  await page.select('#layout', 'box');
+  assert.match(await page.$eval('#layout', (element) => element.title), /Spain, Latin America, Portugal, Brazil/);
+  await calculate(page, '39601');
+  const grid = zelmora.worksheet('39601', { language: 'EN', format: ',2N.10', layout: 'box' }).trimEnd();
+  assert.ok((await textOf(page, '#result')).includes(grid), 'the box grid in the result');
+  assert.notEqual(grid, zelmora.worksheet('39601', { language: 'EN', format: ',2N.10' }).trimEnd());
+  await page.close();
+});
+
+test('exact digits at 50 root places give the root of 2 to 50 places', async () => {
+  const { page } = await openSite();
+  await choose(page, '#exact-digits', true);
+  await choose(page, '#root-places', '50');
+  await calculate(page, '2');
+  const result = await textOf(page, '#result');
+  assert.match(result, /1,41421356237309504880168872420969807856967187537694/);
+  const worksheet = zelmora.worksheet('2', { language: 'EN', format: ',2N.10', exactDigits: true, rootPlaces: 50 });
+  assert.ok(result.includes(worksheet.trimEnd()), 'the exact worksheet in the result');
+  await page.close();
+});
+
+test('the options and their help topics are in the language chosen', async () => {
+  const { page } = await openSite('pt-BR');
+  const texts = zelmora.pageTexts('PT');
+  assert.equal((await textOf(page, '#layout option[value="box"]')).trim(), texts.CaptionLayoutBox);
+  const exactLabel = await page.$eval('#exact-digits', (box) => box.parentElement.textContent);
+  assert.equal(exactLabel.trim(), texts.MI_DigitosExatos);
+  for (const topic of ['ExactDigitsPT.Html', 'LayoutsPT.Html']) {
+    assert.ok(await page.$(`#help-topics a[href="help/${topic}"]`), topic);
+    const response = await page.evaluate((href) => fetch(href).then((r) => r.status), `help/${topic}`);
+    assert.equal(response, 200, topic);
+  }
+  await page.close();
+});

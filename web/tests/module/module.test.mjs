@@ -1,6 +1,10 @@
 // The WebAssembly module against the desktop engine's golden files, byte for byte.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 
 import { cp1252Text, golden, goldenWorksheets, loadModule } from './loadModule.mjs';
 
@@ -91,4 +95,87 @@ test('options the module does not know read as the defaults', () => {
   const plain = zelmora.worksheet('39601', {});
   assert.equal(zelmora.worksheet('39601', { language: 'XX', format: 12, trials: null }), plain);
   assert.equal(zelmora.worksheet('39601', undefined), plain);
+});
+
+// --- Exact digits and the school layouts, against the desktop tool's own bytes ---
+const desktopTool = process.env.ZELMORA_CLI;
+const withoutTool = { skip: desktopTool ? false : 'ZELMORA_CLI names no desktop tool' };
+
+function desktopWorksheet(typed, language, extra) {
+  return new Uint8Array(execFileSync(desktopTool, ['--worksheet', '--encoding', 'cp1252', '--line-ends', 'crlf',
+    '--lang', language, '--format', ',2N.10', ...extra, '--', typed]));
+}
+
+// The tool prints the worksheet as the engine writes it, its last line ended.
+function ended(bytes) {
+  const crlf = bytes.length >= 2 && bytes[bytes.length - 2] === 13 && bytes[bytes.length - 1] === 10;
+  return crlf ? bytes : new Uint8Array([...bytes, 13, 10]);
+}
+
+const worksheetCases = [
+  { name: 'box grid of 39601', typed: '39601', language: 'ES', options: { layout: 'box' }, tool: ['--layout', 'box'] },
+  { name: 'division grid of 2 with trials', typed: '2', language: 'EN', options: { layout: 'division', trials: true },
+    tool: ['--layout', 'division', '--trials'] },
+  { name: 'box grid of 1234567,891', typed: '1234567,891', language: 'PT', options: { layout: 'box' }, tool: ['--layout', 'box'] },
+  { name: 'root of 2 to 50 places', typed: '2', language: 'EN', options: { exactDigits: true, rootPlaces: 50 },
+    tool: ['--root-places', '50'] },
+  { name: '23 digits at 0 places', typed: '12345678901234567890123', language: 'ES',
+    options: { exactDigits: true, rootPlaces: 0 }, tool: ['--root-places', '0'] },
+  { name: 'exact digits in the division grid', typed: '0,000123456789', language: 'PT',
+    options: { exactDigits: true, rootPlaces: 12, layout: 'division' }, tool: ['--root-places', '12', '--layout', 'division'] },
+];
+
+for (const row of worksheetCases) {
+  test(`worksheet: ${row.name}, as the desktop tool writes it`, withoutTool, () => {
+    const shown = zelmora.worksheetBytes(row.typed, { language: row.language, format: ',2N.10', ...row.options });
+    assertSameBytes(ended(shown), desktopWorksheet(row.typed, row.language, row.tool), row.name);
+  });
+}
+
+test('root places beyond 0..1000 are brought to the nearest, layouts that are none read as Zelmora', () => {
+  const at = (places) => zelmora.worksheet('2', { exactDigits: true, rootPlaces: places });
+  assert.equal(at(-5), at(0));
+  assert.equal(at(5000), at(1000));
+  assert.notEqual(at(1000), at(0));
+  assert.equal(zelmora.worksheet('39601', { layout: 'spiral' }), zelmora.worksheet('39601', {}));
+  assert.notEqual(zelmora.worksheet('39601', { layout: 'box' }), zelmora.worksheet('39601', {}));
+});
+
+test('a document with exact digits keeps the long radicands as the desktop tool saves them', withoutTool, () => {
+  const typed = ['2', '12345678901234567890123', '98765432109876543210,0123456789'];
+  const calculations = new zelmora.Calculations();
+  calculations.setOptions({ language: 'EN', format: ',2N.10', exactDigits: true, rootPlaces: 50, layout: 'box' });
+  typed.forEach((radicand, k) => {
+    if (k > 0) calculations.addNew();
+    calculations.calculate(radicand);
+  });
+  const saved = calculations.save('exact.zlr_sqr');
+  const target = path.join(mkdtempSync(path.join(tmpdir(), 'zelmora-web-')), 'exact.zlr_sqr');
+  execFileSync(desktopTool, ['--lang', 'EN', '--format', ',2N.10', '--root-places', '50', '--layout', 'box',
+    ...typed, '--save', target]);
+  assertSameBytes(saved, new Uint8Array(readFileSync(target)), 'document');
+  assert.match(cp1252Text(saved), /12345678901234567890123/);
+
+  const reopened = new zelmora.Calculations();
+  reopened.setOptions({ language: 'EN', format: ',2N.10', exactDigits: true, rootPlaces: 50 });
+  assert.equal(reopened.open('exact.zlr_sqr', saved), '');
+  assertSameBytes(reopened.save('again.zlr_sqr'), saved, 'saved again');
+  calculations.delete();
+  reopened.delete();
+});
+
+test('a long exact worksheet in the document reports its progress in whole percents up to 100', () => {
+  const reported = [];
+  globalThis.zelmoraProgress = (percent) => reported.push(percent);
+  try {
+    const calculations = new zelmora.Calculations();
+    calculations.setOptions({ language: 'EN', exactDigits: true, rootPlaces: 300 });
+    calculations.calculate('2');
+    calculations.delete();
+  } finally {
+    delete globalThis.zelmoraProgress;
+  }
+  assert.ok(reported.length > 10, `${reported.length} reports`);
+  assert.equal(reported.at(-1), 100);
+  for (let i = 1; i < reported.length; i++) assert.ok(reported[i] > reported[i - 1], `${reported}`);
 });
