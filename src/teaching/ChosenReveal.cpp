@@ -146,7 +146,8 @@ Reveal RevealGrid(engine::WorksheetLayout layout, const std::string& worksheet, 
         add(RuleSubtractProduct(step));
     }
     reveal.stages.push_back({RuleProof(), grid.WithIdentity()});
-    reveal.stages.push_back({RuleResult(), worksheet});
+    const bool exact = x.steps.empty() ? x.firstRemainder == 0 : x.steps.back().remainder == "0";
+    reveal.stages.push_back({RuleResult(exact), worksheet});
     return reveal;
 }
 
@@ -168,7 +169,7 @@ Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealC
     }
     if (grid) return RevealGrid(choices.layout, worksheet, c.extraction);
     const std::string root = engine::ExactRootText(c, engine::FormatInForce());
-    return RevealWorksheet(worksheet, ExplainExact(c.extraction, c.pairText, root), showTrials);
+    return RevealWorksheet(worksheet, ExplainExact(c.extraction, c.pairText, root), showTrials, c.finalRemainder == "0");
 }
 
 }  // namespace zelmora::teaching

@@ -121,10 +121,11 @@ Reveal RevealCalculation(double radicand, bool showTrials) {
         reveal.stages.push_back({PracticeNegative(), worksheet});
         return reveal;
     }
-    return RevealWorksheet(worksheet, ExplainRadicand(radicand), showTrials);
+    const ExplainedExtraction x = ExplainRadicand(radicand);
+    return RevealWorksheet(worksheet, x, showTrials, rootIsExact(radicand, x));
 }
 
-Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& x, bool showTrials) {
+Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& x, bool showTrials, bool exact) {
     Reveal reveal;
     reveal.digitSteps = static_cast<int>(x.steps.size()) + 1;
     const base::Lines lines = base::SplitLines(worksheet);
@@ -143,7 +144,7 @@ Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& 
     stages.startStep();
     stages.whole(ProofLines);
     stages.add(RuleProof(), digits);
-    stages.addWhole(RuleResult(rootIsExact(radicand, x)), worksheet);
+    stages.addWhole(RuleResult(exact), worksheet);
     reveal.stages = stages.take();
     return reveal;
 }

@@ -25,7 +25,8 @@ struct Reveal {
 // The stages of RaizQuadrada(radicand) in the number format and language in force.
 Reveal RevealCalculation(double radicand, bool showTrials);
 
-// The stages of a worksheet in the program's own layout whose steps x explains.
-Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& x, bool showTrials);
+// The stages of a worksheet in the program's own layout whose steps x explains; exact says
+// which result the last stage announces.
+Reveal RevealWorksheet(const std::string& worksheet, const ExplainedExtraction& x, bool showTrials, bool exact);
 
 }  // namespace zelmora::teaching
