@@ -74,6 +74,7 @@ GridSketch BoxSketch(const Extraction& x, const DecimalDigits& radicand, const G
         sketch.addRow(row);
     }
     drawBox(sketch, r, bar, root.size());
+    for (std::size_t i = 0; i < x.steps.size(); ++i) sketch.stepStartsAt(3 + 2 * static_cast<int>(i));
     return sketch;
 }
 

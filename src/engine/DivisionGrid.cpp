@@ -115,6 +115,7 @@ GridSketch DivisionSketch(const Extraction& x, const DecimalDigits& radicand, co
         const char c = r.text[static_cast<std::size_t>(column)];
         if (c < '0' || c > '9') sketch.separator(2, rows.offset() + column, column == r.decimalColumn);
     }
+    for (std::size_t i = 0; i < x.steps.size(); ++i) sketch.stepStartsAt(5 + 3 * static_cast<int>(i));
     return sketch;
 }
 

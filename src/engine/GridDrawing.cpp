@@ -41,6 +41,7 @@ int GridSketch::mappedColumn(int column) const {
 GridDrawing GridSketch::drawing() const {
     GridDrawing drawing;
     drawing.rows = rowCount();
+    drawing.stepStarts = stepStarts_;
     for (int row = 0; row < rowCount(); ++row) {
         const std::string& text = rows_[static_cast<std::size_t>(row)];
         for (int column = 0; column < static_cast<int>(text.size()); ++column) {

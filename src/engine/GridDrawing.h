@@ -31,6 +31,7 @@ struct GridDrawing {
     int columns = 0;
     std::vector<GridCell> cells;
     std::vector<GridSegment> segments;
+    std::vector<int> stepStarts;  // rows where a step begins; a page may break only there
 };
 
 // The rows of a grid's text together with what paper draws instead of typing. Separator
@@ -46,6 +47,7 @@ public:
     // A column between groups; its character on the given row becomes a mark at the cell corner.
     void separator(int row, int column, bool decimal);
     void stroke(double x1, double y1, double x2, double y2, GridStroke stroke);
+    void stepStartsAt(int row) { stepStarts_.push_back(row); }
 
     // Rows joined by CR LF, each ending with one.
     std::string text() const;
@@ -59,6 +61,7 @@ private:
     std::set<std::pair<int, int>> drawn_;
     std::set<int> separators_;
     std::vector<GridSegment> segments_;
+    std::vector<int> stepStarts_;
 };
 
 // The drawing of the Box or Division grid that starts at lines[first], if those lines are one
