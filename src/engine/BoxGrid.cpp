@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "engine/GridDrawing.h"
 #include "engine/GridRows.h"
 #include "engine/SchoolLayouts.h"
 
@@ -28,9 +29,28 @@ GridRow numberRow(const RadicandGroups& r, std::size_t group, const std::string&
     return row;
 }
 
+// The radicand's group marks, the radical sign, the bar and the box as strokes on the rows
+// already written.
+void drawBox(GridSketch& sketch, const RadicandGroups& r, int bar, std::size_t rootLength) {
+    for (int column = 0; column < static_cast<int>(r.text.size()); ++column) {
+        const char c = r.text[static_cast<std::size_t>(column)];
+        if (c < '0' || c > '9') sketch.separator(1, RadicandOffset + column, column == r.decimalColumn);
+    }
+    sketch.drawnRun(0, 0, bar);
+    sketch.drawnRun(1, 0, 1);
+    sketch.stroke(2, 1, bar, 1, GridStroke::Bar);
+    sketch.stroke(0.1, 1.6, 0.4, 1.45, GridStroke::Radical);
+    sketch.stroke(0.4, 1.45, 0.9, 2, GridStroke::Radical);
+    sketch.stroke(0.9, 2, 2, 1, GridStroke::Radical);
+    for (int row = 1; row < sketch.rowCount(); ++row) sketch.drawn(row, bar);
+    sketch.drawnRun(2, bar + 1, bar + static_cast<int>(rootLength) + 2);
+    sketch.stroke(bar, 1, bar, sketch.rowCount(), GridStroke::Box);
+    sketch.stroke(bar, 2, bar + static_cast<double>(rootLength) + 3, 2, GridStroke::Box);
+}
+
 }  // namespace
 
-std::string BoxGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
+GridSketch BoxSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
     const RadicandGroups r = LayRadicand(x, radicand, symbols.groupingSymbol, symbols.decimalSymbol);
     const std::string root = RootDigits(x, symbols.decimalSymbol);
     const int bar = static_cast<int>(r.text.size()) + 3;
@@ -43,16 +63,23 @@ std::string BoxGrid(const Extraction& x, const DecimalDigits& radicand, const Gr
     }
     rows.push_back(numberRow(r, x.steps.size(), FinalRemainder(x)));
 
-    std::string text = "  " + std::string(r.text.size() + 1, '_') + "\r\n";
-    text += "\\/" + r.text + " | " + root + "\r\n";
+    GridSketch sketch;
+    sketch.addRow("  " + std::string(r.text.size() + 1, '_'));
+    sketch.addRow("\\/" + r.text + " | " + root);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].padTo(bar);
-        text += rows[i].text() + "|";
-        if (i == 0) text += std::string(root.size() + 2, '-');
-        if (i >= 1 && i <= x.steps.size()) text += stepLine(x.steps[i - 1]);
-        text += "\r\n";
+        std::string row = rows[i].text() + "|";
+        if (i == 0) row += std::string(root.size() + 2, '-');
+        if (i >= 1 && i <= x.steps.size()) row += stepLine(x.steps[i - 1]);
+        sketch.addRow(row);
     }
-    return text;
+    drawBox(sketch, r, bar, root.size());
+    for (std::size_t i = 0; i < x.steps.size(); ++i) sketch.stepStartsAt(3 + 2 * static_cast<int>(i));
+    return sketch;
+}
+
+std::string BoxGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
+    return BoxSketch(x, radicand, symbols).text();
 }
 
 }  // namespace zelmora::engine

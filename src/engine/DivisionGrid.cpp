@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GridDrawing.h"
 #include "engine/GridRows.h"
 #include "engine/SchoolLayouts.h"
 
@@ -30,14 +31,22 @@ public:
         rows_.push_back(row);
         GridRow rule = started("");
         const int last = offset() + lastDigitColumn(group);
-        rule.put(first, std::string(static_cast<std::size_t>(std::max(last - first + 1, 1)), '-'));
+        const int end = first + std::max(last - first + 1, 1);
+        rule.put(first, std::string(static_cast<std::size_t>(end - first), '-'));
+        rules_.push_back({static_cast<int>(rows_.size()), first, end});
         rows_.push_back(rule);
     }
     int offset() const { return width_ + 3; }
-    std::string text() const {
-        std::string text;
-        for (const GridRow& row : rows_) text += row.trimmed() + "\r\n";
-        return text;
+    // The rows after the two above the radicand; rules and the bracket become strokes.
+    void sketch(GridSketch& sketch) const {
+        const int top = sketch.rowCount();
+        for (const GridRow& row : rows_) sketch.addRow(row.trimmed());
+        for (std::size_t i = 0; i < rows_.size(); ++i) sketch.drawn(top + static_cast<int>(i), width_ + 1);
+        for (const Rule& rule : rules_) {
+            sketch.drawnRun(top + rule.row, rule.first, rule.end - 1);
+            sketch.stroke(rule.first, top + rule.row, rule.end, top + rule.row, GridStroke::Rule);
+        }
+        sketch.stroke(width_ + 2, top, width_ + 2, top + static_cast<double>(rows_.size()), GridStroke::Box);
     }
 
 private:
@@ -53,9 +62,13 @@ private:
         return row;
     }
 
+    struct Rule {
+        int row, first, end;
+    };
     const RadicandGroups& r_;
     int width_;
     std::vector<GridRow> rows_;
+    std::vector<Rule> rules_;
 };
 
 int divisorWidth(const Extraction& x) {
@@ -64,8 +77,9 @@ int divisorWidth(const Extraction& x) {
     return static_cast<int>(width);
 }
 
-// The root digits over the last digit of their groups, "_" over every digit.
-std::string rootRows(const Extraction& x, const RadicandGroups& r, int offset, char decimalSymbol) {
+// The root digits over the last digit of their groups, "_" over every digit; the underscores
+// become the bar, the marks between groups go to the radicand's row.
+void sketchRoot(GridSketch& sketch, const Extraction& x, const RadicandGroups& r, int offset, char decimalSymbol) {
     GridRow root, bars;
     for (std::size_t g = 0; g < r.groupEnds.size(); ++g) {
         const int digit = g == 0 ? x.firstDigit : (g <= x.steps.size() ? x.steps[g - 1].digit : 0);
@@ -73,12 +87,17 @@ std::string rootRows(const Extraction& x, const RadicandGroups& r, int offset, c
     }
     if (r.decimalColumn >= 0) root.put(offset + r.decimalColumn, decimalSymbol);
     for (const int column : r.digitColumns) bars.put(offset + column, '_');
-    return root.trimmed() + "\r\n" + bars.trimmed() + "\r\n";
+    sketch.addRow(root.trimmed());
+    sketch.addRow(bars.trimmed());
+    sketch.drawnRun(1, 0, static_cast<int>(bars.text().size()));
+    if (r.decimalColumn >= 0) sketch.separator(0, offset + r.decimalColumn, true);
+    const int end = r.digitColumns.empty() ? offset : offset + r.digitColumns.back() + 1;
+    sketch.stroke(offset - 1, 2, end, 2, GridStroke::Bar);
 }
 
 }  // namespace
 
-std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
+GridSketch DivisionSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
     const RadicandGroups r = LayRadicand(x, radicand, ' ', symbols.decimalSymbol);
     DivisionRows rows(r, divisorWidth(x));
     rows.add(std::to_string(x.firstDigit), r.text);
@@ -88,7 +107,20 @@ std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, con
         rows.addProduct(i + 1, x.steps[i].product);
     }
     rows.addNumber("", x.steps.size(), FinalRemainder(x));
-    return rootRows(x, r, rows.offset(), symbols.decimalSymbol) + rows.text();
+
+    GridSketch sketch;
+    sketchRoot(sketch, x, r, rows.offset(), symbols.decimalSymbol);
+    rows.sketch(sketch);
+    for (int column = 0; column < static_cast<int>(r.text.size()); ++column) {
+        const char c = r.text[static_cast<std::size_t>(column)];
+        if (c < '0' || c > '9') sketch.separator(2, rows.offset() + column, column == r.decimalColumn);
+    }
+    for (std::size_t i = 0; i < x.steps.size(); ++i) sketch.stepStartsAt(5 + 3 * static_cast<int>(i));
+    return sketch;
+}
+
+std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
+    return DivisionSketch(x, radicand, symbols).text();
 }
 
 }  // namespace zelmora::engine

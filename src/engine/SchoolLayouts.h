@@ -11,6 +11,7 @@
 
 #include "engine/DecimalDigits.h"
 #include "engine/Extraction.h"
+#include "engine/GridDrawing.h"
 #include "engine/WorksheetLayout.h"
 
 namespace zelmora::engine {
@@ -25,6 +26,10 @@ struct GridSymbols {
 // as typed; x is its exact extraction (see SchoolExtraction.h). Lines end with CR LF.
 std::string BoxGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols);
 std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols);
+
+// The same grids with the strokes paper draws instead of typing (see GridDrawing.h).
+GridSketch BoxSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols);
+GridSketch DivisionSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols);
 
 // "radicand = root² + remainder" without grouping marks, exact; no line break.
 std::string ExactIdentity(const Extraction& x, const DecimalDigits& radicand, char decimalSymbol);

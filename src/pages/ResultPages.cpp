@@ -4,6 +4,8 @@
 
 #include "document/CalculationBlock.h"
 #include "document/Export.h"
+#include "engine/GridDrawing.h"
+#include "pages/GridPieces.h"
 #include "pages/PageParts.h"
 #include "pages/PageText.h"
 #include "pages/WorksheetSteps.h"
@@ -28,19 +30,37 @@ std::vector<base::Lines> resultBlocks(const base::Lines& lines) {
 }
 
 bool isRuleLine(const std::string& line) {
-    return line.size() >= 3 && (line.find_first_not_of('=') == std::string::npos ||
-                                line.find_first_not_of('-') == std::string::npos);
+    return line.size() >= 3 &&
+           (line.find_first_not_of('=') == std::string::npos || line.find_first_not_of('-') == std::string::npos);
 }
 
-Block calculationBlock(const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts) {
-    Block block;
+void addTextUnits(Block& block, const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts) {
     for (const base::Lines& group : StepGroups(lines)) {
         Unit unit;
         for (const std::string& line : group)
-            unit.push_back(TextLine(device, document::IsExportHeaderLine(line) ? fonts.fixedBold : fonts.fixed,
-                                    PageString(line)));
+            unit.push_back(
+                TextLine(device, document::IsExportHeaderLine(line) ? fonts.fixedBold : fonts.fixed, PageString(line)));
         block.units.push_back(std::move(unit));
     }
+}
+
+// A box or division grid among the lines is drawn on squared paper; the rest stays text.
+Block calculationBlock(const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts, qreal width) {
+    Block block;
+    base::Lines text;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t count = 0;
+        const std::optional<engine::GridDrawing> grid = engine::DrawnGridAt(lines, i, count);
+        if (!grid) {
+            text.push_back(lines[i++]);
+            continue;
+        }
+        addTextUnits(block, device, text, fonts);
+        text.clear();
+        for (Unit& unit : DrawnGridUnits(device, *grid, fonts.fixed, width)) block.units.push_back(std::move(unit));
+        i += count;
+    }
+    addTextUnits(block, device, text, fonts);
     return block;
 }
 
@@ -88,9 +108,10 @@ int PaintResultText(QPagedPaintDevice& device, const base::Lines& lines, const s
     for (const base::Lines& block : resultBlocks(lines)) {
         // The explanation is the one closed block without a header; the lines after the last
         // block stay as they are.
-        const bool explanation = !document::IsExportHeaderLine(block.front()) && block.back() == document::BlockSeparator;
+        const bool explanation =
+            !document::IsExportHeaderLine(block.front()) && block.back() == document::BlockSeparator;
         blocks.push_back(explanation ? explanationBlock(device, block, fonts, width)
-                                     : calculationBlock(device, block, fonts));
+                                     : calculationBlock(device, block, fonts, width));
     }
     return PaintBlocks(device, blocks);
 }

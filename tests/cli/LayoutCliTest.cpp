@@ -101,7 +101,8 @@ TEST_F(LayoutCliRunTest, DocumentAndExportsCarryTheGrid) {
     EXPECT_EQ(printed.find("Obtain"), std::string::npos);
 }
 
-// The PDF carries the grid as the result text has it (pdftotext evens out the blanks).
+// The PDF draws the grid one character per cell, the radical sign and the box as lines
+// (pdftotext evens out the blanks).
 TEST_F(LayoutCliRunTest, PdfReadsBackTheGrid) {
     const Run run = Cli("--lang EN --format ,2N.10 --layout box 39601 --pdf box.pdf");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -109,7 +110,7 @@ TEST_F(LayoutCliRunTest, PdfReadsBackTheGrid) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> lines = pages::test::NormalisedLines(pages[0]);
     for (const char* expected :
-         {"\\/3.96.01 | 199", "-2 61 | 389 \u00D7 9 = 3501", "35 01 |", "-35 01 |", "39601 = 199\u00B2 + 0"})
+         {"3 9 6 0 1 1 9 9", "- 2 6 1 3 8 9 \u00D7 9 = 3 5 0 1", "3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 

@@ -1,0 +1,63 @@
+#include "engine/GridDrawing.h"
+
+#include <algorithm>
+
+namespace zelmora::engine {
+
+void GridSketch::drawnRun(int row, int first, int last) {
+    for (int column = first; column <= last; ++column) drawn(row, column);
+}
+
+void GridSketch::separator(int row, int column, bool decimal) {
+    separators_.insert(column);
+    drawn(row, column);
+    const double y = row + 1;
+    if (decimal)
+        stroke(column, y - 0.2, column - 0.15, y + 0.15, GridStroke::DecimalMark);
+    else
+        stroke(column, y - 0.25, column, y, GridStroke::GroupMark);
+}
+
+void GridSketch::stroke(double x1, double y1, double x2, double y2, GridStroke stroke) {
+    segments_.push_back({x1, y1, x2, y2, stroke});
+}
+
+std::string GridSketch::text() const {
+    std::string text;
+    for (const std::string& row : rows_) text += row + "\r\n";
+    return text;
+}
+
+double GridSketch::mappedX(double x) const {
+    const auto before = std::count_if(separators_.begin(), separators_.end(), [x](int s) { return s < x - 1e-9; });
+    return x - static_cast<double>(before);
+}
+
+int GridSketch::mappedColumn(int column) const {
+    const auto before = std::count_if(separators_.begin(), separators_.end(), [column](int s) { return s < column; });
+    return column - static_cast<int>(before) - (separators_.count(column) != 0 ? 1 : 0);
+}
+
+GridDrawing GridSketch::drawing() const {
+    GridDrawing drawing;
+    drawing.rows = rowCount();
+    drawing.stepStarts = stepStarts_;
+    for (int row = 0; row < rowCount(); ++row) {
+        const std::string& text = rows_[static_cast<std::size_t>(row)];
+        for (int column = 0; column < static_cast<int>(text.size()); ++column) {
+            const char c = text[static_cast<std::size_t>(column)];
+            if (c == ' ' || drawn_.count({row, column}) != 0) continue;
+            drawing.cells.push_back({row, std::max(mappedColumn(column), 0), c});
+            drawing.columns = std::max(drawing.columns, drawing.cells.back().column + 1);
+        }
+    }
+    for (GridSegment segment : segments_) {
+        segment.x1 = mappedX(segment.x1);
+        segment.x2 = mappedX(segment.x2);
+        drawing.columns = std::max(drawing.columns, static_cast<int>(std::max(segment.x1, segment.x2) + 0.999));
+        drawing.segments.push_back(segment);
+    }
+    return drawing;
+}
+
+}  // namespace zelmora::engine

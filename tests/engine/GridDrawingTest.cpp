@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/TextLines.h"
+#include "engine/GridDrawing.h"
+#include "support/Bytes.h"
+
+namespace zelmora::engine::test {
+namespace {
+
+base::Lines fixtureLines(const std::string& name) {
+    return base::SplitLines(support::BytesOf(std::string(ZELMORA_ENGINE_DATA) + "/school/" + name));
+}
+
+std::size_t gridLineCount(const base::Lines& lines) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), std::string()) - lines.begin());
+}
+
+std::vector<const GridCell*> cellsOfRow(const GridDrawing& drawing, int row) {
+    std::vector<const GridCell*> cells;
+    for (const GridCell& cell : drawing.cells)
+        if (cell.row == row) cells.push_back(&cell);
+    return cells;
+}
+
+std::size_t strokes(const GridDrawing& drawing, GridStroke stroke) {
+    return static_cast<std::size_t>(std::count_if(drawing.segments.begin(), drawing.segments.end(),
+                                                  [stroke](const GridSegment& s) { return s.stroke == stroke; }));
+}
+
+struct DrawnFixture {
+    const char* name;
+    const char* file;
+    std::size_t groupMarks;
+    std::size_t decimalMarks;
+};
+
+const std::vector<DrawnFixture> DrawnFixtures = {
+    {"Box39601", "box_39601_at_2.txt", 2, 0},
+    {"Box2", "box_2_at_2.txt", 1, 1},
+    {"BoxBelowOne", "box_0_0625_at_2.txt", 1, 1},
+    {"BoxTypedDecimals", "box_5836_369_at_2.txt", 2, 1},
+    {"BoxPointFormat", "box_39601_point_format.txt", 2, 0},
+    {"BoxZero", "box_0_at_2.txt", 0, 0},
+    {"Division39601", "division_39601_at_2.txt", 2, 0},
+    {"Division2", "division_2_at_2.txt", 1, 2},
+    {"DivisionBelowOne", "division_0_0625_at_2.txt", 1, 2},
+    {"DivisionPointFormat", "division_2_at_3_point_format.txt", 2, 2},
+};
+
+class DrawnGrids : public ::testing::TestWithParam<DrawnFixture> {};
+
+TEST_P(DrawnGrids, TheWrittenGridIsRecognisedWithItsMarks) {
+    const base::Lines lines = fixtureLines(GetParam().file);
+    std::size_t count = 0;
+    const std::optional<GridDrawing> drawing = DrawnGridAt(lines, 0, count);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(count, gridLineCount(lines));
+    EXPECT_EQ(drawing->rows, static_cast<int>(count));
+    EXPECT_EQ(strokes(*drawing, GridStroke::GroupMark), GetParam().groupMarks);
+    EXPECT_EQ(strokes(*drawing, GridStroke::DecimalMark), GetParam().decimalMarks);
+    EXPECT_EQ(strokes(*drawing, GridStroke::Bar), 1u);
+    for (const GridCell& cell : drawing->cells) {
+        EXPECT_EQ(std::string("_|\\/").find(cell.c), std::string::npos) << "typed stroke '" << cell.c << "'";
+        EXPECT_LT(cell.column, drawing->columns);
+    }
+}
+
+TEST_P(DrawnGrids, ALineChangedIsNoGrid) {
+    base::Lines lines = fixtureLines(GetParam().file);
+    std::string& last = lines[gridLineCount(lines) - 1];
+    last.back() = last.back() == '9' ? '8' : '9';
+    std::size_t count = 0;
+    EXPECT_FALSE(DrawnGridAt(lines, 0, count));
+}
+
+INSTANTIATE_TEST_SUITE_P(SchoolFixtures, DrawnGrids, ::testing::ValuesIn(DrawnFixtures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawnBox, DigitsStandInAdjacentCellsByPlaceValue) {
+    // \/3.96.01 | 199: the separators vanish, so 3 9 6 0 1 fill cells 2 to 6.
+    std::size_t count = 0;
+    const GridDrawing box = *DrawnGridAt(fixtureLines("box_39601_at_2.txt"), 0, count);
+    std::string radicand;
+    for (const GridCell* cell : cellsOfRow(box, 1))
+        if (cell->column >= 2 && cell->column <= 6) radicand += cell->c;
+    EXPECT_EQ(radicand, "39601");
+    const std::vector<const GridCell*> last = cellsOfRow(box, box.rows - 1);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last.front()->c, '0');
+    EXPECT_EQ(last.front()->column, 6);  // under the radicand's last digit
+    // "   -35 01": the minus sign of the separator column moves into the cell before the 3.
+    const std::vector<const GridCell*> product = cellsOfRow(box, 6);
+    ASSERT_FALSE(product.empty());
+    EXPECT_EQ(product.front()->c, '-');
+    EXPECT_EQ(product.front()->column, 2);
+    EXPECT_EQ(product[1]->column, 3);
+}
+
+TEST(DrawnBox, BarBoxAndMarksLieOnCellEdges) {
+    std::size_t count = 0;
+    const GridDrawing box = *DrawnGridAt(fixtureLines("box_39601_at_2.txt"), 0, count);
+    std::vector<GridSegment> marks, boxLines, bars;
+    for (const GridSegment& s : box.segments) {
+        if (s.stroke == GridStroke::GroupMark) marks.push_back(s);
+        if (s.stroke == GridStroke::Box) boxLines.push_back(s);
+        if (s.stroke == GridStroke::Bar) bars.push_back(s);
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_DOUBLE_EQ(marks[0].x1, 3);  // between the 3 and the 9
+    EXPECT_DOUBLE_EQ(marks[1].x1, 5);  // between the 6 and the 0
+    EXPECT_DOUBLE_EQ(marks[0].y2, 2);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_DOUBLE_EQ(bars[0].x1, 2);
+    EXPECT_DOUBLE_EQ(bars[0].y1, 1);
+    EXPECT_DOUBLE_EQ(bars[0].x2, 8);
+    ASSERT_EQ(boxLines.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxLines[0].x1, 8);  // the box meets the bar's end
+    EXPECT_DOUBLE_EQ(boxLines[0].y2, box.rows);
+    EXPECT_DOUBLE_EQ(boxLines[1].y1, 2);  // under the root
+}
+
+TEST(DrawnDivision, EveryProductGetsItsRule) {
+    std::size_t count = 0;
+    const base::Lines lines = fixtureLines("division_39601_at_2.txt");
+    const GridDrawing division = *DrawnGridAt(lines, 0, count);
+    EXPECT_EQ(strokes(division, GridStroke::Rule), 3u);
+    for (const GridSegment& s : division.segments) {
+        if (s.stroke != GridStroke::Rule) continue;
+        EXPECT_TRUE(cellsOfRow(division, static_cast<int>(s.y1)).empty()) << "rule row " << s.y1 << " keeps a cell";
+        EXPECT_LT(s.x1, s.x2);
+    }
+}
+
+TEST(DrawnGrid, OtherLinesAreNoGrid) {
+    std::size_t count = 0;
+    EXPECT_FALSE(DrawnGridAt({"  ____", "\\/12 | x", "", ""}, 0, count));
+    EXPECT_FALSE(DrawnGridAt({"Root", "", "1 | 2"}, 0, count));
+    EXPECT_FALSE(DrawnGridAt({}, 3, count));
+}
+
+}  // namespace
+}  // namespace zelmora::engine::test
