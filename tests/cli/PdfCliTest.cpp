@@ -13,6 +13,7 @@
 #include "document/CalculationDocument.h"
 #include "document/Export.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExactCalculation.h"
 #include "engine/ExactWorksheet.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseSheet.h"
@@ -207,8 +208,9 @@ TEST_P(RadicandPlacesRows, AreHonouredOrRefused) {
         if (!decimals.empty()) {
             EXPECT_NE(decimals.back(), '0') << typed;
         }
-        // The worksheet's pairs keep every decimal drawn.
-        const std::string pairs = engine::PFormatNumRadicando(engine::PCFormatNum(typed));
+        // The key's worksheet works every decimal drawn, to the root's places at least.
+        const int rootPlaces = std::max(engine::FormatInForce().DecimalPlaces, (row.decimals + 1) / 2);
+        const std::string pairs = engine::CalculateExact(typed, rootPlaces).pairText;
         std::string shown = decimalsOf(pairs);
         shown.erase(std::remove(shown.begin(), shown.end(), '.'), shown.end());
         EXPECT_EQ(shown.substr(0, decimals.size()), decimals) << typed << " as " << pairs;
