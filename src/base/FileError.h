@@ -17,15 +17,15 @@ struct FileProblem {
     // written in place.
     enum class Reason { None, NoFileName, IsAFolder, System, NoTemporary };
     Kind kind = Kind::CannotRead;
-    std::string path{};                // as the file system spells it
+    std::string path{};              // as the file system spells it
     Reason reason = Reason::None;    // why a write failed
     int systemError = 0;             // errno, for Reason::System
-    std::string systemText{};          // the system's own English text for it
-    std::string documentTitle{};       // the kind of document a refused file is not
-    std::string announced{};           // first line of an incomplete document, shortened, cp1252
+    std::string systemText{};        // the system's own English text for it
+    std::string documentTitle{};     // the kind of document a refused file is not
+    std::string announced{};         // first line of an incomplete document, shortened, cp1252
     std::size_t held = 0;            // calculations an incomplete document really holds
     std::size_t misnumbered = 0;     // the calculation whose number line reads otherwise
-    std::string numbered{};            // what that line reads, shortened, cp1252
+    std::string numbered{};          // what that line reads, shortened, cp1252
     std::size_t limitMegabytes = 0;  // the largest document read, for HugeDocument
 };
 

@@ -42,18 +42,6 @@ namespace {
 
 [[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, FileProblem::Reason::System, error); }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 using Content = std::function<void(std::ostream&)>;
 
 // The bytes a writer produces go straight to the file through a small buffer, so a large export
@@ -188,8 +176,8 @@ int writeAndRename(const LockedTemporary& temporary, const WriteTarget& target, 
 }
 
 void replaceRegular(const std::string& given, const WriteTarget& target, const Content& content) {
-    const std::string folder = folderOf(target.path);
-    SweepStaleTemporaries(folder, nameOf(target.path));
+    const std::string folder = FolderOfPath(target.path);
+    SweepStaleTemporaries(folder, NameInPath(target.path));
     // A new file takes the umask as the system applies it; a replacement stays private until it
     // has the permissions of the file it replaces.
     const LockedTemporary temporary = MakeLockedTemporary(folder, target.status ? 0600 : 0666);

@@ -24,22 +24,10 @@ constexpr int maximumLinksFollowed = 40;
     throw FileError(std::move(problem));
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string realFolderOf(const std::string& path) {
-    char* folder = realpath(folderOf(path).c_str(), nullptr);
+    char* folder = realpath(FolderOfPath(path).c_str(), nullptr);
     std::string real = folder != nullptr ? folder : "";
     std::free(folder);
     return real;
@@ -48,7 +36,7 @@ std::string realFolderOf(const std::string& path) {
 // N when path is /proc/<this process>/fd/N and names the same file as that descriptor.
 int ownDescriptorNamed(const std::string& path, const std::string& realFolder, const struct stat& through) {
     if (realFolder != "/proc/" + std::to_string(getpid()) + "/fd") return -1;
-    const std::string name = nameOf(path);
+    const std::string name = NameInPath(path);
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 9) return -1;
     const int fd = std::atoi(name.c_str());
     struct stat status {};
@@ -58,7 +46,7 @@ int ownDescriptorNamed(const std::string& path, const std::string& realFolder, c
 
 void refuseProtectedLink(const std::string& given, const std::string& link, const struct stat& status) {
     struct stat folder {};
-    if (stat(folderOf(link).c_str(), &folder) != 0) failWithErrno(given, errno);
+    if (stat(FolderOfPath(link).c_str(), &folder) != 0) failWithErrno(given, errno);
     if (!MayFollowLink(status, folder, geteuid())) failWithErrno(given, EACCES);
 }
 
@@ -88,9 +76,21 @@ WriteTarget ResolveWriteTarget(const std::string& given) {
         const ssize_t length = readlink(path.c_str(), link.data(), link.size());
         if (length < 0) failWithErrno(given, errno);
         link.resize(static_cast<std::size_t>(length));
-        path = startsWith(link, "/") ? link : folderOf(path) + "/" + link;
+        path = startsWith(link, "/") ? link : FolderOfPath(path) + "/" + link;
     }
     failWithErrno(given, ELOOP);
+}
+
+std::string FolderOfPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameInPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace zelmora::base

@@ -25,4 +25,8 @@ WriteTarget ResolveWriteTarget(const std::string& given);
 // or to the folder's owner, as the kernel's fs.protected_symlinks has it.
 bool MayFollowLink(const struct stat& link, const struct stat& folder, uid_t user);
 
+// The folder part of a path ("." for a bare name) and its last component.
+std::string FolderOfPath(const std::string& path);
+std::string NameInPath(const std::string& path);
+
 }  // namespace zelmora::base

@@ -23,11 +23,8 @@ std::string typedRadicand(const Options& options) {
 }  // namespace
 
 int RunChosenPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    const auto say = [&](const std::string& cp1252) { out << PrintedText(cp1252, options); };
-    const auto sayLine = [&](const std::string& cp1252) {
-        say(cp1252 + "\r\n");
-        out.flush();
-    };
+    // Flushed at once: the answers may come from a program waiting for the question.
+    const auto say = [&](const std::string& cp1252) { out << PrintedText(cp1252, options) << std::flush; };
     const std::string typed = typedRadicand(options);
     const teaching::RevealChoices choices{options.rootPlaces, options.layout};
     if (engine::PCFormatNum(typed) < 0) {
@@ -38,22 +35,8 @@ int RunChosenPractice(const Options& options, std::istream& in, std::ostream& ou
     const teaching::Reveal grid = choices.layout == engine::WorksheetLayout::Zelmora
                                       ? teaching::Reveal{}
                                       : teaching::RevealTyped(typed, false, choices);
-    sayLine(teaching::PracticeOf(teaching::PracticeRadicandShown(typed, choices)));
-    std::string shownGrid, answer;
-    while (!session.Finished()) {
-        const std::string soFar = teaching::PracticeGridSoFar(session, grid);
-        if (soFar != shownGrid) say(soFar);
-        shownGrid = soFar;
-        sayLine(session.Question());
-        if (!std::getline(in, answer)) break;
-        sayLine(session.Answer(answer).message);
-    }
-    if (session.Finished()) {
-        sayLine("");
-        say(session.Worksheet());
-    }
-    sayLine("");
-    sayLine(session.ScoreText());
+    say(teaching::PracticeOf(teaching::PracticeRadicandShown(typed, choices)) + "\r\n");
+    AskUntilDone(session, in, say, [&] { return teaching::PracticeGridSoFar(session, grid); });
     return 0;
 }
 

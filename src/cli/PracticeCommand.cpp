@@ -24,20 +24,29 @@ double practiceRadicand(const Options& options) {
 int RunPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     if (options.rootPlaces || options.layout != engine::WorksheetLayout::Zelmora)
         return RunChosenPractice(options, in, out, err);
-    const auto say = [&](const std::string& cp1252) { out << PrintedText(cp1252, options); };
-    const auto sayLine = [&](const std::string& cp1252) {
-        say(cp1252 + "\r\n");
-        out.flush();
-    };
+    // Flushed at once: the answers may come from a program waiting for the question.
+    const auto say = [&](const std::string& cp1252) { out << PrintedText(cp1252, options) << std::flush; };
     const double radicand = practiceRadicand(options);
     if (radicand < 0) {
         err << "zelmora-sqrt-cli: " << PrintedText(teaching::PracticeNegative(), options) << "\n";
         return 1;
     }
     teaching::PracticeSession session(radicand);
-    sayLine(teaching::PracticeOf(engine::PFormatNum(radicand)));
-    std::string answer;
+    say(teaching::PracticeOf(engine::PFormatNum(radicand)) + "\r\n");
+    AskUntilDone(session, in, say);
+    return 0;
+}
+
+void AskUntilDone(teaching::PracticeSession& session, std::istream& in,
+                  const std::function<void(const std::string&)>& say, const std::function<std::string()>& gridSoFar) {
+    const auto sayLine = [&](const std::string& cp1252) { say(cp1252 + "\r\n"); };
+    std::string shownGrid, answer;
     while (!session.Finished()) {
+        if (gridSoFar) {
+            const std::string grid = gridSoFar();
+            if (grid != shownGrid) say(grid);
+            shownGrid = grid;
+        }
         sayLine(session.Question());
         if (!std::getline(in, answer)) break;
         sayLine(session.Answer(answer).message);
@@ -48,7 +57,6 @@ int RunPractice(const Options& options, std::istream& in, std::ostream& out, std
     }
     sayLine("");
     sayLine(session.ScoreText());
-    return 0;
 }
 
 }  // namespace zelmora::cli

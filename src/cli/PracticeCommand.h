@@ -3,9 +3,12 @@
 // the input stops it with the score so far.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "cli/CommandLine.h"
+#include "teaching/PracticeSession.h"
 
 namespace zelmora::cli {
 
@@ -14,5 +17,12 @@ int RunPractice(const Options& options, std::istream& in, std::ostream& out, std
 
 // The same with --root-places or a school --layout (RunPractice hands it over).
 int RunChosenPractice(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Asks the session's questions until it is finished or the answers run out, then shows the
+// worksheet (when finished) and the score. say takes cp1252 text; gridSoFar, when given, is
+// shown again before a question whenever it has grown.
+void AskUntilDone(teaching::PracticeSession& session, std::istream& in,
+                  const std::function<void(const std::string&)>& say,
+                  const std::function<std::string()>& gridSoFar = {});
 
 }  // namespace zelmora::cli

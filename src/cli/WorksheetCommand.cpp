@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "base/Cp1252.h"
+#include "cli/Commands.h"
 #include "cli/PrintedText.h"
 #include "cli/RadicandInput.h"
 #include "cli/RoundingNotes.h"
-#include "cli/Commands.h"
 #include "document/Explanation.h"
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
@@ -46,9 +46,8 @@ std::string PrintWorksheets(const Options& options, std::istream& in, std::ostre
         if (first && options.explanation) writer.Write(document::ExplanationBlockInForce());
         if (!first) writer.Write("\r\n");
         first = false;
-        std::string worksheet = options.rootPlaces
-                                    ? engine::ExactWorksheet(text, *options.rootPlaces, worksheetOptions)
-                                    : engine::RaizQuadrada(engine::PCFormatNum(text), worksheetOptions);
+        std::string worksheet = options.rootPlaces ? engine::ExactWorksheet(text, *options.rootPlaces, worksheetOptions)
+                                                   : engine::RaizQuadrada(engine::PCFormatNum(text), worksheetOptions);
         if (!endsWithLineBreak(worksheet)) worksheet += "\r\n";
         writer.Write(worksheet);
         out.flush();

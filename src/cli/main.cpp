@@ -67,8 +67,7 @@ int run(cli::Options& options) {
         return statusOfStandardOutput() == 0 ? status : 1;
     }
     if (options.worksheet) {
-        if (const std::string problem = cli::PrintWorksheets(options, std::cin, std::cout, std::cerr);
-            !problem.empty())
+        if (const std::string problem = cli::PrintWorksheets(options, std::cin, std::cout, std::cerr); !problem.empty())
             return usageError(problem);
         return statusOfStandardOutput();
     }

@@ -99,7 +99,8 @@ void CalculationDocument::AddNew() {
 void CalculationDocument::InputEntered() { lastInputField_ = InputFieldName; }
 
 void CalculationDocument::InputLeft() {
-    inputText_ = exactRootPlaces_ ? RegroupedExactInput(inputText_) : engine::PFormatNum(engine::PCFormatNum(inputText_));
+    inputText_ =
+        exactRootPlaces_ ? RegroupedExactInput(inputText_) : engine::PFormatNum(engine::PCFormatNum(inputText_));
 }
 
 // The radicand field keeps every digit while exact digits are on.

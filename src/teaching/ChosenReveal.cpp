@@ -169,7 +169,8 @@ Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealC
     }
     if (grid) return RevealGrid(choices.layout, worksheet, c.extraction);
     const std::string root = engine::ExactRootText(c, engine::FormatInForce());
-    return RevealWorksheet(worksheet, ExplainExact(c.extraction, c.pairText, root), showTrials, c.finalRemainder == "0");
+    return RevealWorksheet(worksheet, ExplainExact(c.extraction, c.pairText, root), showTrials,
+                           c.finalRemainder == "0");
 }
 
 }  // namespace zelmora::teaching

@@ -48,8 +48,11 @@ std::vector<MoodleQuestion> readMoodle(const std::string& xml, QString& error) {
         reader.readNext();
         if (reader.isStartElement()) {
             open.push_back(reader.name().toString());
-            if (reader.name() == u"question")
-                questions.push_back({reader.attributes().value(QStringLiteral("type")).toString().toStdString()});
+            if (reader.name() == u"question") {
+                MoodleQuestion question;
+                question.type = reader.attributes().value(QStringLiteral("type")).toString().toStdString();
+                questions.push_back(std::move(question));
+            }
             if (reader.name() == u"answer")
                 questions.back().fraction =
                     reader.attributes().value(QStringLiteral("fraction")).toString().toStdString();

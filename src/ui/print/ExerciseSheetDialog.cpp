@@ -129,7 +129,8 @@ void ExerciseSheetDialog::createControls() {
     buttons->addWidget(Button_GravarPDF);
     buttons->addWidget(Button_AbrirDocumento);
     // Quiz questions for learning platforms.
-    Button_GravarQuiz = Named(new QPushButton(text(i18n::QuizTextsInForce().Button_GravarQuiz), this), "Button_GravarQuiz");
+    Button_GravarQuiz =
+        Named(new QPushButton(text(i18n::QuizTextsInForce().Button_GravarQuiz), this), "Button_GravarQuiz");
     buttons->addWidget(Button_GravarQuiz);
     buttons->addStretch();
     buttons->addWidget(Button_Fechar);
