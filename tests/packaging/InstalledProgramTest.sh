@@ -90,8 +90,27 @@ for file in usr/share/doc/zelmora-sqrt/copyright usr/share/doc/zelmora-sqrt/chan
 done
 [[ "$(dpkg-deb -f "${deb[0]}" Recommends)" == "qt6-translations-l10n" ]] || fail "Recommends"
 (( $(dpkg-deb -f "${deb[0]}" Description | wc -l) > 1 )) || fail "no extended description"
+[[ "$(dpkg-deb -f "${deb[0]}" Version)" == "$version-1" ]] || fail "package version"
+dpkg-deb -f "${deb[0]}" Maintainer | grep -Eqx '[^<]+ <[^@ ]+@[a-z0-9-]+(\.[a-z0-9-]+)+>' || fail "Maintainer"
 dpkg-deb -x "${deb[0]}" "$scratch/unpacked"
-! file "$scratch/unpacked/usr/bin/zelmora-sqrt-cli" | grep -q 'not stripped' || fail "the tool is not stripped"
+dpkg-deb -e "${deb[0]}" "$scratch/control"
+! grep -qs ldconfig "$scratch"/control/post* || fail "a maintainer script calls ldconfig"
+# Every program stripped and hardened as Debian's own: PIE, full RELRO. Where the build
+# optimises, glibc's checked functions are in use (a program whose calls are all proven safe
+# has none, so the tool, which copies the most, is the one asked).
+for program in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/libexec/zelmora-sqrt/zelmora-sqrt-cli-pdf; do
+  binary="$scratch/unpacked/$program"
+  ! file "$binary" | grep -q 'not stripped' || fail "$program is not stripped"
+  readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || fail "$program is not a PIE"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO"
+  readelf -d "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
+done
+if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+  symbols="$(readelf --dyn-syms -W "$scratch/unpacked/usr/bin/zelmora-sqrt-cli")"
+  grep -Eq '__[a-z]+_chk@' <<<"$symbols" || fail "the tool calls none of glibc's checked functions"
+fi
+# lintian as the archive runs it: any error or warning fails.
+report="$(lintian --fail-on error,warning "${deb[0]}" 2>&1)" || fail "lintian: $report"
 for library in libc6 libqt6widgets6 libcurl4; do
   grep -q "$library" <<<"$depends" || fail "$library not among the dependencies: $depends"
 done
