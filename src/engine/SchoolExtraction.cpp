@@ -11,7 +11,7 @@ namespace zelmora::engine {
 Extraction SchoolExtraction(const DecimalDigits& radicand, int rootPlaces, char decimalSymbol) {
     std::string integer = radicand.integer;
     integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-    if (integer.empty()) integer = "0";
+    if (integer.empty()) integer.assign(1, '0');
     NumberFormat format;
     format.DecimalSymbol = decimalSymbol;
     format.GroupingSymbol = decimalSymbol == '.' ? ',' : '.';
