@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/DigitTexts.h"
+
 namespace zelmora::engine {
 namespace {
 
@@ -11,24 +13,6 @@ std::uint64_t leadingValue(const std::string& digits, std::size_t count) {
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < count; ++i) value = value * 10 + static_cast<unsigned>(digits[i] - '0');
     return value;
-}
-
-void multiplyByDigit(const std::string& number, unsigned digit, std::string& product) {
-    if (digit == 0 || number == "0") {
-        product = "0";
-        return;
-    }
-    product.assign(number.size() + 1, '0');
-    unsigned carry = 0;
-    for (std::size_t i = number.size(); i-- > 0;) {
-        const unsigned v = static_cast<unsigned>(number[i] - '0') * digit + carry;
-        product[i + 1] = static_cast<char>('0' + v % 10);
-        carry = v / 10;
-    }
-    if (carry > 0)
-        product[0] = static_cast<char>('0' + carry);
-    else
-        product.erase(0, 1);
 }
 
 bool lessOrEqual(const std::string& a, const std::string& b) {
@@ -48,22 +32,6 @@ void subtractFrom(std::string& a, const std::string& b) {
     }
     const auto first = a.find_first_not_of('0');
     a.erase(0, first == std::string::npos ? a.size() - 1 : first);
-}
-
-// 2(10r + d) = 10 x 2r + 2d.
-void appendDoubledDigit(std::string& doubled, unsigned digit) {
-    if (doubled == "0") {
-        doubled = std::to_string(2 * digit);
-        return;
-    }
-    doubled += '0';
-    unsigned carry = 2 * digit;
-    for (std::size_t i = doubled.size(); carry > 0 && i-- > 0;) {
-        const unsigned v = static_cast<unsigned>(doubled[i] - '0') + carry;
-        doubled[i] = static_cast<char>('0' + v % 10);
-        carry = v / 10;
-    }
-    if (carry > 0) doubled.insert(doubled.begin(), static_cast<char>('0' + carry));
 }
 
 }  // namespace
@@ -98,7 +66,7 @@ void DigitTextArithmetic::work(unsigned pair, ExtractionStep& step) {
     unsigned d = digitBound();
     for (;; --d) {
         trial_ = rootIsZero ? std::string(1, static_cast<char>('0' + d)) : doubled_ + static_cast<char>('0' + d);
-        multiplyByDigit(trial_, d, product_);
+        MultiplyByDigit(trial_, d, product_);
         if (d == 0 || lessOrEqual(product_, value_)) break;
     }
     remainder_ = value_;
@@ -109,7 +77,7 @@ void DigitTextArithmetic::work(unsigned pair, ExtractionStep& step) {
     step.trialDivisor = trial_;
     step.product = product_;
     step.remainder = remainder_;
-    appendDoubledDigit(doubled_, d);
+    AppendDoubledDigit(doubled_, d);
 }
 
 }  // namespace zelmora::engine

@@ -39,6 +39,17 @@ void writeSummary(WorksheetWriter& out, const ExactCalculation& c, const NumberF
     out.endLine();
 }
 
+// The text's size within a few bytes a line, so that the text is written without growing:
+// six lines as wide as the pairs per step, their right-hand column holding the step's numbers.
+std::size_t expectedSize(const ExactCalculation& c, int width, std::size_t rootSize) {
+    constexpr std::size_t wordsPerLine = 48;
+    std::size_t size = 16 * (static_cast<std::size_t>(width) + wordsPerLine) + 4 * rootSize;
+    for (const ExtractionStep& step : c.extraction.steps)
+        size += 6 * (static_cast<std::size_t>(width) + wordsPerLine) + step.rootDigitsBefore.size() +
+                step.doubledRoot.size() + step.trialDivisor.size() + step.product.size();
+    return size;
+}
+
 // progress gets the pairs written after the pairs worked, so that one bar covers both.
 std::optional<std::string> writeWorksheet(const ExactCalculation& c, const WorksheetOptions& options,
                                           const std::function<bool(int, int)>& progress) {
@@ -52,8 +63,7 @@ std::optional<std::string> writeWorksheet(const ExactCalculation& c, const Works
     const int width = static_cast<int>(c.pairText.size()) + 2;
     const int pairs = 1 + static_cast<int>(c.extraction.steps.size());
 
-    const std::size_t lineCount = 16 + 6 * c.extraction.steps.size();
-    WorksheetWriter out(lineCount * (static_cast<std::size_t>(width) + 48) + 4 * rootShown.size());
+    WorksheetWriter out(expectedSize(c, width, rootShown.size()));
     WriteWorksheetHead(out, c.pairText, rootShown, width);
     WriteFirstStep(out, c.extraction, width, t);
     for (const ExtractionStep& step : c.extraction.steps) {

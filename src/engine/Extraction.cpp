@@ -1,6 +1,7 @@
 #include "engine/Extraction.h"
 
 #include "engine/DigitTextArithmetic.h"
+#include "engine/DigitTexts.h"
 #include "engine/ExtractionSteps.h"
 
 #if ZELMORA_WITH_GMP
@@ -47,11 +48,14 @@ private:
 
 #if ZELMORA_WITH_GMP
 // The same on GMP's numbers, worked in place so that no step allocates once the numbers have
-// grown. Every text but the product and the remainder follows from another one already written.
+// grown. Only the remainder's text is written from its number: the other texts follow from
+// texts already written, which costs far less than writing a long number in decimal.
 class BigArithmetic {
 public:
     BigArithmetic(int firstDigit, int firstRemainder)
-        : root_(static_cast<unsigned long>(firstDigit)), remainder_(static_cast<unsigned long>(firstRemainder)) {}
+        : root_(static_cast<unsigned long>(firstDigit)),
+          remainder_(static_cast<unsigned long>(firstRemainder)),
+          doubledText_(std::to_string(2 * firstDigit)) {}
 
     void work(unsigned pair, ExtractionStep& step) {
         mpz_mul_ui(value_.get_mpz_t(), remainder_.get_mpz_t(), 100);
@@ -63,12 +67,12 @@ public:
         mpz_sub(remainder_.get_mpz_t(), value_.get_mpz_t(), product_.get_mpz_t());
 
         step.digit = static_cast<int>(d);
-        mpz_mul_2exp(trial_.get_mpz_t(), root_.get_mpz_t(), 1);
-        writeText(trial_, step.doubledRoot);
+        step.doubledRoot = doubledText_;
         // 20r + d is 2r with the digit written after it.
         step.trialDivisor = sgn(root_) > 0 ? step.doubledRoot + static_cast<char>('0' + d) : std::to_string(d);
-        writeText(product_, step.product);
+        MultiplyByDigit(step.trialDivisor, d, step.product);
         writeText(remainder_, step.remainder);
+        AppendDoubledDigit(doubledText_, d);
         mpz_mul_ui(root_.get_mpz_t(), root_.get_mpz_t(), 10);
         mpz_add_ui(root_.get_mpz_t(), root_.get_mpz_t(), d);
     }
@@ -98,6 +102,7 @@ private:
     }
 
     mpz_class root_, remainder_, value_, base_, trial_, product_;
+    std::string doubledText_;  // 2r
 };
 #else
 using BigArithmetic = DigitTextArithmetic;
