@@ -1,6 +1,7 @@
 #include "base/FloatText.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +44,12 @@ char localePoint() {
 
 std::string ScientificText(double value, int decimals) {
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
+    // The same digits as printf's, without its format parsing or the locale's decimal point.
+    const auto converted =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
+    if (converted.ec == std::errc{}) return std::string(buffer, converted.ptr);
+#endif
     const int written = std::snprintf(buffer, sizeof buffer, "%.*e", decimals, value);
     std::string text(buffer, written > 0 ? static_cast<std::size_t>(written) : 0);
     const char point = localePoint();

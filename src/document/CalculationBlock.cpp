@@ -18,7 +18,11 @@ namespace {
 void appendWithCrLf(std::string& out, std::string_view text) {
     // Copied a run of characters at a time: a worksheet is long lines and few breaks.
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t lineBreak = std::min(text.find_first_of("\r\n", start), text.size());
+        // find_first_of would search the two breaks once per character; this is one pass.
+        const std::size_t lineBreak =
+            static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                                  [](char c) { return c == '\r' || c == '\n'; }) -
+                                     text.begin());
         out.append(text.substr(start, lineBreak - start));
         if (lineBreak == text.size()) break;
         out += "\r\n";

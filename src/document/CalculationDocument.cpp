@@ -57,20 +57,18 @@ std::optional<ResultEdit> CalculationDocument::Calculate() {
         radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
         worksheet = engine::RaizQuadrada(value, options);
     }
-    const std::string block =
-        CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction, worksheet);
     ResultEdit edit;
+    edit.Inserted = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction, worksheet);
+    const std::size_t blockSize = edit.Inserted.size();
     if (const auto range = result_.FindBlockRange(displayedNumber_)) {
         edit.Start = range->Start;
         edit.Removed = range->End - range->Start;
-        edit.Inserted = block;
     } else {
         edit.Start = result_.InsertionPoint();
-        edit.Inserted = block;
         // In a text without its empty last line yet, the block brings one.
         if (edit.Start == ResultText().size()) edit.Inserted += "\r\n";
     }
-    edit.Caret = edit.Start + block.size();
+    edit.Caret = edit.Start + blockSize;
     result_.Replace(edit.Start, edit.Removed, edit.Inserted);
     return edit;
 }

@@ -1,11 +1,12 @@
 // The File commands of CalculationDocument. A document file is RadicandList as it stands:
 // cp1252, CR LF after every line, no header. Opening rebuilds every block by recalculation.
+#include <algorithm>
 #include <cmath>
 
 #include "document/CalculationDocument.h"
 #include "document/RadicandText.h"
-#include "engine/ConfigLines.h"
 #include "document/UnsavedWork.h"
+#include "engine/ConfigLines.h"
 #include "i18n/Catalogue.h"
 
 namespace zelmora::document {
@@ -71,8 +72,11 @@ DocumentFile readDocumentFile(const std::string& path) {
     const double announced = std::trunc(engine::PCFormatNum(lines.front()));
     const std::size_t held = (lines.size() - 1) / 2;
     if (announced > static_cast<double>(held)) {
-        Problem incomplete{.kind = Problem::Kind::IncompleteDocument, .path = path, .documentTitle = Title,
-                           .announced = shownLine(lines.front()), .held = held};
+        Problem incomplete{.kind = Problem::Kind::IncompleteDocument,
+                           .path = path,
+                           .documentTitle = Title,
+                           .announced = shownLine(lines.front()),
+                           .held = held};
         throw DocumentFileError(std::move(incomplete));
     }
     const std::size_t count = announced >= 1 ? static_cast<std::size_t>(announced) : 0;
@@ -93,13 +97,11 @@ bool CalculationDocument::askBeforeReplacing(DocumentUi& ui) {
     if (IsDefaultRadicandList(radicands_.Lines())) return true;
     const i18n::Catalogue& texts = i18n::CatalogueInForce();
     switch (ui.AskYesNoCancel(texts.Txt_InfoCaption, texts.Txt_AskSaveBeforeNew)) {
-        case Answer::Cancel:
-            return false;
+        case Answer::Cancel: return false;
         case Answer::Yes:
             Save(ui);  // a cancelled Save still lets the command go on
             return true;
-        case Answer::No:
-            return true;
+        case Answer::No: return true;
     }
     return false;
 }
@@ -166,12 +168,9 @@ bool CalculationDocument::saveAsStartingAt(DocumentUi& ui, const std::string& in
 bool CalculationDocument::MayClose(DocumentUi& ui) {
     if (!HasUnsavedWork()) return true;
     switch (ui.AskYesNoCancel(i18n::CatalogueInForce().Txt_InfoCaption, UnsavedWorkQuestion())) {
-        case Answer::Yes:
-            return Save(ui);
-        case Answer::No:
-            return true;
-        case Answer::Cancel:
-            return false;
+        case Answer::Yes: return Save(ui);
+        case Answer::No: return true;
+        case Answer::Cancel: return false;
     }
     return false;
 }
@@ -189,7 +188,12 @@ void CalculationDocument::rebuildFrom(base::Lines lines, std::size_t count, cons
         calculationList_.push_back(std::to_string(calculationList_.size()));
         SelectItem(static_cast<int>(calculationList_.size()) - 1);
         inputText_ = inputTextFor(radicands_.Lines()[2 * k]);
+        const std::size_t sizeBefore = ResultText().size();
         Calculate();
+        // Room for the blocks still to come, each judged as long as this one, so that opening a
+        // long document does not copy its text over and over as it grows.
+        const std::size_t blockSize = std::max(ResultText().size(), sizeBefore) - sizeBefore;
+        result_.ReserveMore(blockSize * (count - k));
     }
 }
 

@@ -29,6 +29,12 @@ public:
     // Hands the text over without a copy; the index is left empty.
     std::string Take();
 
+    // Room for extra characters more, so that the edits up to them copy nothing already
+    // written; when room is made, an eighth more is added for the guess's sake.
+    void ReserveMore(std::size_t extra) {
+        if (text_.capacity() - text_.size() < extra) text_.reserve(text_.size() + extra + extra / 8);
+    }
+
     // Replaces the removed characters from start on by inserted.
     void Replace(std::size_t start, std::size_t removed, std::string_view inserted);
 
