@@ -7,6 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "cli/CommandRules.h"
+#include "cli/PaperOption.h"
 #include "cli/RootPlacesOption.h"
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
@@ -94,6 +95,7 @@ void defineOptions(CLI::App& app, Options& o) {
                    fileSetter("--pdf", o.pdfPath));
     DefineExerciseOptions(app, o.exercises);
     DefineQuizOptions(app, o.quiz);
+    DefinePaperOption(app, o.paper);
     DefinePictureOptions(app, o.picture);
     app.add_flag("--explanation", o.explanation, "put the brief explanation of the method at the head");
     app.add_flag("--worksheet", o.worksheet, "print bare worksheets, one after another, instead of a document");
@@ -127,6 +129,7 @@ void defineOptions(CLI::App& app, Options& o) {
     app.add_flag("-h,--help", o.help, "show this text");
     app.add_flag("--version", o.version, "show the name and version of the program");
     ApplyCommandRules(app);
+    RequirePdfForPaper(app);
 }
 
 // "-4" and "-,5" are negative radicands, not options; "-" alone stands for standard input.

@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "cli/LocaleLanguage.h"
 #include "cli/OpenedDocument.h"
+#include "cli/PaperOption.h"
 #include "cli/PdfCommand.h"
 #include "document/AnsweredDocumentUi.h"
 #include "document/CalculationDocument.h"
@@ -51,7 +52,8 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
             {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage, i18n::MakerWebAddress(base::BuildMakerSite)});
     }
     if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
-    if (options.pdfPath) WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle);
+    if (options.pdfPath)
+        WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle, PaperInForce(options.paper));
 }
 
 std::string documentResult(const Options& options) {

@@ -1,6 +1,7 @@
 #include "cli/ExerciseCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/PaperOption.h"
 #include "cli/PdfCommand.h"
 #include "document/CalculationDocument.h"
 #include "exercises/ExerciseDocument.h"
@@ -35,7 +36,8 @@ std::string RunExercises(const Options& options) {
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
     const i18n::PrintTexts texts = i18n::PrintTextsInForce();
     if (options.exercises.sheetPath)
-        WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);
+        WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts,
+                          PaperInForce(options.paper));
     if (options.quiz.path) WriteQuiz(options, o, list);
     if (options.savePath) {
         document::CalculationDocument doc;

@@ -39,18 +39,18 @@ void fixCreationDate(QByteArray& pdf) {
 
 }  // namespace
 
-QPageSize::PageSizeId PaperOf(const QLocale& locale) {
-    return locale.measurementSystem() == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter;
+QPageSize::PageSizeId PageSizeOf(base::Paper paper) {
+    return paper == base::Paper::Letter ? QPageSize::Letter : QPageSize::A4;
 }
 
-void PreparePages(QPagedPaintDevice& device) {
-    device.setPageSize(QPageSize(PaperOf(QLocale::system())));
+void PreparePages(QPagedPaintDevice& device, std::optional<base::Paper> paper) {
+    device.setPageSize(QPageSize(PageSizeOf(paper.value_or(base::PaperOfLocale("")))));
     const QMarginsF margins(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres);
     device.setPageMargins(margins, QPageLayout::Millimeter);
 }
 
 void WritePdf(const std::string& path, const std::string& documentTitle,
-              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date) {
+              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date, std::optional<base::Paper> paper) {
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
     QBuffer pdf;
@@ -60,7 +60,7 @@ void WritePdf(const std::string& path, const std::string& documentTitle,
         writer.setResolution(PdfResolution);
         writer.setCreator(PageString(document::DocumentDialogTitle));
         writer.setTitle(PageString(documentTitle));
-        PreparePages(writer);
+        PreparePages(writer, paper);
         paint(writer);
     }
     QByteArray bytes = pdf.buffer();
