@@ -33,7 +33,9 @@ private:
 std::string RunExercises(const Options& options) {
     const exercises::ExerciseOptions o = ExerciseOptionsOf(options);
     const std::vector<exercises::Exercise> list = ExercisesOf(options);
-    const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
+    exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
+    // The document and the quiz are cp1252 files; the PDF pages keep the title as typed.
+    if (options.exercises.title && options.encoding == Encoding::Utf8) sheet.titleUtf8 = *options.exercises.title;
     const i18n::PrintTexts texts = i18n::PrintTextsInForce();
     if (options.exercises.sheetPath)
         WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts,

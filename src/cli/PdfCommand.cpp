@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "base/TextLines.h"
+#include "cli/CommandLine.h"
+#include "cli/StandardStreams.h"
 #include "i18n/Catalogue.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
@@ -50,10 +53,15 @@ std::string HandOverPdfCommand(const Options&, char**) { return {}; }
 void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle,
                     base::Paper paper) {
     withApplication([&] {
-        pages::WritePdf(
-            path, windowTitle,
-            [&](QPagedPaintDevice& device) { return pages::PaintResultText(device, lines, windowTitle); },
-            pages::PdfDate::Now, paper);
+        const auto paint = [&](QPagedPaintDevice& device) {
+            return pages::PaintResultText(device, lines, windowTitle);
+        };
+        if (path != StandardStreamPath) {
+            pages::WritePdf(path, windowTitle, paint, pages::PdfDate::Now, paper);
+            return;
+        }
+        const QByteArray bytes = pages::PdfBytes(windowTitle, paint, pages::PdfDate::Now, paper);
+        base::WriteFileAtomically(OutputTarget(path), std::string_view(bytes.constData(), bytes.size()));
     });
 }
 

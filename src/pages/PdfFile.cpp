@@ -49,10 +49,8 @@ void PreparePages(QPagedPaintDevice& device, std::optional<base::Paper> paper) {
     device.setPageMargins(margins, QPageLayout::Millimeter);
 }
 
-void WritePdf(const std::string& path, const std::string& documentTitle,
-              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date, std::optional<base::Paper> paper) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+QByteArray PdfBytes(const std::string& documentTitle, const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date,
+                    std::optional<base::Paper> paper) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -65,6 +63,14 @@ void WritePdf(const std::string& path, const std::string& documentTitle,
     }
     QByteArray bytes = pdf.buffer();
     if (date == PdfDate::Fixed) fixCreationDate(bytes);
+    return bytes;
+}
+
+void WritePdf(const std::string& path, const std::string& documentTitle,
+              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date, std::optional<base::Paper> paper) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    const QByteArray bytes = PdfBytes(documentTitle, paint, date, paper);
     if (file.write(bytes) != bytes.size() || !file.commit()) fail(path, file.errorString());
 }
 

@@ -22,6 +22,10 @@ void PreparePages(QPagedPaintDevice& device, std::optional<base::Paper> paper = 
 // come out byte for byte the same when made again (the exercise sheets of one seed).
 enum class PdfDate { Now, Fixed };
 
+// The bytes of a PDF painted through paint.
+QByteArray PdfBytes(const std::string& documentTitle, const std::function<int(QPagedPaintDevice&)>& paint,
+                    PdfDate date = PdfDate::Now, std::optional<base::Paper> paper = std::nullopt);
+
 // Writes a PDF through paint, replacing the file only when complete. Throws base::FileError.
 void WritePdf(const std::string& path, const std::string& documentTitle,
               const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date = PdfDate::Now,

@@ -180,7 +180,8 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
         const bool keyOverSheet = base::FirstFileClash({{"sheet", *sheetPath}, {"key", keyPath}}).has_value();
         if (RefusedAsFileClash(this, keyOverSheet, i18n::FileClashTextsInForce().KeyOverSheet)) return;
         const exercises::ExerciseOptions options = Options();
-        const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(options, *chosen);
+        exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(options, *chosen);
+        sheet.titleUtf8 = Edit_Titulo->text().toStdString();
         const i18n::Language language = i18n::LanguageOfTextsInForce();
         const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
         pages::WritePdf(
