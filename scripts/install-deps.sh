@@ -18,6 +18,8 @@ if [[ "${1:-}" == "--web" ]]; then
 fi
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--all" ]]; then
   packages+=(libcpp-httplib-dev libgtest-dev libbenchmark-dev libreoffice-writer-nogui poppler-utils ccache)
+  # The paper tests compile their locales with localedef from the sources in "locales".
+  packages+=(locales)
   # The installed program is checked as the desktop and Debian tools see it.
   packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
   packages+=("${web_packages[@]}")

@@ -7,6 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "cli/CommandRules.h"
+#include "cli/PaperOption.h"
 #include "cli/RootPlacesOption.h"
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"
@@ -24,10 +25,12 @@ void addValueOption(CLI::App& app, const std::string& name, const std::string& v
     app.add_option_function<std::string>(name, std::move(set), description)->type_name(valueName);
 }
 
-// A file named "-" would be mistaken for standard input or output; no option takes one.
-ValueSetter fileSetter(const std::string& name, std::optional<std::string>& path) {
-    return [name, &path](const std::string& value) {
-        if (value == StandardStreamPath) throw refused(name + " takes a file name, not - (standard input or output)");
+// "-" is standard input or output where the option can use a stream (cli/StandardStreams.h);
+// elsewhere it is refused, never taken for a file named "-".
+ValueSetter fileSetter(const std::string& name, std::optional<std::string>& path, const char* whyNoStream = nullptr) {
+    return [name, &path, whyNoStream](const std::string& value) {
+        if (value == StandardStreamPath && whyNoStream != nullptr)
+            throw refused(name + " takes a file name, not - (" + whyNoStream + ")");
         path = value;
     };
 }
@@ -84,14 +87,16 @@ void defineOptions(CLI::App& app, Options& o) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     addValueOption(app, "--open", "FILE", "start from a document file (.zlr_sqr); radicands are added after it",
                    fileSetter("--open", o.openPath));
-    addValueOption(app, "--save", "FILE", "write the document file", fileSetter("--save", o.savePath));
+    addValueOption(app, "--save", "FILE", "write the document file",
+                   fileSetter("--save", o.savePath, "the document file is replaced only once complete"));
     addValueOption(app, "--html", "FILE", "export the result text as a web page, its logo beside it as .bmp",
-                   fileSetter("--html", o.htmlPath));
+                   fileSetter("--html", o.htmlPath, "the page's logo is written beside it"));
     addValueOption(app, "--rtf", "FILE",
                    "export the result text as an RTF document\n(with --html or --rtf the result text is not printed)",
                    fileSetter("--rtf", o.rtfPath));
     addValueOption(app, "--pdf", "FILE", "print the result text into a PDF file (not printed then either)",
                    fileSetter("--pdf", o.pdfPath));
+    DefinePaperOption(app, o.paper);
     DefineExerciseOptions(app, o.exercises);
     DefineQuizOptions(app, o.quiz);
     DefinePictureOptions(app, o.picture);
@@ -127,6 +132,7 @@ void defineOptions(CLI::App& app, Options& o) {
     app.add_flag("-h,--help", o.help, "show this text");
     app.add_flag("--version", o.version, "show the name and version of the program");
     ApplyCommandRules(app);
+    RequirePdfForPaper(app);
 }
 
 // "-4" and "-,5" are negative radicands, not options; "-" alone stands for standard input.
@@ -287,7 +293,8 @@ std::string UsageText() {
            "\n"
            "Radicands are typed in the number format in force; a radicand - reads radicands\n"
            "from standard input, one per line (blank lines are skipped). Use -- before\n"
-           "radicands that begin with \"-\" and are not numbers.\n";
+           "radicands that begin with \"-\" and are not numbers. A FILE - is standard input\n"
+           "for --open and standard output for --rtf and --pdf.\n";
 }
 
 }  // namespace zelmora::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ExerciseCommand.h"
+#include "base/Paper.h"
 #include "engine/WorksheetLayout.h"
 #include "cli/PictureOption.h"
 #include "cli/QuizOption.h"
@@ -37,6 +38,7 @@ struct Options {
     std::optional<std::string> htmlPath;  // export the result text as HTML here
     std::optional<std::string> rtfPath;   // export the result text as RTF here
     std::optional<std::string> pdfPath;   // print the result text into a PDF file here
+    std::optional<base::Paper> paper;     // of every PDF file; LC_PAPER's when absent
     ExerciseRequest exercises;            // an exercise sheet and its key instead of a document
     QuizRequest quiz;                     // the exercises as quiz questions too
     PictureRequest picture;               // one calculation as an SVG or PNG picture

@@ -15,8 +15,9 @@ struct Refusals {
 };
 
 const std::vector<Refusals> RefusedByCommand = {
-    {"--worksheet", {"--open", "--save", "--html", "--rtf", "--pdf"}},
-    {"--practice", {"--worksheet", "--open", "--save", "--html", "--rtf", "--pdf", "--stdin", "--explanation"}},
+    {"--worksheet", {"--open", "--save", "--html", "--rtf", "--pdf", "--paper"}},
+    {"--practice",
+     {"--worksheet", "--open", "--save", "--html", "--rtf", "--pdf", "--paper", "--stdin", "--explanation"}},
     {"--exercises",
      {"--open", "--html", "--rtf", "--pdf", "--worksheet", "--explanation", "--practice", "--stdin", "--trials"}},
 };

@@ -1,10 +1,16 @@
 #include "cli/Commands.h"
 
+#include <iostream>
+#include <optional>
+
 #include "base/BuildSettings.h"
 #include "base/Cp1252.h"
+#include "base/FileError.h"
 #include "cli/LocaleLanguage.h"
 #include "cli/OpenedDocument.h"
+#include "cli/PaperOption.h"
 #include "cli/PdfCommand.h"
+#include "cli/StandardStreams.h"
 #include "document/AnsweredDocumentUi.h"
 #include "document/CalculationDocument.h"
 #include "document/Explanation.h"
@@ -50,13 +56,29 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
             *options.htmlPath, text,
             {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage, i18n::MakerWebAddress(base::BuildMakerSite)});
     }
-    if (options.rtfPath) document::ExportRtfFromText(*options.rtfPath, text, WindowTitle);
-    if (options.pdfPath) WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle);
+    if (options.rtfPath) document::ExportRtfFromText(OutputTarget(*options.rtfPath), text, WindowTitle);
+    if (options.pdfPath)
+        WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle, PaperInForce(options.paper));
+}
+
+// The document's own errors name the file read as the user named it, not standard input's copy.
+void openNamingInput(document::CalculationDocument& doc, document::AnsweredDocumentUi& ui, const std::string& shown) {
+    try {
+        doc.Open(ui);
+    } catch (const base::FileError& error) {
+        if (!error.Problem()) throw;
+        base::FileProblem problem = *error.Problem();
+        problem.path = shown;
+        throw base::FileError(std::move(problem));
+    }
 }
 
 std::string documentResult(const Options& options) {
     document::AnsweredDocumentUi ui;
-    ui.openPath = options.openPath;
+    // A document piped in is read from a copy, as any document file.
+    std::optional<StandardInputDocument> piped;
+    if (IsStandardStream(options.openPath)) piped.emplace(std::cin);
+    ui.openPath = piped ? std::optional<std::string>(piped->Path()) : options.openPath;
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
     doc.Initialise();
@@ -64,8 +86,8 @@ std::string documentResult(const Options& options) {
     doc.SetExactDigits(options.rootPlaces);
     doc.SetWorksheetLayout(options.layout);
     if (options.openPath) {
-        CheckIsDocumentFile(*options.openPath);
-        doc.Open(ui);
+        CheckIsDocumentFile(*ui.openPath, ShownFileName(*options.openPath, true));
+        openNamingInput(doc, ui, ShownFileName(*options.openPath, true));
     }
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();

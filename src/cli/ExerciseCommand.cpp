@@ -1,6 +1,7 @@
 #include "cli/ExerciseCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/PaperOption.h"
 #include "cli/PdfCommand.h"
 #include "document/CalculationDocument.h"
 #include "exercises/ExerciseDocument.h"
@@ -32,10 +33,13 @@ private:
 std::string RunExercises(const Options& options) {
     const exercises::ExerciseOptions o = ExerciseOptionsOf(options);
     const std::vector<exercises::Exercise> list = ExercisesOf(options);
-    const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
+    exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
+    // The document and the quiz are cp1252 files; the PDF pages keep the title as typed.
+    if (options.exercises.title && options.encoding == Encoding::Utf8) sheet.titleUtf8 = *options.exercises.title;
     const i18n::PrintTexts texts = i18n::PrintTextsInForce();
     if (options.exercises.sheetPath)
-        WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts);
+        WriteExercisePdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheet, texts,
+                          PaperInForce(options.paper));
     if (options.quiz.path) WriteQuiz(options, o, list);
     if (options.savePath) {
         document::CalculationDocument doc;

@@ -16,15 +16,15 @@ bool isCount(const std::string& line) {
 
 }  // namespace
 
-void CheckIsDocumentFile(const std::string& path) {
+void CheckIsDocumentFile(const std::string& path, const std::string& shown) {
     const auto lines = base::ReadLinesFile(path);
     if (!lines) {
         base::FileProblem unreadable;
-        unreadable.path = path;
+        unreadable.path = shown;
         throw base::FileError(std::move(unreadable));
     }
     if (lines->empty() || isCount(lines->front())) return;  // an empty file has the document's own error
-    throw base::FileError("\"" + path + "\" is not a " + std::string(document::DocumentDialogTitle) +
+    throw base::FileError("\"" + shown + "\" is not a " + std::string(document::DocumentDialogTitle) +
                           " document: its first line is not a count of calculations.");
 }
 

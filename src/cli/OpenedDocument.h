@@ -8,7 +8,8 @@
 namespace zelmora::cli {
 
 // Throws base::FileError, worded for the tool, when the file cannot be read or is not a
-// calculation document: its first line is not a count of calculations.
-void CheckIsDocumentFile(const std::string& path);
+// calculation document: its first line is not a count of calculations. Messages name the file
+// as shown (standard input's copy is no file of the user's).
+void CheckIsDocumentFile(const std::string& path, const std::string& shown);
 
 }  // namespace zelmora::cli

@@ -1,6 +1,7 @@
 #include "cli/OutputFiles.h"
 
 #include "base/SameFile.h"
+#include "cli/StandardStreams.h"
 #include "document/ExportHtml.h"
 
 namespace zelmora::cli {
@@ -30,6 +31,7 @@ std::string named(const NamedFile& file) { return file.role + " " + file.path; }
 }  // namespace
 
 std::string OutputClashProblem(const Options& options) {
+    if (const std::string streams = StandardStreamProblem(options); !streams.empty()) return streams;
     std::vector<NamedFile> outputs = exportsOf(options);
     addOutput(outputs, "--save", options.savePath);
     // The document file may replace the document it was read from: that is saving it.

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "base/TextLines.h"
+#include "cli/CommandLine.h"
+#include "cli/StandardStreams.h"
 #include "i18n/Catalogue.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
@@ -47,25 +50,33 @@ void withApplication(const std::function<void()>& work) {
 
 std::string HandOverPdfCommand(const Options&, char**) { return {}; }
 
-void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle) {
+void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle,
+                    base::Paper paper) {
     withApplication([&] {
-        pages::WritePdf(path, windowTitle,
-                        [&](QPagedPaintDevice& device) { return pages::PaintResultText(device, lines, windowTitle); });
+        const auto paint = [&](QPagedPaintDevice& device) {
+            return pages::PaintResultText(device, lines, windowTitle);
+        };
+        if (path != StandardStreamPath) {
+            pages::WritePdf(path, windowTitle, paint, pages::PdfDate::Now, paper);
+            return;
+        }
+        const QByteArray bytes = pages::PdfBytes(windowTitle, paint, pages::PdfDate::Now, paper);
+        base::WriteFileAtomically(OutputTarget(path), std::string_view(bytes.constData(), bytes.size()));
     });
 }
 
 void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
-                       const i18n::PrintTexts& texts) {
+                       const i18n::PrintTexts& texts, base::Paper paper) {
     const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(i18n::LanguageOfTextsInForce());
     withApplication([&] {
         pages::WritePdf(
             sheetPath, texts.SheetHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts, sheetTexts); },
-            pages::PdfDate::Fixed);
+            pages::PdfDate::Fixed, paper);
         pages::WritePdf(
             keyPath, texts.KeyHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
-            pages::PdfDate::Fixed);
+            pages::PdfDate::Fixed, paper);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/Paper.h"
 #include "base/TextLines.h"
 #include "exercises/ExerciseSheet.h"
 #include "i18n/PrintTexts.h"
@@ -21,10 +22,11 @@ struct Options;
 std::string HandOverPdfCommand(const Options& options, char** argv);
 
 // The result text as the window prints it. Throws base::FileError.
-void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle);
+void WriteResultPdf(const std::string& path, const base::Lines& lines, const std::string& windowTitle,
+                    base::Paper paper);
 
 // The student sheet and the answer key. Throws base::FileError.
 void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
-                       const i18n::PrintTexts& texts);
+                       const i18n::PrintTexts& texts, base::Paper paper);
 
 }  // namespace zelmora::cli

@@ -60,10 +60,10 @@ std::string HandOverPdfCommand(const Options& options, char** argv) {
     return sibling + ": " + std::strerror(errno);
 }
 
-void WriteResultPdf(const std::string&, const base::Lines&, const std::string&) { notHandedOver(); }
+void WriteResultPdf(const std::string&, const base::Lines&, const std::string&, base::Paper) { notHandedOver(); }
 
-void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&,
-                       const i18n::PrintTexts&) {
+void WriteExercisePdfs(const std::string&, const std::string&, const exercises::ExerciseSheet&, const i18n::PrintTexts&,
+                       base::Paper) {
     notHandedOver();
 }
 

@@ -23,6 +23,7 @@ struct SheetEntry {
 
 struct ExerciseSheet {
     std::string title;           // the teacher's title line (cp1252)
+    std::string titleUtf8;       // as typed, for the PDF pages; empty: title stands
     std::uint64_t seed = 0;
     int rootPlaces = 0;      // the places the roots are extracted to
     bool seeded = true;      // drawn from the seed, rather than given by the teacher

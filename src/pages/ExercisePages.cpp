@@ -27,12 +27,17 @@ constexpr qreal RadicandPoints = 13;
 constexpr qreal LargestKeyPoints = 8;
 constexpr qreal SmallestKeyPoints = 6.5;
 
+// The teacher's line as typed: the PDF keeps the characters a cp1252 file could not hold.
+QString teacherLine(const exercises::ExerciseSheet& sheet) {
+    return sheet.titleUtf8.empty() ? PageString(sheet.title) : QString::fromStdString(sheet.titleUtf8);
+}
+
 Unit firstHeading(const QPaintDevice& device, const exercises::ExerciseSheet& sheet, const std::string& title,
                   std::vector<Piece> notes) {
     const qreal width = device.width();
     Unit unit{TitleRow(device, PageString(document::DocumentDialogTitle), width),
               TextLine(device, SansFont(14, true), PageString(title))};
-    if (!sheet.title.empty()) unit.push_back(TextLine(device, SansFont(11), PageString(sheet.title)));
+    if (!sheet.title.empty()) unit.push_back(TextLine(device, SansFont(11), teacherLine(sheet)));
     for (Piece& note : notes) unit.push_back(std::move(note));
     unit.push_back(Rule(device, width));
     return unit;
@@ -41,7 +46,7 @@ Unit firstHeading(const QPaintDevice& device, const exercises::ExerciseSheet& sh
 // The heading and the teacher's line on one line, on every page after the first.
 Unit laterHeading(const QPaintDevice& device, const exercises::ExerciseSheet& sheet, const std::string& title) {
     QString line = PageString(title);
-    if (!sheet.title.empty()) line += QStringLiteral(" \u2013 ") + PageString(sheet.title);
+    if (!sheet.title.empty()) line += QStringLiteral(" \u2013 ") + teacherLine(sheet);
     return {TextLine(device, SansFont(11, true), line), Rule(device, device.width())};
 }
 

@@ -39,20 +39,18 @@ void fixCreationDate(QByteArray& pdf) {
 
 }  // namespace
 
-QPageSize::PageSizeId PaperOf(const QLocale& locale) {
-    return locale.measurementSystem() == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter;
+QPageSize::PageSizeId PageSizeOf(base::Paper paper) {
+    return paper == base::Paper::Letter ? QPageSize::Letter : QPageSize::A4;
 }
 
-void PreparePages(QPagedPaintDevice& device) {
-    device.setPageSize(QPageSize(PaperOf(QLocale::system())));
+void PreparePages(QPagedPaintDevice& device, std::optional<base::Paper> paper) {
+    device.setPageSize(QPageSize(PageSizeOf(paper.value_or(base::PaperOfLocale("")))));
     const QMarginsF margins(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres);
     device.setPageMargins(margins, QPageLayout::Millimeter);
 }
 
-void WritePdf(const std::string& path, const std::string& documentTitle,
-              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+QByteArray PdfBytes(const std::string& documentTitle, const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date,
+                    std::optional<base::Paper> paper) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -60,11 +58,19 @@ void WritePdf(const std::string& path, const std::string& documentTitle,
         writer.setResolution(PdfResolution);
         writer.setCreator(PageString(document::DocumentDialogTitle));
         writer.setTitle(PageString(documentTitle));
-        PreparePages(writer);
+        PreparePages(writer, paper);
         paint(writer);
     }
     QByteArray bytes = pdf.buffer();
     if (date == PdfDate::Fixed) fixCreationDate(bytes);
+    return bytes;
+}
+
+void WritePdf(const std::string& path, const std::string& documentTitle,
+              const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date, std::optional<base::Paper> paper) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    const QByteArray bytes = PdfBytes(documentTitle, paint, date, paper);
     if (file.write(bytes) != bytes.size() || !file.commit()) fail(path, file.errorString());
 }
 

@@ -107,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
          {"--exercises", "3", "--sheet", "s", "--key", "k", "--html", "h"},
          "--html excludes --exercises"},
         {"StandardInputToPractice", {"--practice", "--stdin"}, "--practice excludes --stdin"},
-        {"DashAsTheDocument", {"--open", "-"}, "--open takes a file name, not - (standard input or output)"},
-        {"DashAsTheExport", {"2", "--rtf", "-"}, "--rtf takes a file name, not - (standard input or output)"},
+        {"DashAsTheDocumentFile",
+         {"2", "--save", "-"},
+         "--save takes a file name, not - (the document file is replaced only once complete)"},
+        {"DashAsTheWebPage", {"2", "--html", "-"}, "--html takes a file name, not - (the page's logo is written beside it)"},
     }),
     [](const ::testing::TestParamInfo<OptionOfAnotherCommand>& info) { return std::string(info.param.name); });
 

@@ -81,10 +81,17 @@ TEST_F(ResultPagesTest, ExplanationFlowsAsTextBeforeTheBlocks) {
     EXPECT_LT(definition, all.find("N\u00BA[1] Extraction of square root"));
 }
 
-TEST_F(ResultPagesTest, PaperFollowsTheLocalesMeasurementSystem) {
-    EXPECT_EQ(PaperOf(QLocale(QLocale::English, QLocale::UnitedStates)), QPageSize::Letter);
-    EXPECT_EQ(PaperOf(QLocale(QLocale::Portuguese, QLocale::Brazil)), QPageSize::A4);
-    EXPECT_EQ(PaperOf(QLocale(QLocale::Spanish, QLocale::Spain)), QPageSize::A4);
+TEST_F(ResultPagesTest, ChosenPaperIsThePdfsPageSize) {
+    EXPECT_EQ(PageSizeOf(base::Paper::A4), QPageSize::A4);
+    EXPECT_EQ(PageSizeOf(base::Paper::Letter), QPageSize::Letter);
+    const base::Lines lines = resultOf({"2"}, false);
+    for (const base::Paper paper : {base::Paper::A4, base::Paper::Letter}) {
+        const std::string path = PathOf(std::string(base::PaperName(paper)) + ".pdf");
+        WritePdf(
+            path, WindowTitle, [&](QPagedPaintDevice& device) { return PaintResultText(device, lines, WindowTitle); },
+            PdfDate::Now, paper);
+        EXPECT_EQ(PdfPaperName(path), paper == base::Paper::A4 ? "A4" : "letter");
+    }
 }
 
 TEST_F(ResultPagesTest, UnwritableFileThrowsAndLeavesNothing) {

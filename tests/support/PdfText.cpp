@@ -70,6 +70,29 @@ std::vector<std::string> ExpectedLines(const base::Lines& cp1252Lines) {
     return lines;
 }
 
+namespace {
+
+// The value of one "Name:   value" line of pdfinfo's report.
+std::string pdfInfoValue(const std::string& path, const std::string& name) {
+    std::istringstream report(output("pdfinfo -enc UTF-8 '" + path + "'"));
+    for (std::string line; std::getline(report, line);) {
+        if (line.rfind(name + ":", 0) != 0) continue;
+        const std::size_t start = line.find_first_not_of(' ', name.size() + 1);
+        return start == std::string::npos ? std::string() : line.substr(start);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string PdfPaperName(const std::string& path) {
+    const std::string size = pdfInfoValue(path, "Page size");
+    const std::size_t open = size.find('(');
+    const std::size_t close = size.find(')', open);
+    if (open == std::string::npos || close == std::string::npos) return size;
+    return size.substr(open + 1, close - open - 1);
+}
+
 std::vector<std::string> BoldTexts(const std::string& path) {
     // <text top="127" left="64" width="278" height="17" font="1"><b>Header</b></text>
     const std::string xml = output("pdftohtml -xml -i -stdout -q '" + path + "'");

@@ -26,6 +26,9 @@ std::string Normalised(const std::string& line);
 // The cp1252 lines in UTF-8, normalised, empty ones left out.
 std::vector<std::string> ExpectedLines(const base::Lines& cp1252Lines);
 
+// The paper pdfinfo names for the first page ("A4", "letter"), else its size in points.
+std::string PdfPaperName(const std::string& path);
+
 // The texts that pdftohtml -xml reports as set in a bold font.
 std::vector<std::string> BoldTexts(const std::string& path);
 

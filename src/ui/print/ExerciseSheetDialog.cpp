@@ -22,6 +22,7 @@
 #include "exercises/RadicandPlaces.h"
 #include "i18n/Catalogue.h"
 #include "i18n/FileClashTexts.h"
+#include "i18n/PaperTexts.h"
 #include "i18n/PrintTexts.h"
 #include "i18n/QuizTexts.h"
 #include "pages/ExercisePages.h"
@@ -30,6 +31,7 @@
 #include "ui/common/FileClashBox.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
+#include "ui/print/PaperChoice.h"
 #include "ui/print/PrintDialogs.h"
 #include "ui/print/QuizSaveCommand.h"
 
@@ -121,6 +123,9 @@ void ExerciseSheetDialog::createControls() {
     form->addRow(text(t.Label_Semente), Edit_Semente);
     form->addRow(QString(), CheckBox_MostrarPares);
     form->addRow(text(s.Label_Radicandos), Memo_Radicandos);
+    // The paper of both PDF files, shared with File > Paper.
+    ComboBox_Papel = NewPaperBox(this);
+    form->addRow(text(i18n::PaperTextsInForce().Label_Papel), ComboBox_Papel);
 
     Button_GravarPDF = Named(new QPushButton(text(t.Button_GravarPDF), this), "Button_GravarPDF");
     Button_AbrirDocumento = Named(new QPushButton(text(t.Button_AbrirDocumento), this), "Button_AbrirDocumento");
@@ -175,17 +180,18 @@ void ExerciseSheetDialog::Button_GravarPDFClick() {
         const bool keyOverSheet = base::FirstFileClash({{"sheet", *sheetPath}, {"key", keyPath}}).has_value();
         if (RefusedAsFileClash(this, keyOverSheet, i18n::FileClashTextsInForce().KeyOverSheet)) return;
         const exercises::ExerciseOptions options = Options();
-        const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(options, *chosen);
+        exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(options, *chosen);
+        sheet.titleUtf8 = Edit_Titulo->text().toStdString();
         const i18n::Language language = i18n::LanguageOfTextsInForce();
         const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
         pages::WritePdf(
             *sheetPath, texts.SheetHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintStudentSheet(device, sheet, texts, sheetTexts); },
-            pages::PdfDate::Fixed);
+            pages::PdfDate::Fixed, PaperOfBox(*ComboBox_Papel));
         pages::WritePdf(
             keyPath, texts.KeyHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
-            pages::PdfDate::Fixed);
+            pages::PdfDate::Fixed, PaperOfBox(*ComboBox_Papel));
         ShowMessage(this, exercises::SheetsWrittenMessage(*sheetPath, keyPath, language));
     });
 }

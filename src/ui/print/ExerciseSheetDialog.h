@@ -66,6 +66,7 @@ private:
     QLineEdit* Edit_Titulo = nullptr;
     QLineEdit* Edit_Semente = nullptr;
     QCheckBox* CheckBox_MostrarPares = nullptr;
+    QComboBox* ComboBox_Papel = nullptr;
     engine::WorksheetLayout layout_ = engine::WorksheetLayout::Zelmora;
     QPlainTextEdit* Memo_Radicandos = nullptr;
     QPushButton* Button_GravarPDF = nullptr;

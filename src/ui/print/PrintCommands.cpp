@@ -15,6 +15,7 @@
 #include "ui/common/WindowParts.h"
 #include "ui/mainwindow/DocumentChanges.h"
 #include "ui/print/ExerciseSheetDialog.h"
+#include "ui/print/PaperChoice.h"
 #include "ui/print/PrintDialogs.h"
 
 namespace zelmora::ui {
@@ -26,6 +27,8 @@ PrintCommands::PrintCommands(QWidget* window, QMenu* fileMenu, QMenu* calculatio
     MI_Imprimir = AddMenuItem(this, fileMenu, "MI_Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P));
     MI_VisualizarImpressao = AddMenuItem(this, fileMenu, "MI_VisualizarImpressao", QKeySequence());
     MI_ExportarPDF = AddMenuItem(this, fileMenu, "MI_ExportarPDF", QKeySequence());
+    MI_Papel = Named(fileMenu->addMenu(QString()), "MI_Papel");
+    FillPaperMenu(*MI_Papel);
     calculationMenu->addSeparator();
     MI_FolhaExercicios = AddMenuItem(this, calculationMenu, "MI_FolhaExercicios", QKeySequence());
     connectHandlers();
@@ -44,6 +47,7 @@ void PrintCommands::ApplyCaptions() {
     MI_VisualizarImpressao->setText(QtFromCp1252(texts.MI_VisualizarImpressao));
     MI_ExportarPDF->setText(QtFromCp1252(texts.MI_ExportarPDF));
     MI_FolhaExercicios->setText(QtFromCp1252(texts.MI_FolhaExercicios));
+    ApplyPaperCaptions(*MI_Papel);
 }
 
 int PrintCommands::paintResult(QPagedPaintDevice& device) const {
@@ -66,8 +70,9 @@ void PrintCommands::MI_ExportarPDFClick() {
     RunGuarded(window_, [this] {
         const auto path = ChoosePdfToSave(window_, "SaveDialog_PDF", Cp1252FromQt(MI_ExportarPDF->text()));
         if (!path) return;
-        pages::WritePdf(*path, std::string(document::DocumentDialogTitle),
-                        [this](QPagedPaintDevice& device) { return paintResult(device); });
+        pages::WritePdf(
+            *path, std::string(document::DocumentDialogTitle),
+            [this](QPagedPaintDevice& device) { return paintResult(device); }, pages::PdfDate::Now, RememberedPaper());
         ShowMessage(window_, i18n::PrintTextsInForce().Msg_PdfWritten);
     });
 }

@@ -1,4 +1,4 @@
-// File > Print, Print preview and Export to PDF, and Calculation > Exercise sheet: the result text
+// File > Print, Print preview, Export to PDF and the Paper they use, and Calculation > Exercise sheet: the result text
 // through the pages library to the printer, the preview or a PDF file, and a generated exercise
 // sheet opened as the window's document.
 #pragma once
@@ -51,6 +51,7 @@ private:
     QAction* MI_VisualizarImpressao = nullptr;
     QAction* MI_ExportarPDF = nullptr;
     QAction* MI_FolhaExercicios = nullptr;
+    QMenu* MI_Papel = nullptr;
 };
 
 }  // namespace zelmora::ui

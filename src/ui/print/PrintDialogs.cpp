@@ -10,12 +10,13 @@
 #include "pages/PdfFile.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/QtText.h"
+#include "ui/print/PaperChoice.h"
 
 namespace zelmora::ui {
 
 void PrintWithDialog(QWidget* parent, const PagePainter& paint) {
     QPrinter printer(QPrinter::HighResolution);
-    pages::PreparePages(printer);
+    pages::PreparePages(printer, RememberedPaper());
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog_Resultado"));
     if (dialog.exec() != QDialog::Accepted) return;
@@ -24,7 +25,7 @@ void PrintWithDialog(QWidget* parent, const PagePainter& paint) {
 
 void ShowPrintPreview(QWidget* parent, const PagePainter& paint) {
     QPrinter printer(QPrinter::HighResolution);
-    pages::PreparePages(printer);
+    pages::PreparePages(printer, RememberedPaper());
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintPreview_Resultado"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

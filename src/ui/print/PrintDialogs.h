@@ -16,7 +16,8 @@ namespace zelmora::ui {
 // Paints the whole document on the device; gives the number of pages.
 using PagePainter = std::function<int(QPagedPaintDevice&)>;
 
-// The print dialog, then the pages on the chosen printer; nothing when cancelled.
+// The print dialog, then the pages on the chosen printer; nothing when cancelled. Both start
+// on the paper chosen in File > Paper.
 void PrintWithDialog(QWidget* parent, const PagePainter& paint);
 
 // The print preview, from which the user may print.
