@@ -26,6 +26,7 @@ constexpr int HandwritingLinesBesides = 1;
 constexpr qreal RadicandPoints = 13;
 // Squared paper of 5 mm cells, as exercise books have.
 constexpr qreal SquaredPaperCellPoints = 5 * 72 / 25.4;
+constexpr qreal FooterRoomPoints = 24;
 // The key packs worksheets in columns at a size a teacher reads comfortably; below the smallest
 // they take the full width.
 constexpr qreal LargestKeyPoints = 8;
@@ -162,13 +163,20 @@ std::vector<engine::GridDrawing> sheetFrames(const exercises::ExerciseSheet& she
 // only when a frame is wider than the page.
 int paintSquaredPaperSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet& sheet,
                            const std::vector<engine::GridDrawing>& frames, const Unit& first, const Unit& later) {
-    int widest = 1;
-    for (const engine::GridDrawing& frame : frames) widest = std::max(widest, SquaredPaperColumns(frame));
+    int widest = 1, tallest = 1;
+    for (const engine::GridDrawing& frame : frames) {
+        widest = std::max(widest, SquaredPaperColumns(frame));
+        tallest = std::max(tallest, SquaredPaperRows(frame));
+    }
     qreal side = Points(device, SquaredPaperCellPoints);
     ColumnLayout layout = columnsOf(device, SheetColumns);
     if (widest * side > ColumnWidth(device, layout)) layout = columnsOf(device, 1);
     const qreal width = ColumnWidth(device, layout);
-    side = std::min(side, width / widest);
+    // An exercise never breaks, so one taller than a later page gets smaller cells.
+    qreal laterTop = 0;
+    for (const Piece& piece : later) laterTop += piece.height;
+    const qreal height = device.height() - laterTop - Points(device, FooterRoomPoints);
+    side = std::min({side, width / widest, height / tallest});
     const int across = std::max(widest, static_cast<int>(width / side));
     std::vector<Block> blocks;
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -151,10 +151,12 @@ std::vector<Unit> UnitsWithDrawnGrids(const QPaintDevice& device, const base::Li
 
 int SquaredPaperColumns(const engine::GridDrawing& frame) { return frame.columns + 2; }
 
+int SquaredPaperRows(const engine::GridDrawing& frame) { return frame.rows + 2; }
+
 Piece SquaredPaperExercise(const QPaintDevice& device, const QString& label, const engine::GridDrawing& frame,
                            qreal side, int cellsAcross) {
     const std::shared_ptr<GridPaint> paint = gridPaint(device, frame, FixedFont(10), side);
-    const int rows = frame.rows + 2;
+    const int rows = SquaredPaperRows(frame);
     const QFont labelFont = SansFont(std::min<qreal>(11, paint->font.pointSizeF()), true);
     return {rows * side, [paint, label, labelFont, rows, cellsAcross](QPainter& painter, qreal top) {
                 const qreal side = paint->side;

@@ -36,7 +36,8 @@ std::vector<Unit> UnitsWithDrawnGrids(const QPaintDevice& device, const base::Li
 Piece SquaredPaperExercise(const QPaintDevice& device, const QString& label, const engine::GridDrawing& frame,
                            qreal side, int cellsAcross);
 
-// The cells across a squared-paper exercise needs for the frame.
+// The cells across and down a squared-paper exercise takes for the frame.
 int SquaredPaperColumns(const engine::GridDrawing& frame);
+int SquaredPaperRows(const engine::GridDrawing& frame);
 
 }  // namespace zelmora::pages
