@@ -32,6 +32,7 @@ GridRow numberRow(const RadicandGroups& r, std::size_t group, const std::string&
 // The radicand's group marks, the radical sign, the bar and the box as strokes on the rows
 // already written.
 void drawBox(GridSketch& sketch, const RadicandGroups& r, int bar, std::size_t rootLength) {
+    sketch.frameRun(1, RadicandOffset, RadicandOffset + static_cast<int>(r.text.size()) - 1);
     for (int column = 0; column < static_cast<int>(r.text.size()); ++column) {
         const char c = r.text[static_cast<std::size_t>(column)];
         if (c < '0' || c > '9') sketch.separator(1, RadicandOffset + column, column == r.decimalColumn);

@@ -111,6 +111,7 @@ GridSketch DivisionSketch(const Extraction& x, const DecimalDigits& radicand, co
     GridSketch sketch;
     sketchRoot(sketch, x, r, rows.offset(), symbols.decimalSymbol);
     rows.sketch(sketch);
+    sketch.frameRun(2, rows.offset(), rows.offset() + static_cast<int>(r.text.size()) - 1);
     for (int column = 0; column < static_cast<int>(r.text.size()); ++column) {
         const char c = r.text[static_cast<std::size_t>(column)];
         if (c < '0' || c > '9') sketch.separator(2, rows.offset() + column, column == r.decimalColumn);

@@ -1,11 +1,16 @@
 #include "engine/GridDrawing.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zelmora::engine {
 
 void GridSketch::drawnRun(int row, int first, int last) {
     for (int column = first; column <= last; ++column) drawn(row, column);
+}
+
+void GridSketch::frameRun(int row, int first, int last) {
+    for (int column = first; column <= last; ++column) frame_.insert({row, column});
 }
 
 void GridSketch::separator(int row, int column, bool decimal) {
@@ -16,10 +21,13 @@ void GridSketch::separator(int row, int column, bool decimal) {
         stroke(column, y - 0.2, column - 0.15, y + 0.15, GridStroke::DecimalMark);
     else
         stroke(column, y - 0.25, column, y, GridStroke::GroupMark);
+    segments_.back().frame = frame_.count({row, column}) != 0;
 }
 
+// The outline is the exercise's; the rules under the products are working.
 void GridSketch::stroke(double x1, double y1, double x2, double y2, GridStroke stroke) {
-    segments_.push_back({x1, y1, x2, y2, stroke});
+    const bool outline = stroke == GridStroke::Bar || stroke == GridStroke::Radical || stroke == GridStroke::Box;
+    segments_.push_back({x1, y1, x2, y2, stroke, outline});
 }
 
 std::string GridSketch::text() const {
@@ -47,7 +55,7 @@ GridDrawing GridSketch::drawing() const {
         for (int column = 0; column < static_cast<int>(text.size()); ++column) {
             const char c = text[static_cast<std::size_t>(column)];
             if (c == ' ' || drawn_.count({row, column}) != 0) continue;
-            drawing.cells.push_back({row, std::max(mappedColumn(column), 0), c});
+            drawing.cells.push_back({row, std::max(mappedColumn(column), 0), c, frame_.count({row, column}) != 0});
             drawing.columns = std::max(drawing.columns, drawing.cells.back().column + 1);
         }
     }
@@ -58,6 +66,18 @@ GridDrawing GridSketch::drawing() const {
         drawing.segments.push_back(segment);
     }
     return drawing;
+}
+
+GridDrawing EmptyFrame(const GridDrawing& drawing) {
+    GridDrawing frame;
+    frame.rows = drawing.rows;
+    frame.columns = drawing.columns;
+    frame.stepStarts = drawing.stepStarts;
+    std::copy_if(drawing.cells.begin(), drawing.cells.end(), std::back_inserter(frame.cells),
+                 [](const GridCell& cell) { return cell.frame; });
+    std::copy_if(drawing.segments.begin(), drawing.segments.end(), std::back_inserter(frame.segments),
+                 [](const GridSegment& segment) { return segment.frame; });
+    return frame;
 }
 
 }  // namespace zelmora::engine

@@ -18,12 +18,14 @@ enum class GridStroke { Bar, Radical, Box, Rule, GroupMark, DecimalMark };
 struct GridSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     GridStroke stroke = GridStroke::Rule;
+    bool frame = false;  // set before the working starts (see EmptyFrame)
 };
 
 struct GridCell {
     int row = 0;
     int column = 0;
     char c = ' ';
+    bool frame = false;  // set before the working starts (see EmptyFrame)
 };
 
 struct GridDrawing {
@@ -44,6 +46,9 @@ public:
     // The character at (row, column) is drawn as a stroke, not typed.
     void drawn(int row, int column) { drawn_.insert({row, column}); }
     void drawnRun(int row, int first, int last);
+    // The characters from first to last of the row are the exercise as set (the radicand), as
+    // are the marks between its groups; call before separator().
+    void frameRun(int row, int first, int last);
     // A column between groups; its character on the given row becomes a mark at the cell corner.
     void separator(int row, int column, bool decimal);
     void stroke(double x1, double y1, double x2, double y2, GridStroke stroke);
@@ -59,10 +64,16 @@ private:
 
     std::vector<std::string> rows_;
     std::set<std::pair<int, int>> drawn_;
+    std::set<std::pair<int, int>> frame_;
     std::set<int> separators_;
     std::vector<GridSegment> segments_;
     std::vector<int> stepStarts_;
 };
+
+// The grid as a pupil's sheet sets it: the radicand's digits and group marks, the radical sign,
+// the bar and the box or the division bracket, on the key's rows and columns so that the working
+// fits where the key writes it; no root digit, step, product or rule.
+GridDrawing EmptyFrame(const GridDrawing& drawing);
 
 // The drawing of the Box or Division grid that starts at lines[first], if those lines are one
 // exactly as the grid functions write it; lineCount receives the number of its lines.

@@ -61,6 +61,16 @@ std::optional<WorksheetLayout> LayoutNamed(std::string_view name) {
     return std::nullopt;
 }
 
+GridDrawing SchoolFrame(WorksheetLayout layout, const Extraction& x, const DecimalDigits& radicand,
+                        const GridSymbols& symbols) {
+    switch (layout) {
+        case WorksheetLayout::Box: return EmptyFrame(BoxSketch(x, radicand, symbols).drawing());
+        case WorksheetLayout::Division: return EmptyFrame(DivisionSketch(x, radicand, symbols).drawing());
+        case WorksheetLayout::Zelmora: break;
+    }
+    return {};
+}
+
 std::string ExactIdentity(const Extraction& x, const DecimalDigits& radicand, char decimalSymbol) {
     const auto decimalPairs = static_cast<std::size_t>(
         std::count_if(x.steps.begin(), x.steps.end(), [](const ExtractionStep& s) { return s.decimal; }));

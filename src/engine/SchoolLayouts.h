@@ -31,6 +31,11 @@ std::string DivisionGrid(const Extraction& x, const DecimalDigits& radicand, con
 GridSketch BoxSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols);
 GridSketch DivisionSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols);
 
+// What a pupil's sheet draws of the layout's grid before the working: EmptyFrame of the grid's
+// drawing. Zelmora, which is no grid, gives an empty drawing.
+GridDrawing SchoolFrame(WorksheetLayout layout, const Extraction& x, const DecimalDigits& radicand,
+                        const GridSymbols& symbols);
+
 // "radicand = root² + remainder" without grouping marks, exact; no line break.
 std::string ExactIdentity(const Extraction& x, const DecimalDigits& radicand, char decimalSymbol);
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "document/CalculationDocument.h"
+#include "exercises/SheetFrames.h"
 #include "pages/ColumnPages.h"
+#include "pages/GridPieces.h"
 #include "pages/PageParts.h"
 #include "pages/PageText.h"
 #include "pages/WorksheetSteps.h"
@@ -22,6 +24,9 @@ constexpr qreal HandwritingLinePoints = 13;
 constexpr int HandwritingLinesPerStep = 3;
 constexpr int HandwritingLinesBesides = 1;
 constexpr qreal RadicandPoints = 13;
+// Squared paper of 5 mm cells, as exercise books have.
+constexpr qreal SquaredPaperCellPoints = 5 * 72 / 25.4;
+constexpr qreal FooterRoomPoints = 24;
 // The key packs worksheets in columns at a size a teacher reads comfortably; below the smallest
 // they take the full width.
 constexpr qreal LargestKeyPoints = 8;
@@ -121,11 +126,11 @@ bool isLayoutLine(const std::string& line) { return line.find('|') != std::strin
 
 // A school grid's rows keep their columns even where no bar stands (the radical's bar, the
 // division's root digits).
-std::size_t gridRows(const exercises::SheetEntry& entry) {
-    if (!entry.grid) return 0;
-    const auto empty = std::find(entry.worksheet.begin(), entry.worksheet.end(), std::string());
-    return static_cast<std::size_t>(empty - entry.worksheet.begin());
+std::size_t leadingRows(const base::Lines& lines) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), std::string()) - lines.begin());
 }
+
+std::size_t gridRows(const exercises::SheetEntry& entry) { return entry.grid ? leadingRows(entry.worksheet) : 0; }
 
 int longestLayoutLine(const exercises::ExerciseSheet& sheet) {
     std::size_t longest = 0;
@@ -148,6 +153,44 @@ void addWorksheetLine(Unit& unit, const QPaintDevice& device, const QFont& font,
 
 ColumnLayout columnsOf(const QPaintDevice& device, int columns) { return {columns, Points(device, ColumnGapPoints)}; }
 
+// The frames of every exercise, or none when one of them has no school grid.
+std::vector<engine::GridDrawing> sheetFrames(const exercises::ExerciseSheet& sheet) {
+    std::vector<engine::GridDrawing> frames;
+    for (const exercises::SheetEntry& entry : sheet.entries) {
+        std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry);
+        if (!frame) return {};
+        frames.push_back(std::move(*frame));
+    }
+    return frames;
+}
+
+// Two columns of squared paper when the widest frame fits one; cells narrower than the paper's
+// only when a frame is wider than the page.
+int paintSquaredPaperSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet& sheet,
+                           const std::vector<engine::GridDrawing>& frames, const Unit& first, const Unit& later) {
+    int widest = 1, tallest = 1;
+    for (const engine::GridDrawing& frame : frames) {
+        widest = std::max(widest, SquaredPaperColumns(frame));
+        tallest = std::max(tallest, SquaredPaperRows(frame));
+    }
+    qreal side = Points(device, SquaredPaperCellPoints);
+    ColumnLayout layout = columnsOf(device, SheetColumns);
+    if (widest * side > ColumnWidth(device, layout)) layout = columnsOf(device, 1);
+    const qreal width = ColumnWidth(device, layout);
+    // An exercise never breaks, so one taller than a later page gets smaller cells.
+    qreal laterTop = 0;
+    for (const Piece& piece : later) laterTop += piece.height;
+    const qreal height = device.height() - laterTop - Points(device, FooterRoomPoints);
+    side = std::min({side, width / widest, height / tallest});
+    const int across = std::max(widest, static_cast<int>(width / side));
+    std::vector<Block> blocks;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const QString label = QStringLiteral("%1.").arg(sheet.entries[i].number);
+        blocks.push_back({{{SquaredPaperExercise(device, label, frames[i], side, across)}}, true});
+    }
+    return PaintColumnPages(device, first, later, blocks, layout);
+}
+
 }  // namespace
 
 int PaintStudentSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet& sheet, const i18n::PrintTexts& texts,
@@ -157,6 +200,8 @@ int PaintStudentSheet(QPagedPaintDevice& device, const exercises::ExerciseSheet&
                      {nameAndDate(device, PageString(texts.NameLine), PageString(sheetTexts.DateLine)),
                       note(device, PageString(texts.Instruction)), note(device, rootPlacesNote(sheet, texts))});
     const Unit later = laterHeading(device, sheet, texts.SheetHeading);
+    const std::vector<engine::GridDrawing> frames = sheetFrames(sheet);
+    if (!frames.empty()) return paintSquaredPaperSheet(device, sheet, frames, first, later);
     const qreal lineHeight = Points(device, HandwritingLinePoints);
     std::vector<Block> blocks;
     for (const exercises::SheetEntry& entry : sheet.entries) {
@@ -186,16 +231,20 @@ int PaintAnswerKey(QPagedPaintDevice& device, const exercises::ExerciseSheet& sh
     const qreal width = ColumnWidth(device, layout);
     std::vector<Block> blocks;
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        Block block;
-        const std::size_t rows = gridRows(entry);
-        std::size_t row = 0;
-        for (const base::Lines& group : StepGroups(entry.worksheet)) {
-            Unit unit;
-            if (block.units.empty())
-                unit.push_back(exerciseHeading(device, entry.number, PageString(entry.plainRadicand)));
-            for (const std::string& line : group) addWorksheetLine(unit, device, fixed, line, width, row++ < rows);
-            block.units.push_back(std::move(unit));
-        }
+        // A grid the key draws leaves the lines after it, the identity, as sentences.
+        const auto textUnits = [&](std::vector<Unit>& units, const base::Lines& lines) {
+            const std::size_t rows = entry.grid ? leadingRows(lines) : 0;
+            std::size_t row = 0;
+            for (const base::Lines& group : StepGroups(lines)) {
+                Unit unit;
+                for (const std::string& line : group) addWorksheetLine(unit, device, fixed, line, width, row++ < rows);
+                units.push_back(std::move(unit));
+            }
+        };
+        Block block{UnitsWithDrawnGrids(device, entry.worksheet, fixed, width, textUnits), true};
+        if (block.units.empty()) block.units.emplace_back();
+        Unit& first = block.units.front();
+        first.insert(first.begin(), exerciseHeading(device, entry.number, PageString(entry.plainRadicand)));
         block.units.back().push_back(Space(Points(device, 14)));
         blocks.push_back(std::move(block));
     }

@@ -45,13 +45,16 @@ struct GridPaint {
 
     QPointF at(double x, double y, int row, qreal top) const { return {x * side, top + (y - row) * side}; }
 
-    void paperRow(QPainter& painter, qreal top) const {
+    void paperRow(QPainter& painter, qreal top) const { paperRows(painter, top, drawing.columns, 1); }
+
+    void paperRows(QPainter& painter, qreal top, int columns, int rows) const {
         painter.setPen(QPen(PaperColour, paperPen));
-        const qreal right = drawing.columns * side;
-        painter.drawLine(QPointF(0, top), QPointF(right, top));
-        painter.drawLine(QPointF(0, top + side), QPointF(right, top + side));
-        for (int column = 0; column <= drawing.columns; ++column)
-            painter.drawLine(QPointF(column * side, top), QPointF(column * side, top + side));
+        const qreal right = columns * side;
+        const qreal bottom = top + rows * side;
+        for (int row = 0; row <= rows; ++row)
+            painter.drawLine(QPointF(0, top + row * side), QPointF(right, top + row * side));
+        for (int column = 0; column <= columns; ++column)
+            painter.drawLine(QPointF(column * side, top), QPointF(column * side, bottom));
     }
 
     void cellsRow(QPainter& painter, int row, qreal top) const {
@@ -86,6 +89,20 @@ struct GridPaint {
     }
 };
 
+std::shared_ptr<GridPaint> gridPaint(const QPaintDevice& device, const engine::GridDrawing& drawing, const QFont& font,
+                                     qreal side) {
+    auto paint = std::make_shared<GridPaint>();
+    paint->drawing = drawing;
+    paint->side = side;
+    paint->font = cellFont(device, font, side);
+    const QFontMetricsF metrics(paint->font, &device);
+    paint->ascent = metrics.ascent();
+    paint->descent = metrics.descent();
+    paint->paperPen = Points(device, PaperPoints);
+    paint->strokePen = Points(device, StrokePoints);
+    return paint;
+}
+
 }  // namespace
 
 qreal GridCellSide(const QPaintDevice& device, const engine::GridDrawing& drawing, const QFont& font, qreal width) {
@@ -96,15 +113,8 @@ qreal GridCellSide(const QPaintDevice& device, const engine::GridDrawing& drawin
 
 std::vector<Unit> DrawnGridUnits(const QPaintDevice& device, const engine::GridDrawing& drawing, const QFont& font,
                                  qreal width) {
-    auto paint = std::make_shared<GridPaint>();
-    paint->drawing = drawing;
-    paint->side = GridCellSide(device, drawing, font, width);
-    paint->font = cellFont(device, font, paint->side);
-    const QFontMetricsF metrics(paint->font, &device);
-    paint->ascent = metrics.ascent();
-    paint->descent = metrics.descent();
-    paint->paperPen = Points(device, PaperPoints);
-    paint->strokePen = Points(device, StrokePoints);
+    const std::shared_ptr<GridPaint> paint =
+        gridPaint(device, drawing, font, GridCellSide(device, drawing, font, width));
 
     std::vector<Unit> units(1);
     for (int row = 0; row < drawing.rows; ++row) {
@@ -117,6 +127,52 @@ std::vector<Unit> DrawnGridUnits(const QPaintDevice& device, const engine::GridD
                                 }});
     }
     return units;
+}
+
+std::vector<Unit> UnitsWithDrawnGrids(const QPaintDevice& device, const base::Lines& lines, const QFont& font,
+                                      qreal width, const TextUnits& textUnits) {
+    std::vector<Unit> units;
+    base::Lines text;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t count = 0;
+        const std::optional<engine::GridDrawing> grid = engine::DrawnGridAt(lines, i, count);
+        if (!grid) {
+            text.push_back(lines[i++]);
+            continue;
+        }
+        textUnits(units, text);
+        text.clear();
+        for (Unit& unit : DrawnGridUnits(device, *grid, font, width)) units.push_back(std::move(unit));
+        i += count;
+    }
+    textUnits(units, text);
+    return units;
+}
+
+int SquaredPaperColumns(const engine::GridDrawing& frame) { return frame.columns + 2; }
+
+int SquaredPaperRows(const engine::GridDrawing& frame) { return frame.rows + 2; }
+
+Piece SquaredPaperExercise(const QPaintDevice& device, const QString& label, const engine::GridDrawing& frame,
+                           qreal side, int cellsAcross) {
+    const std::shared_ptr<GridPaint> paint = gridPaint(device, frame, FixedFont(10), side);
+    const int rows = SquaredPaperRows(frame);
+    const QFont labelFont = SansFont(std::min<qreal>(11, paint->font.pointSizeF()), true);
+    return {rows * side, [paint, label, labelFont, rows, cellsAcross](QPainter& painter, qreal top) {
+                const qreal side = paint->side;
+                paint->paperRows(painter, top, cellsAcross, rows);
+                painter.setPen(QPen(Qt::black));
+                painter.setFont(labelFont);
+                painter.drawText(QRectF(0, top, cellsAcross * side, side), Qt::AlignLeft | Qt::AlignVCenter,
+                                 QStringLiteral(" ") + label);
+                painter.save();
+                painter.translate(side, 0);
+                for (int row = 0; row < paint->drawing.rows; ++row) {
+                    paint->strokesRow(painter, row, top + (row + 1) * side);
+                    paint->cellsRow(painter, row, top + (row + 1) * side);
+                }
+                painter.restore();
+            }};
 }
 
 }  // namespace zelmora::pages

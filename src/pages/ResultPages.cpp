@@ -34,33 +34,22 @@ bool isRuleLine(const std::string& line) {
            (line.find_first_not_of('=') == std::string::npos || line.find_first_not_of('-') == std::string::npos);
 }
 
-void addTextUnits(Block& block, const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts) {
+void addTextUnits(std::vector<Unit>& units, const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts) {
     for (const base::Lines& group : StepGroups(lines)) {
         Unit unit;
         for (const std::string& line : group)
             unit.push_back(
                 TextLine(device, document::IsExportHeaderLine(line) ? fonts.fixedBold : fonts.fixed, PageString(line)));
-        block.units.push_back(std::move(unit));
+        units.push_back(std::move(unit));
     }
 }
 
 // A box or division grid among the lines is drawn on squared paper; the rest stays text.
 Block calculationBlock(const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts, qreal width) {
     Block block;
-    base::Lines text;
-    for (std::size_t i = 0; i < lines.size();) {
-        std::size_t count = 0;
-        const std::optional<engine::GridDrawing> grid = engine::DrawnGridAt(lines, i, count);
-        if (!grid) {
-            text.push_back(lines[i++]);
-            continue;
-        }
-        addTextUnits(block, device, text, fonts);
-        text.clear();
-        for (Unit& unit : DrawnGridUnits(device, *grid, fonts.fixed, width)) block.units.push_back(std::move(unit));
-        i += count;
-    }
-    addTextUnits(block, device, text, fonts);
+    block.units = UnitsWithDrawnGrids(
+        device, lines, fonts.fixed, width,
+        [&](std::vector<Unit>& units, const base::Lines& text) { addTextUnits(units, device, text, fonts); });
     return block;
 }
 

@@ -3,15 +3,20 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Cp1252.h"
 #include "cli/CommandLine.h"
 #include "support/Bytes.h"
+#include "support/PdfDrawing.h"
 #include "support/PdfText.h"
 #include "support/ScratchFolder.h"
 
@@ -125,7 +130,8 @@ TEST_F(LayoutCliRunTest, TrialsAreListedUnderTheGridPerStep) {
               std::string::npos);
 }
 
-// The answer key of a sheet shows the grid of the layout asked; the Zelmora key shows none.
+// The answer key of a sheet draws the grid of the layout asked, one character per cell as the
+// worksheet's PDF does; the Zelmora key shows none.
 TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
     const std::string sheet = "--lang EN --format ,2N.10 --radicands 39601 --sheet s.pdf ";
     ASSERT_EQ(Cli(sheet + "--layout box --key box.pdf").status, 0);
@@ -134,10 +140,144 @@ TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
     for (const std::string& page : pages::test::PdfPages((dir_ / "box.pdf").string()))
         for (const std::string& line : pages::test::NormalisedLines(page)) lines.push_back(line);
     for (const char* expected :
-         {"________", "\\/3.96.01 | 199", "-2 61 | 389 \u00D7 9 = 3501", "39601 = 199\u00B2 + 0"})
+         {"3 9 6 0 1 1 9 9", "- 2 6 1 3 8 9 \u00D7 9 = 3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("\\/"), std::string::npos) << "the radical sign is typed: " << line;
+        EXPECT_EQ(line.find("__"), std::string::npos) << "the bar is typed: " << line;
+    }
     for (const std::string& page : pages::test::PdfPages((dir_ / "plain.pdf").string()))
         EXPECT_EQ(page.find("\\/"), std::string::npos);
+}
+
+// A word of a PDF page with its box, as pdftotext -bbox reports it, in page points.
+struct PdfWord {
+    double xMin = 0, xMax = 0, yMin = 0;
+    std::string text;
+};
+
+std::vector<PdfWord> pdfWords(const fs::path& pdf) {
+    const fs::path html = pdf.string() + ".bbox.html";
+    const std::string command = "pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' '" + html.string() + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    const std::string text = support::BytesOf(html);
+    static const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[3]), std::stod((*it)[2]), (*it)[4]});
+    return words;
+}
+
+// The squared paper's cell side and left edge, from its light vertical lines.
+struct Paper {
+    double side = 0, left = 0;
+    double x(double cells) const { return left + cells * side; }
+    int cellOf(const PdfWord& word) const { return static_cast<int>((word.xMin + word.xMax) / 2 - left) / side; }
+};
+
+Paper paperOf(const std::vector<pages::test::PdfStroke>& strokes) {
+    std::set<double> xs;
+    for (const pages::test::PdfStroke& s : strokes)
+        if (!s.black && s.vertical()) xs.insert(std::round(s.x1 * 100) / 100);
+    if (xs.size() < 2) return {};
+    return {*std::next(xs.begin()) - *xs.begin(), *xs.begin()};
+}
+
+// The cells of the digits in the row of words that reads `digits` one digit a word.
+std::vector<int> digitCells(const std::vector<PdfWord>& words, const Paper& paper, const std::string& digits) {
+    std::map<long, std::vector<PdfWord>> rows;
+    for (const PdfWord& word : words) rows[std::lround(word.yMin)].push_back(word);
+    for (auto& [y, row] : rows) {
+        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        std::string read;
+        for (const PdfWord& word : row) read += word.text;
+        if (read.rfind(digits, 0) != 0) continue;
+        std::vector<int> cells;
+        for (std::size_t i = 0; i < digits.size(); ++i) cells.push_back(paper.cellOf(row[i]));
+        return cells;
+    }
+    return {};
+}
+
+std::size_t blackLines(const std::vector<pages::test::PdfStroke>& strokes, double x, double y, double length,
+                       bool vertical) {
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.3; };
+    return static_cast<std::size_t>(std::count_if(strokes.begin(), strokes.end(), [&](const pages::test::PdfStroke& s) {
+        if (!s.black || (vertical ? !s.vertical() : !s.horizontal())) return false;
+        return near(std::min(s.x1, s.x2), x) && near(std::min(s.y1, s.y2), y) && near(s.length(), length);
+    }));
+}
+
+// The pupils' Box sheet is squared paper of 5 mm cells: each radicand one digit per cell under
+// the drawn radical sign, bar and box, in the columns the key's grid gives it, and no answer.
+TEST_F(LayoutCliRunTest, BoxSheetIsSquaredPaperWithTheKeysFrame) {
+    const Run run = Cli("--lang EN --format ,2N.10 --layout box --radicands 39601 --sheet sheet.pdf --key key.pdf");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> sheetPages = pages::test::PdfPages((dir_ / "sheet.pdf").string());
+    ASSERT_EQ(sheetPages.size(), 1u);
+    const std::vector<std::string> lines = pages::test::NormalisedLines(sheetPages[0]);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "3 9 6 0 1"), lines.end()) << sheetPages[0];
+    for (const std::string& line : lines)
+        for (const char* answer : {"1 9 9", "199", "2 6 1", "\\/", "__"})
+            EXPECT_EQ(line.find(answer), std::string::npos) << line;
+
+    const std::vector<pages::test::PdfStroke> sheetStrokes = pages::test::PdfStrokes((dir_ / "sheet.pdf").string());
+    const Paper sheet = paperOf(sheetStrokes);
+    EXPECT_NEAR(sheet.side, 5 * 72 / 25.4, 0.05) << "5 mm cells";
+    const Paper key = paperOf(pages::test::PdfStrokes((dir_ / "key.pdf").string()));
+    ASSERT_GT(key.side, 1);
+    // The key's grid starts at the paper's left edge; the sheet's frame one cell in.
+    std::vector<int> keyCells = digitCells(pdfWords(dir_ / "key.pdf"), key, "3960119");
+    ASSERT_EQ(keyCells.size(), 7u);
+    keyCells.resize(5);
+    for (int& cell : keyCells) ++cell;
+    EXPECT_EQ(digitCells(pdfWords(dir_ / "sheet.pdf"), sheet, "39601"), keyCells);
+
+    // The radicand's row is the label's row + 2 (the label, then the bar's row).
+    std::vector<PdfWord> sheetWords = pdfWords(dir_ / "sheet.pdf");
+    const auto label =
+        std::find_if(sheetWords.begin(), sheetWords.end(), [](const PdfWord& w) { return w.text == "1."; });
+    ASSERT_NE(label, sheetWords.end());
+    double top = 0;
+    for (const pages::test::PdfStroke& s : sheetStrokes)
+        if (!s.black && s.horizontal() && s.y1 <= label->yMin + 0.3) top = std::max(top, s.y1);
+    const auto y = [&](double cells) { return top + cells * sheet.side; };
+    // \/3.96.01 | 199 on the key's cells, one to the right: the radicand fills cells 3 to 7.
+    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(3), y(2), 6 * sheet.side, false), 1u) << "the bar";
+    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(9), y(3), 6 * sheet.side, false), 1u) << "the box under the root";
+    for (int row = 2; row <= 8; ++row)
+        EXPECT_EQ(blackLines(sheetStrokes, sheet.x(9), y(row), sheet.side, true), 1u) << "the box beside row " << row;
+    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(4), y(2.75), sheet.side / 4, true), 1u) << "the mark between 3 and 96";
+    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(6), y(2.75), sheet.side / 4, true), 1u) << "the mark between 96 and 01";
+    EXPECT_EQ(
+        std::count_if(sheetStrokes.begin(), sheetStrokes.end(),
+                      [&](const pages::test::PdfStroke& s) { return s.black && s.horizontal() && s.y1 > y(3.5); }),
+        0)
+        << "a rule of the working";
+}
+
+// Several exercises share a page, none split; the Zelmora sheet keeps its lines.
+TEST_F(LayoutCliRunTest, SquaredPaperSheetsHoldSeveralExercisesPerPage) {
+    const std::string radicands = "--radicands \"39601;5836,369;0,062;2;1764;40401;7\" ";
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --layout division " + radicands + "--sheet d.pdf --key dk.pdf").status, 0);
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 " + radicands + "--sheet z.pdf --key zk.pdf").status, 0);
+    const std::vector<std::string> pages = pages::test::PdfPages((dir_ / "d.pdf").string());
+    ASSERT_GE(pages.size(), 1u);
+    EXPECT_LT(pages.size(), 7u);
+    std::string all;
+    for (const std::string& page : pages) all += page;
+    for (const char* label : {"1.", "2.", "3.", "4.", "5.", "6.", "7."})
+        EXPECT_NE(all.find(label), std::string::npos) << label;
+    std::size_t onFirst = 0;
+    for (const char* label : {"1.", "2.", "3.", "4.", "5.", "6.", "7."})
+        if (pages[0].find(label) != std::string::npos) ++onFirst;
+    EXPECT_GE(onFirst, 2u);
+    EXPECT_EQ(paperOf(pages::test::PdfStrokes((dir_ / "z.pdf").string())).side, 0) << "squared paper under Zelmora";
+    const std::vector<std::string> zelmora =
+        pages::test::NormalisedLines(pages::test::PdfPages((dir_ / "z.pdf").string())[0]);
+    EXPECT_TRUE(std::any_of(zelmora.begin(), zelmora.end(),
+                            [](const std::string& line) { return line.rfind("1. 39.601", 0) == 0; }));
 }
 
 // The practice prints the grid again each time an answer makes it grow, the whole grid at the end.

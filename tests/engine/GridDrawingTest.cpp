@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/TextLines.h"
 #include "engine/GridDrawing.h"
+#include "engine/SchoolExtraction.h"
+#include "engine/SchoolLayouts.h"
 #include "support/Bytes.h"
 
 namespace zelmora::engine::test {
@@ -140,6 +143,192 @@ TEST(DrawnGrid, OtherLinesAreNoGrid) {
     EXPECT_FALSE(DrawnGridAt({"  ____", "\\/12 | x", "", ""}, 0, count));
     EXPECT_FALSE(DrawnGridAt({"Root", "", "1 | 2"}, 0, count));
     EXPECT_FALSE(DrawnGridAt({}, 3, count));
+}
+
+// The empty frame a pupil's sheet draws, against the key's grid of the same radicand.
+struct FrameRow {
+    const char* name;
+    const char* file;  // the key's grid as the worksheet writes it
+    WorksheetLayout layout;
+    DecimalDigits radicand;
+    int places;
+    GridSymbols symbols;
+    int radicandRow;
+    int firstColumn;     // of the radicand's first digit
+    const char* digits;  // the radicand's digits as the frame's cells hold them
+    std::size_t groupMarks, decimalMarks;
+};
+
+const std::vector<FrameRow> FrameRows = {
+    {"Box39601", "box_39601_at_2.txt", WorksheetLayout::Box, {"39601", ""}, 2, {',', '.'}, 1, 2, "39601", 2, 0},
+    {"BoxTypedDecimals",
+     "box_5836_369_at_2.txt",
+     WorksheetLayout::Box,
+     {"5836", "369"},
+     2,
+     {',', '.'},
+     1,
+     2,
+     "58363690",
+     2,
+     1},
+    {"BoxBelowOne", "box_0_0625_at_2.txt", WorksheetLayout::Box, {"0", "0625"}, 2, {',', '.'}, 1, 2, "00625", 1, 1},
+    {"BoxOneDigitDecimal", "box_0_5_at_1.txt", WorksheetLayout::Box, {"0", "5"}, 1, {',', '.'}, 1, 2, "050", 0, 1},
+    {"BoxOneDigitFirstGroup",
+     "box_40401_at_2.txt",
+     WorksheetLayout::Box,
+     {"40401", ""},
+     2,
+     {',', '.'},
+     1,
+     2,
+     "40401",
+     2,
+     0},
+    {"BoxTwoDigitFirstGroup",
+     "box_1764_at_2.txt",
+     WorksheetLayout::Box,
+     {"1764", ""},
+     2,
+     {',', '.'},
+     1,
+     2,
+     "1764",
+     1,
+     0},
+    {"Division39601",
+     "division_39601_at_2.txt",
+     WorksheetLayout::Division,
+     {"39601", ""},
+     2,
+     {',', '.'},
+     2,
+     6,
+     "39601",
+     2,
+     0},
+    {"DivisionTypedDecimals",
+     "division_5836_369_at_2.txt",
+     WorksheetLayout::Division,
+     {"5836", "369"},
+     2,
+     {',', '.'},
+     2,
+     8,
+     "58363690",
+     2,
+     1},
+    {"DivisionBelowOne",
+     "division_0_0625_at_2.txt",
+     WorksheetLayout::Division,
+     {"0", "0625"},
+     2,
+     {',', '.'},
+     2,
+     5,
+     "00625",
+     1,
+     1},
+    {"DivisionPointFormat",
+     "division_2_at_3_point_format.txt",
+     WorksheetLayout::Division,
+     {"2", ""},
+     3,
+     {'.', ','},
+     2,
+     7,
+     "2000000",
+     2,
+     1},
+};
+
+std::ostream& operator<<(std::ostream& os, const FrameRow& row) { return os << row.name; }
+
+bool sameCell(const GridCell& a, const GridCell& b) { return a.row == b.row && a.column == b.column && a.c == b.c; }
+
+bool sameSegment(const GridSegment& a, const GridSegment& b) {
+    return a.stroke == b.stroke && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+class EmptyFrames : public ::testing::TestWithParam<FrameRow> {
+protected:
+    GridDrawing key() const {
+        std::size_t count = 0;
+        const std::optional<GridDrawing> drawing = DrawnGridAt(fixtureLines(GetParam().file), 0, count);
+        EXPECT_TRUE(drawing);
+        return drawing.value_or(GridDrawing{});
+    }
+};
+
+TEST_P(EmptyFrames, HoldTheRadicandWhereTheKeyWritesIt) {
+    const FrameRow& row = GetParam();
+    const GridDrawing frame = EmptyFrame(key());
+    std::string digits;
+    int first = -1;
+    for (const GridCell& cell : frame.cells) {
+        EXPECT_EQ(cell.row, row.radicandRow) << "a cell of the working: " << cell.c;
+        if (first < 0) first = cell.column;
+        EXPECT_EQ(cell.column, first + static_cast<int>(digits.size())) << "digits stand in adjacent cells";
+        digits += cell.c;
+    }
+    EXPECT_EQ(digits, row.digits);
+    EXPECT_EQ(first, row.firstColumn);
+    EXPECT_EQ(strokes(frame, GridStroke::Rule), 0u);
+    EXPECT_EQ(strokes(frame, GridStroke::Bar), 1u);
+    EXPECT_EQ(strokes(frame, GridStroke::Radical), row.layout == WorksheetLayout::Box ? 3u : 0u);
+    EXPECT_EQ(strokes(frame, GridStroke::Box), row.layout == WorksheetLayout::Box ? 2u : 1u);
+    EXPECT_EQ(strokes(frame, GridStroke::GroupMark), row.groupMarks);
+    EXPECT_EQ(strokes(frame, GridStroke::DecimalMark), row.decimalMarks);
+}
+
+TEST_P(EmptyFrames, AreTheKeysGridWithoutTheAnswer) {
+    const GridDrawing grid = key();
+    const GridDrawing frame = EmptyFrame(grid);
+    EXPECT_EQ(frame.rows, grid.rows);
+    EXPECT_EQ(frame.columns, grid.columns);
+    for (const GridCell& cell : frame.cells)
+        EXPECT_TRUE(
+            std::any_of(grid.cells.begin(), grid.cells.end(), [&](const GridCell& c) { return sameCell(c, cell); }));
+    for (const GridSegment& s : frame.segments)
+        EXPECT_TRUE(std::any_of(grid.segments.begin(), grid.segments.end(),
+                                [&](const GridSegment& g) { return sameSegment(g, s); }));
+    // The key's cells left out are all the working: every one of them is off the radicand's row
+    // or outside the bar (the root, the first divisor).
+    double barStart = 0, barEnd = 0;
+    for (const GridSegment& s : grid.segments)
+        if (s.stroke == GridStroke::Bar) std::tie(barStart, barEnd) = std::minmax(s.x1, s.x2);
+    for (const GridCell& cell : grid.cells) {
+        const bool inFrame =
+            std::any_of(frame.cells.begin(), frame.cells.end(), [&](const GridCell& c) { return sameCell(c, cell); });
+        EXPECT_EQ(inFrame, cell.row == GetParam().radicandRow && cell.column >= barStart && cell.column < barEnd)
+            << "row " << cell.row << " column " << cell.column << " '" << cell.c << "'";
+    }
+}
+
+// The function a sheet calls from the radicand gives the frame of the grid the key reads back.
+TEST_P(EmptyFrames, FromTheRadicandMatchTheKeysFrame) {
+    const FrameRow& row = GetParam();
+    const Extraction x = SchoolExtraction(row.radicand, row.places, row.symbols.decimalSymbol);
+    const GridDrawing fromRadicand = SchoolFrame(row.layout, x, row.radicand, row.symbols);
+    const GridDrawing fromKey = EmptyFrame(key());
+    EXPECT_EQ(fromRadicand.rows, fromKey.rows);
+    EXPECT_EQ(fromRadicand.columns, fromKey.columns);
+    ASSERT_EQ(fromRadicand.cells.size(), fromKey.cells.size());
+    for (std::size_t i = 0; i < fromKey.cells.size(); ++i)
+        EXPECT_TRUE(sameCell(fromRadicand.cells[i], fromKey.cells[i]));
+    ASSERT_EQ(fromRadicand.segments.size(), fromKey.segments.size());
+    for (std::size_t i = 0; i < fromKey.segments.size(); ++i)
+        EXPECT_TRUE(sameSegment(fromRadicand.segments[i], fromKey.segments[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P(SchoolFixtures, EmptyFrames, ::testing::ValuesIn(FrameRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EmptyFrame, TheZelmoraLayoutHasNone) {
+    const Extraction x = SchoolExtraction({"2", ""}, 2, ',');
+    const GridDrawing frame = SchoolFrame(WorksheetLayout::Zelmora, x, {"2", ""}, {',', '.'});
+    EXPECT_TRUE(frame.cells.empty());
+    EXPECT_TRUE(frame.segments.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "exercises/ExerciseSheet.h"
+#include "exercises/SheetFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,40 @@ TEST_P(KeyInLayout, ShowsTheSchoolGrid) {
               support::BytesOf(std::string(ZELMORA_TEST_DATA) + "/engine/school/" + row.fixture));
 }
 
+// The pupil's sheet frames the radicand where the key's grid writes it, and only the radicand.
+TEST_P(KeyInLayout, TheSheetsFrameIsTheKeysGridEmptied) {
+    const KeyLayoutRow& row = GetParam();
+    engine::ConfigLines() = {",2N.10"};
+    ExerciseOptions o;
+    o.layout = row.layout;
+    Exercise exercise;
+    exercise.number = 1;
+    exercise.digits = row.digits;
+    exercise.value = std::stod(row.digits);
+    const ExerciseSheet sheet = BuildExerciseSheet(o, {exercise});
+    const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0));
+    ASSERT_TRUE(frame);
+    std::size_t lines = 0;
+    const std::optional<engine::GridDrawing> key = engine::DrawnGridAt(
+        base::SplitLines(support::BytesOf(std::string(ZELMORA_TEST_DATA) + "/engine/school/" + row.fixture)), 0, lines);
+    ASSERT_TRUE(key);
+    const engine::GridDrawing emptied = engine::EmptyFrame(*key);
+    EXPECT_EQ(frame->rows, key->rows);
+    EXPECT_EQ(frame->columns, key->columns);
+    ASSERT_EQ(frame->cells.size(), emptied.cells.size());
+    std::string digits;
+    for (std::size_t i = 0; i < frame->cells.size(); ++i) {
+        EXPECT_EQ(frame->cells[i].column, emptied.cells[i].column);
+        EXPECT_EQ(frame->cells[i].row, emptied.cells[i].row);
+        digits += frame->cells[i].c;
+    }
+    std::string typed;
+    for (const char c : std::string(row.digits))
+        if (c != '.') typed += c;
+    EXPECT_EQ(digits.rfind(typed, 0), 0u) << digits;
+    EXPECT_EQ(frame->segments.size(), emptied.segments.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, KeyInLayout,
                          ::testing::ValuesIn(std::vector<KeyLayoutRow>{
                              {"BoxPerfectSquare", engine::WorksheetLayout::Box, "39601", "box_39601_at_2.txt"},
@@ -191,7 +226,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, KeyInLayout,
 TEST_F(ExerciseSheetTest, ZelmoraKeyIsNoGrid) {
     engine::ConfigLines() = {",2N.10"};
     const ExerciseSheet sheet = BuildExerciseSheet(someOptions(2), GenerateExercises(someOptions(2)));
-    for (const SheetEntry& entry : sheet.entries) EXPECT_FALSE(entry.grid);
+    for (const SheetEntry& entry : sheet.entries) {
+        EXPECT_FALSE(entry.grid);
+        EXPECT_FALSE(SheetFrame(entry)) << "squared paper under the Zelmora layout";
+    }
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 
 #include <cstdio>
 
-#include "engine/RaizQuadrada.h"
-#include "exercises/ExerciseSheet.h"
+#include "MainWindowTestSupport.h"
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
-#include "MainWindowTestSupport.h"
+#include "engine/RaizQuadrada.h"
+#include "exercises/ExerciseSheet.h"
 
 namespace zelmora::ui {
 namespace {
@@ -214,7 +214,16 @@ TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {
     EXPECT_NE(key.find("02,25|1,5"), std::string::npos) << key;
 }
 
-// The key follows Calculation > Layout: the box grid of the given radicand.
+// Runs of blanks made one, as pdftotext spaces the cells of a drawn grid by their gaps.
+std::string singleBlanks(const std::string& text) {
+    std::string single;
+    for (const char c : text)
+        if (c != ' ' || single.empty() || single.back() != ' ') single += c;
+    return single;
+}
+
+// The key follows Calculation > Layout: the box grid of the given radicand, drawn one digit per
+// cell; the pupils' sheet is squared paper with the radicand framed and no answer.
 TEST_F(MainWindowPrint, KeyIsWrittenInTheLayoutChosen) {
     Find<QAction>("MI_DisposicaoCaixa")->trigger();
     QString dialogName;
@@ -228,9 +237,13 @@ TEST_F(MainWindowPrint, KeyIsWrittenInTheLayoutChosen) {
     });
     Find<QAction>("MI_FolhaExercicios")->trigger();
     Find<QAction>("MI_DisposicaoZelmora")->trigger();  // the choice is remembered for later windows
-    const std::string key = pdfText(Path("box-key.pdf"));
-    EXPECT_NE(key.find("\\/3.96.01 | 199"), std::string::npos) << key;
+    const std::string key = singleBlanks(pdfText(Path("box-key.pdf")));
+    EXPECT_NE(key.find("3 9 6 0 1 1 9 9\n"), std::string::npos) << key;
+    EXPECT_EQ(key.find("\\/"), std::string::npos) << key;
     EXPECT_NE(key.find("39601 = 199\u00B2 + 0"), std::string::npos) << key;
+    const std::string sheet = singleBlanks(pdfText(Path("box.pdf")));
+    EXPECT_NE(sheet.find(" 3 9 6 0 1\n"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("1 9 9"), std::string::npos) << sheet;
 }
 
 TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {
