@@ -23,6 +23,7 @@ std::vector<std::pair<std::string, std::string>> WebTextsOf(i18n::Language langu
         {"close", t("Close", "Cerrar", "Fechar")},
         {"makeSheet", t("Make the sheet", "Crear la hoja", "Criar a folha")},
         {"paper", t("Paper", "Papel", "Papel")},
+        {"paperLetter", t("Letter", "Carta", "Carta")},
         {"printSheet", t("Print the sheet", "Imprimir la hoja", "Imprimir a folha")},
         {"printKey", t("Print the key", "Imprimir las soluciones", "Imprimir o gabarito")},
         {"help", t("Help", "Ayuda", "Ajuda")},

@@ -289,11 +289,19 @@ $('stage-back').addEventListener('click', () => moveStage(stage - 1));
 $('stage-next').addEventListener('click', () => moveStage(stage + 1));
 $('stage-all').addEventListener('click', () => moveStage(stages.length - 1));
 $('stage-theme').addEventListener('click', () => $('stage-box').classList.toggle('dark'));
-$('presenter').addEventListener('click', () => $('stage-box').requestFullscreen?.());
+// Presenter mode is the stage full screen. As in the window, F11 enters and leaves it and
+// Escape leaves it; the browser may take Escape first, the Close button is always there.
+function setPresenting(on) {
+  if (on && !document.fullscreenElement) $('stage-box').requestFullscreen?.().catch(() => {});
+  if (!on && document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
+$('presenter').addEventListener('click', () => setPresenting(true));
+$('presenter-close').addEventListener('click', () => setPresenting(false));
 document.addEventListener('fullscreenchange', () => $('stage-box').classList.toggle('presenting', !!document.fullscreenElement));
 document.addEventListener('keydown', (event) => {
   if ($('view-steps').hidden || event.target.tagName === 'INPUT') return;
-  const keys = { F8: () => moveStage(event.shiftKey ? stage - 1 : stage + 1), Home: () => moveStage(0), End: () => moveStage(stages.length - 1), t: () => $('stage-theme').click(), T: () => $('stage-theme').click(), F11: () => $('presenter').click() };
+  const keys = { F8: () => moveStage(event.shiftKey ? stage - 1 : stage + 1), Home: () => moveStage(0), End: () => moveStage(stages.length - 1), t: () => $('stage-theme').click(), T: () => $('stage-theme').click(), F11: () => setPresenting(!document.fullscreenElement) };
+  if (document.fullscreenElement) keys.Escape = () => setPresenting(false);
   if (keys[event.key]) {
     event.preventDefault();
     keys[event.key]();
@@ -383,15 +391,31 @@ $('sheet-form').addEventListener('submit', (event) => {
     $('sheet-pages').replaceChildren(sheetPage(sheet, false), sheetPage(sheet, true));
   });
 });
-function printPart(key) {
-  document.body.dataset.print = key ? 'key' : 'sheet';
+// The paper's @page rules come with its own style sheet, switched when the paper is chosen:
+// printing waits until the sheet is in force, or the first print would be on the old paper.
+const paperSheet = document.head.appendChild(Object.assign(document.createElement('link'), { rel: 'stylesheet', id: 'paper-sheet' }));
+let paperLoaded = Promise.resolve();
+function choosePaper(paper) {
+  $('sheet-paper').value = paper === 'Letter' ? 'Letter' : 'A4';
   document.body.dataset.paper = $('sheet-paper').value;
-  $('paper-sheet').href = `paper-${$('sheet-paper').value}.css`;
+  localStorage.setItem('paper', $('sheet-paper').value);
+  const href = `paper-${$('sheet-paper').value}.css`;
+  if (paperSheet.getAttribute('href') === href) return;
+  paperLoaded = new Promise((resolve) => {
+    paperSheet.addEventListener('load', resolve, { once: true });
+    paperSheet.addEventListener('error', resolve, { once: true });
+  });
+  paperSheet.href = href;
+}
+async function printPart(key) {
+  document.body.dataset.print = key ? 'key' : 'sheet';
+  await paperLoaded;
   window.print();
 }
+$('sheet-paper').addEventListener('change', () => choosePaper($('sheet-paper').value));
 $('print-sheet').addEventListener('click', () => printPart(false));
 $('print-key').addEventListener('click', () => printPart(true));
-document.head.appendChild(Object.assign(document.createElement('link'), { rel: 'stylesheet', id: 'paper-sheet', href: 'paper-A4.css' }));
+choosePaper(localStorage.getItem('paper') ?? 'A4');
 
 // --- Help: the topics about the method ---
 function fillHelpTopics() {

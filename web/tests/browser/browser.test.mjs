@@ -3,61 +3,26 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import os from 'node:os';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
 
-import { serveSite } from '../../tools/serve.mjs';
-import { cp1252Text, dataFolder, golden, loadModule, siteFolder } from '../module/loadModule.mjs';
+import { cp1252Text, dataFolder, golden, loadModule } from '../module/loadModule.mjs';
+import { calculate, startSite, textOf } from './siteSession.mjs';
 
-const chromium = process.env.ZELMORA_CHROMIUM ?? '/usr/bin/chromium';
-const scratch = mkdtempSync(path.join(os.tmpdir(), 'zelmora-web-'));
-let server;
-let browser;
+let site;
+let scratch;
 let origin;
+let openSite;
 const zelmora = await loadModule();
 
 before(async () => {
-  server = await serveSite(siteFolder, 0);
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: 'new',
-    args: ['--no-sandbox', '--lang=en-US', `--user-data-dir=${path.join(scratch, 'profile')}`],
-  });
+  site = await startSite();
+  ({ scratch, origin, openSite } = site);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.close();
-  rmSync(scratch, { recursive: true, force: true });
+  await site?.stop();
 });
-
-// A fresh page of the site in a browser context of its own (nothing kept from another test),
-// every request it makes written down.
-async function openSite(language = 'en-US') {
-  const context = await browser.createIncognitoBrowserContext();
-  const page = await context.newPage();
-  const requests = [];
-  page.on('request', (request) => requests.push(request.url()));
-  await page.setExtraHTTPHeaders({ 'Accept-Language': language });
-  await page.evaluateOnNewDocument((tag) => {
-    Object.defineProperty(navigator, 'languages', { get: () => [tag] });
-  }, language);
-  await page.goto(`${origin}/`);
-  await page.waitForSelector('body[data-ready="true"]');
-  return { page, requests };
-}
-
-const textOf = (page, selector) => page.$eval(selector, (element) => element.textContent);
-
-async function calculate(page, typed) {
-  await page.click('#radicand', { clickCount: 3 });
-  await page.type('#radicand', typed);
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('#result').textContent.length > 0 && document.querySelector('#working').hidden);
-}
 
 test('39601 typed and Enter shows the worksheet the desktop engine writes', async () => {
   const { page } = await openSite();
