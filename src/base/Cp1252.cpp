@@ -1,5 +1,6 @@
 #include "base/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -29,6 +30,23 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+struct Utf8Sequence {
+    std::array<char, 3> bytes{};
+    std::size_t length = 0;
+};
+
+// The UTF-8 of the bytes 0x80..0xFF, each at most three bytes long.
+std::array<Utf8Sequence, 128> upperHalfInUtf8() {
+    std::array<Utf8Sequence, 128> table;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        std::string utf8;
+        appendUtf8(utf8, codePointOf(static_cast<unsigned char>(0x80 + i)));
+        std::copy(utf8.begin(), utf8.end(), table[i].bytes.begin());
+        table[i].length = utf8.size();
+    }
+    return table;
 }
 
 char byteOf(char32_t cp) {
@@ -62,7 +80,22 @@ std::string Utf8FromCp1252(std::string_view cp1252) {
 }
 
 void AppendUtf8FromCp1252(std::string& out, std::string_view cp1252) {
-    for (const char c : cp1252) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    // Written into room made once, a byte at a time: the tool prints whole worksheets through
+    // here, and appending a character at a time cost more than working them out.
+    static const std::array<Utf8Sequence, 128> upperHalf = upperHalfInUtf8();
+    const std::size_t start = out.size();
+    out.resize(start + 3 * cp1252.size());
+    char* next = out.data() + start;
+    for (const char c : cp1252) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            *next++ = c;
+            continue;
+        }
+        const Utf8Sequence& sequence = upperHalf[byte - 0x80];
+        next = std::copy_n(sequence.bytes.data(), sequence.length, next);
+    }
+    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 std::string Cp1252FromUtf8(std::string_view utf8) {
