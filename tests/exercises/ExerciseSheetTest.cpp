@@ -160,19 +160,25 @@ struct KeyLayoutRow {
     const char* fixture;  // the tool's worksheet of the radicand in that layout
 };
 
-class KeyInLayout : public ExerciseSheetTest, public ::testing::WithParamInterface<KeyLayoutRow> {};
+class KeyInLayout : public ExerciseSheetTest, public ::testing::WithParamInterface<KeyLayoutRow> {
+protected:
+    // The sheet of the row's one radicand in the row's layout.
+    static ExerciseSheet sheetOf(const KeyLayoutRow& row) {
+        engine::ConfigLines() = {",2N.10"};
+        ExerciseOptions o;
+        o.layout = row.layout;
+        Exercise exercise;
+        exercise.number = 1;
+        exercise.digits = row.digits;
+        exercise.value = std::stod(row.digits);
+        return BuildExerciseSheet(o, {exercise});
+    }
+};
 
 // The key shows the grid the class works with, every line as the worksheet writes it.
 TEST_P(KeyInLayout, ShowsTheSchoolGrid) {
     const KeyLayoutRow& row = GetParam();
-    engine::ConfigLines() = {",2N.10"};
-    ExerciseOptions o;
-    o.layout = row.layout;
-    Exercise exercise;
-    exercise.number = 1;
-    exercise.digits = row.digits;
-    exercise.value = std::stod(row.digits);
-    const ExerciseSheet sheet = BuildExerciseSheet(o, {exercise});
+    const ExerciseSheet sheet = sheetOf(row);
     ASSERT_EQ(sheet.entries.size(), 1u);
     EXPECT_TRUE(sheet.entries[0].grid);
     EXPECT_EQ(base::JoinLines(sheet.entries[0].worksheet),
@@ -182,14 +188,7 @@ TEST_P(KeyInLayout, ShowsTheSchoolGrid) {
 // The pupil's sheet frames the radicand where the key's grid writes it, and only the radicand.
 TEST_P(KeyInLayout, TheSheetsFrameIsTheKeysGridEmptied) {
     const KeyLayoutRow& row = GetParam();
-    engine::ConfigLines() = {",2N.10"};
-    ExerciseOptions o;
-    o.layout = row.layout;
-    Exercise exercise;
-    exercise.number = 1;
-    exercise.digits = row.digits;
-    exercise.value = std::stod(row.digits);
-    const ExerciseSheet sheet = BuildExerciseSheet(o, {exercise});
+    const ExerciseSheet sheet = sheetOf(row);
     const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0));
     ASSERT_TRUE(frame);
     std::size_t lines = 0;
