@@ -6,7 +6,7 @@
 # bc; the peak memory of --worksheet --stdin the same for 1,000 and for LARGE radicands (within
 # 10 %); and the time of a 100,000-calculation document.
 # Usage: bench/cli_batch.sh build/runtime/zelmora-sqrt-cli build/bench/worksheet_stream [LARGE]
-# (DOCUMENT_CALCULATIONS sets the document's size.)
+# (DOCUMENT_CALCULATIONS sets the document's size, RUNS the runs each time is the median of.)
 set -euo pipefail
 cli=$(realpath "$1")
 stream=$(realpath "$2")
@@ -14,7 +14,16 @@ large=${3:-1000000}
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-seconds() { local start; start=$(date +%s.%N); "$@" >/dev/null; echo "$(date +%s.%N) - $start" | bc; }
+# The median of RUNS runs (5 unless set): one run of a tenth of a second is mostly noise.
+seconds() {
+  local start times=()
+  for _ in $(seq "${RUNS:-5}"); do
+    start=$(date +%s.%N)
+    "$@" >/dev/null
+    times+=("$(echo "$(date +%s.%N) - $start" | bc)")
+  done
+  printf '%s\n' "${times[@]}" | sort -g | sed -n "$(( (${#times[@]} + 1) / 2 ))p"
+}
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 digits() { awk -v n="$1" -v d="$2" 'BEGIN { srand(7); for (i = 0; i < n; i++) { s = int(1 + rand() * 9); for (k = 1; k < d; k++) s = s int(rand() * 10); print s } }'; }
 # bc to the places of the worksheet (two, as ,2N.10 has them).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zelmora::base {
 namespace {
@@ -49,6 +50,17 @@ std::array<Utf8Sequence, 128> upperHalfInUtf8() {
     return table;
 }
 
+// The first byte from in on that is not ASCII, or end; eight bytes are tested at once.
+const char* endOfAscii(const char* in, const char* const end) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    for (std::uint64_t eight; end - in >= 8; in += 8) {
+        std::memcpy(&eight, in, 8);
+        if (eight & highBits) break;
+    }
+    while (in < end && static_cast<unsigned char>(*in) < 0x80) ++in;
+    return in;
+}
+
 char byteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
@@ -80,19 +92,20 @@ std::string Utf8FromCp1252(std::string_view cp1252) {
 }
 
 void AppendUtf8FromCp1252(std::string& out, std::string_view cp1252) {
-    // Written into room made once, a byte at a time: the tool prints whole worksheets through
-    // here, and appending a character at a time cost more than working them out.
+    // Written into room made once, ASCII a run at a time: the tool prints whole worksheets
+    // through here, and they are nearly all ASCII.
     static const std::array<Utf8Sequence, 128> upperHalf = upperHalfInUtf8();
     const std::size_t start = out.size();
     out.resize(start + 3 * cp1252.size());
     char* next = out.data() + start;
-    for (const char c : cp1252) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            *next++ = c;
-            continue;
-        }
-        const Utf8Sequence& sequence = upperHalf[byte - 0x80];
+    const char* in = cp1252.data();
+    const char* const end = in + cp1252.size();
+    while (in < end) {
+        const char* const run = in;
+        in = endOfAscii(in, end);
+        next = std::copy(run, in, next);
+        if (in == end) break;
+        const Utf8Sequence& sequence = upperHalf[static_cast<unsigned char>(*in++) - 0x80];
         next = std::copy_n(sequence.bytes.data(), sequence.length, next);
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
