@@ -11,10 +11,12 @@
 #include "base/Cp1252.h"
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
+#include "engine/GridDrawing.h"
 #include "engine/NumberFormat.h"
 #include "engine/RaizQuadrada.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheet.h"
+#include "exercises/SheetFrames.h"
 #include "i18n/Catalogue.h"
 #include "i18n/ExactDigitsTexts.h"
 #include "i18n/LayoutTexts.h"
@@ -165,9 +167,77 @@ exercises::ExerciseOptions exerciseOptionsOf(const val& choices) {
     return exercises::Reduced(options);
 }
 
+const char* strokeName(engine::GridStroke stroke) {
+    switch (stroke) {
+        case engine::GridStroke::Bar: return "bar";
+        case engine::GridStroke::Radical: return "radical";
+        case engine::GridStroke::Box: return "box";
+        case engine::GridStroke::Rule: return "rule";
+        case engine::GridStroke::GroupMark: return "group";
+        case engine::GridStroke::DecimalMark: return "decimal";
+    }
+    return "rule";
+}
+
+// A grid as paper draws it, in cell units: the characters and the strokes.
+val drawingOut(const engine::GridDrawing& drawing) {
+    val out = val::object();
+    out.set("rows", drawing.rows);
+    out.set("columns", drawing.columns);
+    val cells = val::array();
+    for (const engine::GridCell& cell : drawing.cells) {
+        val shown = val::object();
+        shown.set("row", cell.row);
+        shown.set("column", cell.column);
+        shown.set("c", ShownText(std::string(1, cell.c)));
+        cells.call<void>("push", shown);
+    }
+    out.set("cells", cells);
+    val segments = val::array();
+    for (const engine::GridSegment& segment : drawing.segments) {
+        val shown = val::object();
+        shown.set("x1", segment.x1);
+        shown.set("y1", segment.y1);
+        shown.set("x2", segment.x2);
+        shown.set("y2", segment.y2);
+        shown.set("stroke", std::string(strokeName(segment.stroke)));
+        segments.call<void>("push", shown);
+    }
+    out.set("segments", segments);
+    return out;
+}
+
+// A key's lines as the page sets them: runs of text, and each school grid as its drawing.
+val keyPieces(const base::Lines& lines) {
+    val pieces = val::array();
+    base::Lines text;
+    const auto putText = [&] {
+        if (text.empty()) return;
+        val piece = val::object();
+        piece.set("text", ShownText(base::JoinLines(text)));
+        pieces.call<void>("push", piece);
+        text.clear();
+    };
+    for (std::size_t line = 0; line < lines.size();) {
+        std::size_t gridLines = 0;
+        if (const std::optional<engine::GridDrawing> grid = engine::DrawnGridAt(lines, line, gridLines)) {
+            putText();
+            val piece = val::object();
+            piece.set("grid", drawingOut(*grid));
+            pieces.call<void>("push", piece);
+            line += gridLines;
+        } else {
+            text.push_back(lines[line++]);
+        }
+    }
+    putText();
+    return pieces;
+}
+
 val exerciseSheet(const val& choices, const val& options) {
-    inForce(options);
-    const exercises::ExerciseOptions chosen = exerciseOptionsOf(choices);
+    const WebOptions read = inForce(options);
+    exercises::ExerciseOptions chosen = exerciseOptionsOf(choices);
+    chosen.layout = read.layout;
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(chosen, exercises::GenerateExercises(chosen));
     val shown = val::object();
     shown.set("title", ShownText(sheet.title));
@@ -179,6 +249,11 @@ val exerciseSheet(const val& choices, const val& options) {
         item.set("number", entry.number);
         item.set("radicand", ShownText(entry.radicand));
         item.set("worksheet", ShownText(base::JoinLines(entry.worksheet)));
+        // In a school layout the key's grids are drawn, and the pupil's sheet is squared paper
+        // with each radicand already framed where the key's grid writes it.
+        if (entry.grid) item.set("keyPieces", keyPieces(entry.worksheet));
+        if (const std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry))
+            item.set("frame", drawingOut(*frame));
         entries.call<void>("push", item);
     }
     shown.set("entries", entries);

@@ -355,6 +355,51 @@ function fillRootPlaces() {
   select.value = chosen;
 }
 
+// A school grid on squared paper of 5 mm cells, in cell units: one character per cell, the
+// radical sign, bar, box and rules on the cell edges, as the desktop program prints it. The
+// paper runs one cell beyond the grid on every side.
+const svgNamespace = 'http://www.w3.org/2000/svg';
+function gridOnPaper(drawing) {
+  const across = drawing.columns + 2;
+  const down = drawing.rows + 2;
+  const svg = document.createElementNS(svgNamespace, 'svg');
+  svg.setAttribute('viewBox', `-1 -1 ${across} ${down}`);
+  svg.setAttribute('width', `${across * 5}mm`);
+  svg.setAttribute('height', `${down * 5}mm`);
+  svg.setAttribute('class', 'squared-paper');
+  const add = (tag, attributes, text) => {
+    const element = svg.appendChild(document.createElementNS(svgNamespace, tag));
+    for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, String(value));
+    if (text !== undefined) element.textContent = text;
+    return element;
+  };
+  for (let x = -1; x <= across - 1; ++x) add('line', { x1: x, y1: -1, x2: x, y2: down - 1, class: 'paper' });
+  for (let y = -1; y <= down - 1; ++y) add('line', { x1: -1, y1: y, x2: across - 1, y2: y, class: 'paper' });
+  for (const cell of drawing.cells) add('text', { x: cell.column + 0.5, y: cell.row + 0.78, class: 'cell' }, cell.c);
+  for (const segment of drawing.segments) {
+    add('line', { x1: segment.x1, y1: segment.y1, x2: segment.x2, y2: segment.y2, class: `stroke ${segment.stroke}` });
+  }
+  return svg;
+}
+
+// The key's text with its school grids drawn, or its worksheet as text.
+function keyWorking(entry) {
+  const pieces = entry.keyPieces ?? [{ text: entry.worksheet }];
+  const working = document.createElement('div');
+  for (const piece of pieces) {
+    working.appendChild(piece.grid ? gridOnPaper(piece.grid)
+      : Object.assign(document.createElement('pre'), { textContent: piece.text, className: 'worksheet' }));
+  }
+  return working;
+}
+
+// The pupil's room to work: squared paper round the framed radicand in a school layout, ruled
+// lines otherwise.
+function pupilWorking(entry) {
+  if (entry.frame) return gridOnPaper(entry.frame);
+  return Object.assign(document.createElement('div'), { className: 'working-space' });
+}
+
 function sheetPage(sheet, key) {
   const page = document.createElement('article');
   page.className = key ? 'sheet-page key' : 'sheet-page';
@@ -370,7 +415,8 @@ function sheetPage(sheet, key) {
     const item = document.createElement('section');
     item.className = 'exercise';
     item.appendChild(Object.assign(document.createElement('h3'), { textContent: `${entry.number}. ${entry.radicand}` }));
-    item.appendChild(Object.assign(document.createElement(key ? 'pre' : 'div'), { textContent: key ? entry.worksheet : '', className: key ? 'worksheet' : 'working-space' }));
+    if (entry.frame) item.classList.add('on-squared-paper');
+    item.appendChild(key ? keyWorking(entry) : pupilWorking(entry));
     page.appendChild(item);
   }
   add('p', `${texts.SeedLine} ${sheet.seed}`, 'seed');

@@ -1,7 +1,7 @@
 // Keeps the site working offline after the first visit: every file of the site is kept at
 // installation and served from the cache, the network asked only for what is not kept.
 // Renamed whenever the site's files change: visitors keep the files of the name they have.
-const Cache = 'zelmora-site-3';
+const Cache = 'zelmora-site-4';
 const Files = [
   './', 'index.html', 'page.css', 'paper-A4.css', 'paper-Letter.css', 'app.js', 'engine-client.js',
   'engine-worker.js', 'zelmora.js', 'zelmora.wasm', 'manifest.webmanifest', 'help.css',

@@ -96,3 +96,27 @@ test('the paper chosen is kept for the next visit and named in the language show
   assert.equal(await page.$eval('#sheet-paper', (select) => select.value), 'Letter');
   await page.close();
 });
+
+// The cells' characters of every squared-paper grid within selector, grid by grid.
+const gridCells = (page, selector) => page.$$eval(`${selector} svg.squared-paper`, (grids) =>
+  grids.map((grid) => [...grid.querySelectorAll('text.cell')].map((cell) => cell.textContent).join('')));
+const digitsOf = (text) => text.replace(/\s+/g, '');
+
+test('in the box layout the sheet frames each radicand on squared paper and the key draws its grid', async () => {
+  const { page } = await site.openSite();
+  await page.select('#layout', 'box');
+  await makeSheet(page, { seed: '4242', perfect: '2' });
+  const sheet = zelmora.exerciseSheet({ seed: '4242', perfect: 2 }, { language: 'EN', layout: 'box' });
+  const frames = sheet.entries.map((entry) => entry.frame.cells.map((cell) => cell.c).join(''));
+  const keyGrids = sheet.entries.map((entry) => entry.keyPieces.find((piece) => piece.grid).grid);
+  assert.deepEqual(await gridCells(page, '.sheet-page:not(.key)'), frames);
+  assert.deepEqual(await gridCells(page, '.sheet-page.key'), keyGrids.map((grid) => grid.cells.map((cell) => cell.c).join('')));
+  assert.ok(await page.$$eval('.sheet-page.key svg line.stroke.box', (lines) => lines.length > 0), 'no box drawn');
+  const radicalSigns = await page.$$eval('.sheet-page:not(.key) svg line.stroke.radical', (lines) => lines.length);
+  assert.ok(radicalSigns >= sheet.entries.length, `${radicalSigns} radical strokes`);
+
+  // Printed, each frame's digits stand in a row of cells, one digit to a cell.
+  const pupils = digitsOf(pdfText(await printed(page, '#print-sheet', 'box-sheet')));
+  for (const [index, digits] of frames.entries()) assert.ok(pupils.includes(digits), `${digits} of exercise ${index + 1}`);
+  await page.close();
+});
