@@ -79,4 +79,13 @@ GridDrawing EmptyFrame(const GridDrawing& drawing);
 // exactly as the grid functions write it; lineCount receives the number of its lines.
 std::optional<GridDrawing> DrawnGridAt(const base::Lines& lines, std::size_t first, std::size_t& lineCount);
 
+// Lines as paper sets them: the runs of text between the grids, each grid drawn. Text and grid
+// alternate, starting and ending with text; a run between two grids or at either end may be
+// empty.
+struct LinesAndGrids {
+    std::vector<base::Lines> texts;
+    std::vector<GridDrawing> grids;  // grids[i] stands after texts[i]
+};
+LinesAndGrids SplitAtDrawnGrids(const base::Lines& lines);
+
 }  // namespace zelmora::engine

@@ -91,4 +91,21 @@ std::optional<GridDrawing> DrawnGridAt(const base::Lines& lines, std::size_t fir
     return std::nullopt;
 }
 
+LinesAndGrids SplitAtDrawnGrids(const base::Lines& lines) {
+    LinesAndGrids split;
+    split.texts.emplace_back();
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t count = 0;
+        std::optional<GridDrawing> grid = DrawnGridAt(lines, i, count);
+        if (!grid) {
+            split.texts.back().push_back(lines[i++]);
+            continue;
+        }
+        split.grids.push_back(std::move(*grid));
+        split.texts.emplace_back();
+        i += count;
+    }
+    return split;
+}
+
 }  // namespace zelmora::engine

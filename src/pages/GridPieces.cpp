@@ -132,20 +132,12 @@ std::vector<Unit> DrawnGridUnits(const QPaintDevice& device, const engine::GridD
 std::vector<Unit> UnitsWithDrawnGrids(const QPaintDevice& device, const base::Lines& lines, const QFont& font,
                                       qreal width, const TextUnits& textUnits) {
     std::vector<Unit> units;
-    base::Lines text;
-    for (std::size_t i = 0; i < lines.size();) {
-        std::size_t count = 0;
-        const std::optional<engine::GridDrawing> grid = engine::DrawnGridAt(lines, i, count);
-        if (!grid) {
-            text.push_back(lines[i++]);
-            continue;
-        }
-        textUnits(units, text);
-        text.clear();
-        for (Unit& unit : DrawnGridUnits(device, *grid, font, width)) units.push_back(std::move(unit));
-        i += count;
+    const engine::LinesAndGrids split = engine::SplitAtDrawnGrids(lines);
+    for (std::size_t i = 0; i < split.grids.size(); ++i) {
+        textUnits(units, split.texts[i]);
+        for (Unit& unit : DrawnGridUnits(device, split.grids[i], font, width)) units.push_back(std::move(unit));
     }
-    textUnits(units, text);
+    textUnits(units, split.texts.back());
     return units;
 }
 

@@ -210,27 +210,16 @@ val drawingOut(const engine::GridDrawing& drawing) {
 // A key's lines as the page sets them: runs of text, and each school grid as its drawing.
 val keyPieces(const base::Lines& lines) {
     val pieces = val::array();
-    base::Lines text;
-    const auto putText = [&] {
-        if (text.empty()) return;
+    const auto put = [&pieces](const char* kind, const val& content) {
         val piece = val::object();
-        piece.set("text", ShownText(base::JoinLines(text)));
+        piece.set(kind, content);
         pieces.call<void>("push", piece);
-        text.clear();
     };
-    for (std::size_t line = 0; line < lines.size();) {
-        std::size_t gridLines = 0;
-        if (const std::optional<engine::GridDrawing> grid = engine::DrawnGridAt(lines, line, gridLines)) {
-            putText();
-            val piece = val::object();
-            piece.set("grid", drawingOut(*grid));
-            pieces.call<void>("push", piece);
-            line += gridLines;
-        } else {
-            text.push_back(lines[line++]);
-        }
+    const engine::LinesAndGrids split = engine::SplitAtDrawnGrids(lines);
+    for (std::size_t i = 0; i < split.texts.size(); ++i) {
+        if (!split.texts[i].empty()) put("text", ShownText(base::JoinLines(split.texts[i])));
+        if (i < split.grids.size()) put("grid", drawingOut(split.grids[i]));
     }
-    putText();
     return pieces;
 }
 
