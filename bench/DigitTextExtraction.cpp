@@ -62,12 +62,15 @@ std::string toText(const DigitNumber& a) { return a.digits; }
 
 DigitNumber fromSmall(int value) { return addSmall(DigitNumber{}, static_cast<unsigned>(value)); }
 
+// One step's numbers from the root and the remainder so far, kept in the extraction's texts.
 class DigitTextArithmetic {
 public:
     DigitTextArithmetic(int firstDigit, int firstRemainder)
         : root_(fromSmall(firstDigit)), remainder_(fromSmall(firstRemainder)) {}
 
-    void work(unsigned pair, ExtractionStep& step) {
+    const DigitNumber& remainder() const { return remainder_; }
+
+    void work(unsigned pair, ExtractionStep& step, engine::TextStore& texts) {
         const DigitNumber stepValue = addSmall(multiplySmall(remainder_, 100), pair);
         const DigitNumber doubled = multiplySmall(root_, 2);
         const DigitNumber divisorBase = multiplySmall(doubled, 10);
@@ -79,10 +82,10 @@ public:
             product = std::move(trial);
         }
         remainder_ = subtract(stepValue, product);
-        step.doubledRoot = toText(doubled);
-        step.trialDivisor = toText(addSmall(divisorBase, static_cast<unsigned>(step.digit)));
-        step.product = toText(product);
-        step.remainder = toText(remainder_);
+        step.doubledRoot = texts.keep(toText(doubled));
+        step.trialDivisor = texts.keep(toText(addSmall(divisorBase, static_cast<unsigned>(step.digit))));
+        step.product = texts.keep(toText(product));
+        step.remainder = texts.keep(toText(remainder_));
         root_ = addSmall(multiplySmall(root_, 10), static_cast<unsigned>(step.digit));
     }
 
@@ -94,7 +97,35 @@ private:
 }  // namespace
 
 Extraction ExtractOnDigitTexts(std::string_view pairText, std::string_view decimalSymbol) {
-    return engine::ExtractWith<DigitTextArithmetic>(pairText, decimalSymbol);
+    const int pairs = static_cast<int>(pairText.size() + 1) / 3;
+    Extraction x;
+    x.firstPair = std::string(pairText.substr(0, 2));
+    x.firstDigit = engine::FirstDigitFor(engine::PairValue(pairText, 1));
+    x.firstRemainder = engine::PairValue(pairText, 1) - x.firstDigit * x.firstDigit;
+    x.rootText = std::string(1, static_cast<char>('0' + x.firstDigit));
+    const auto texts = std::make_shared<engine::TextStore>(0);
+    x.texts = texts;
+
+    DigitTextArithmetic arithmetic(x.firstDigit, x.firstRemainder);
+    std::string rootDigits = x.rootText;
+    bool decimal = false;
+    for (int i = 2; i <= pairs; ++i) {
+        const auto pairAt = static_cast<std::size_t>(3 * i - 3);
+        if (pairText.substr(pairAt - 1, decimalSymbol.size()) == decimalSymbol) {
+            decimal = true;
+            x.rootText += decimalSymbol;
+        }
+        ExtractionStep step;
+        step.position = i;
+        step.decimal = decimal;
+        step.stepText = texts->keep(toText(arithmetic.remainder()) + std::string(pairText.substr(pairAt, 2)));
+        step.rootDigitsBefore = texts->keep(rootDigits);
+        arithmetic.work(static_cast<unsigned>(engine::PairValue(pairText, i)), step, *texts);
+        rootDigits += static_cast<char>('0' + step.digit);
+        x.rootText += rootDigits.back();
+        x.steps.push_back(step);
+    }
+    return x;
 }
 
 }  // namespace zelmora::bench

@@ -13,17 +13,18 @@ constexpr int RadicandOffset = 2;  // after "\/"
 
 // " 389 × 9 = 3501": the step's (20r + d) × d.
 std::string stepLine(const ExtractionStep& step) {
-    return " " + step.trialDivisor + " " + base::Times + " " + std::to_string(step.digit) + " = " + step.product;
+    return " " + std::string(step.trialDivisor) + " " + base::Times + " " + std::to_string(step.digit) + " = " +
+           std::string(step.product);
 }
 
 // "-" just before the number's first digit.
-GridRow subtraction(const RadicandGroups& r, std::size_t group, const std::string& number) {
+GridRow subtraction(const RadicandGroups& r, std::size_t group, std::string_view number) {
     GridRow row;
     row.put(row.putNumber(r, RadicandOffset, group, number) - 1, '-');
     return row;
 }
 
-GridRow numberRow(const RadicandGroups& r, std::size_t group, const std::string& number) {
+GridRow numberRow(const RadicandGroups& r, std::size_t group, std::string_view number) {
     GridRow row;
     row.putNumber(r, RadicandOffset, group, number);
     return row;

@@ -19,13 +19,13 @@ public:
         row.put(offset(), content);
         rows_.push_back(row);
     }
-    void addNumber(const std::string& divisor, std::size_t group, const std::string& number) {
+    void addNumber(std::string_view divisor, std::size_t group, std::string_view number) {
         GridRow row = started(divisor);
         row.putNumber(r_, offset(), group, number);
         rows_.push_back(row);
     }
     // The product, then a rule from its first digit to the end of its group.
-    void addProduct(std::size_t group, const std::string& product) {
+    void addProduct(std::size_t group, std::string_view product) {
         GridRow row = started("");
         const int first = row.putNumber(r_, offset(), group, product);
         rows_.push_back(row);
@@ -55,7 +55,7 @@ private:
         const int end = r_.groupEnds[std::min(group, r_.groupEnds.size() - 1)];
         return r_.digitColumns[static_cast<std::size_t>(end)];
     }
-    GridRow started(const std::string& divisor) const {
+    GridRow started(std::string_view divisor) const {
         GridRow row;
         row.put(width_ - static_cast<int>(divisor.size()), divisor);
         row.put(width_ + 1, '|');

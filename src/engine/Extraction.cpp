@@ -1,6 +1,5 @@
 #include "engine/Extraction.h"
 
-#include "engine/DigitTextArithmetic.h"
 #include "engine/DigitTexts.h"
 #include "engine/ExtractionSteps.h"
 
@@ -8,105 +7,112 @@
 #include <gmpxx.h>
 #endif
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 namespace zelmora::engine {
 namespace {
 
-// Step values stay below 200r + 100, so machine integers hold every calculation of up to
-// 17 pairs (r < 10^16); longer ones use GMP's natural numbers, or digit texts where the build
-// has no GMP.
-constexpr int MachinePairLimit = 17;
+// About what a walk keeps: per step, the step text, 20r + d, the product and the remainder,
+// each about as long as the root so far.
+std::size_t expectedTextSize(int pairs) {
+    const auto p = static_cast<std::size_t>(pairs);
+    return 2 * p * p + 16 * p + 64;
+}
 
-// The numbers of one step after the root so far and the remainder so far: the step value
-// (remainder x 100 + pair) and the largest digit d with (20r + d) x d within it.
-class MachineArithmetic {
-public:
-    MachineArithmetic(int firstDigit, int firstRemainder)
-        : root_(static_cast<std::uint64_t>(firstDigit)), remainder_(static_cast<std::uint64_t>(firstRemainder)) {}
-
-    void work(unsigned pair, ExtractionStep& step) {
-        const std::uint64_t value = remainder_ * 100 + pair;
-        const std::uint64_t base = 20 * root_;
-        unsigned d = 9;
-        while (d > 0 && (base + d) * d > value) --d;
-        const std::uint64_t product = (base + d) * d;
-        remainder_ = value - product;
-        step.digit = static_cast<int>(d);
-        step.doubledRoot = std::to_string(2 * root_);
-        step.trialDivisor = std::to_string(base + d);
-        step.product = std::to_string(product);
-        step.remainder = std::to_string(remainder_);
-        root_ = root_ * 10 + d;
-    }
-
-private:
-    std::uint64_t root_;
-    std::uint64_t remainder_;
-};
-
+// The digits of the root of every pair (P digits, leading zeros kept) from GMP's integer square
+// root: by the method, digit i of the root of the whole radicand is step i's digit.
 #if ZELMORA_WITH_GMP
-// The same on GMP's numbers, worked in place so that no step allocates once the numbers have
-// grown. Only the remainder's text is written from its number: the other texts follow from
-// texts already written, which costs far less than writing a long number in decimal.
-class BigArithmetic {
-public:
-    BigArithmetic(int firstDigit, int firstRemainder)
-        : root_(static_cast<unsigned long>(firstDigit)),
-          remainder_(static_cast<unsigned long>(firstRemainder)),
-          doubledText_(std::to_string(2 * firstDigit)) {}
+// Up to this many pairs each digit is found on the texts: GMP's square root pays for itself on
+// longer radicands only.
+constexpr int SearchedPairLimit = 17;
 
-    void work(unsigned pair, ExtractionStep& step) {
-        mpz_mul_ui(value_.get_mpz_t(), remainder_.get_mpz_t(), 100);
-        mpz_add_ui(value_.get_mpz_t(), value_.get_mpz_t(), pair);
-        mpz_mul_ui(base_.get_mpz_t(), root_.get_mpz_t(), 20);
-        const unsigned d = largestDigit();
-        mpz_add_ui(trial_.get_mpz_t(), base_.get_mpz_t(), d);
-        mpz_mul_ui(product_.get_mpz_t(), trial_.get_mpz_t(), d);
-        mpz_sub(remainder_.get_mpz_t(), value_.get_mpz_t(), product_.get_mpz_t());
-
-        step.digit = static_cast<int>(d);
-        step.doubledRoot = doubledText_;
-        // 20r + d is 2r with the digit written after it.
-        step.trialDivisor = sgn(root_) > 0 ? step.doubledRoot + static_cast<char>('0' + d) : std::to_string(d);
-        MultiplyByDigit(step.trialDivisor, d, step.product);
-        writeText(remainder_, step.remainder);
-        AppendDoubledDigit(doubledText_, d);
-        mpz_mul_ui(root_.get_mpz_t(), root_.get_mpz_t(), 10);
-        mpz_add_ui(root_.get_mpz_t(), root_.get_mpz_t(), d);
-    }
-
-private:
-    // value / 20r bounds the digit from above and nearly always is the digit, so a step or two
-    // down are tried instead of every digit from 1 up.
-    unsigned largestDigit() {
-        unsigned d = 9;
-        if (sgn(base_) > 0) {
-            mpz_tdiv_q(trial_.get_mpz_t(), value_.get_mpz_t(), base_.get_mpz_t());
-            if (mpz_cmp_ui(trial_.get_mpz_t(), 9) < 0) d = static_cast<unsigned>(mpz_get_ui(trial_.get_mpz_t()));
-        }
-        for (; d > 0; --d) {
-            mpz_add_ui(trial_.get_mpz_t(), base_.get_mpz_t(), d);
-            mpz_mul_ui(trial_.get_mpz_t(), trial_.get_mpz_t(), d);
-            if (mpz_cmp(trial_.get_mpz_t(), value_.get_mpz_t()) <= 0) break;
-        }
-        return d;
-    }
-
-    static void writeText(const mpz_class& number, std::string& text) {
-        text.resize(mpz_sizeinbase(number.get_mpz_t(), 10) + 1);
-        mpz_get_str(text.data(), 10, number.get_mpz_t());
-        // The size given for base 10 may be one more than the digits written.
-        text.resize(std::strlen(text.c_str()));
-    }
-
-    mpz_class root_, remainder_, value_, base_, trial_, product_;
-    std::string doubledText_;  // 2r
-};
-#else
-using BigArithmetic = DigitTextArithmetic;
+std::string gmpRootDigits(std::string_view pairText, int pairs) {
+    std::string digits;
+    digits.reserve(2 * static_cast<std::size_t>(pairs));
+    for (int k = 1; k <= pairs; ++k) digits.append(pairText.substr(static_cast<std::size_t>(3 * k - 3), 2));
+    mpz_class root(digits, 10);
+    mpz_sqrt(root.get_mpz_t(), root.get_mpz_t());
+    std::string rootDigits = root.get_str();
+    rootDigits.insert(0, static_cast<std::size_t>(pairs) - rootDigits.size(), '0');
+    return rootDigits;
+}
 #endif
+
+// The walk through the pairs. digitBound(position, value, doubled) gives an upper bound of the
+// step's digit, which the walk brings down until (20r + d) x d fits in the step value.
+template <class DigitBoundOf>
+Extraction walk(std::string_view pairText, std::string_view decimalSymbol, const ExtractionStop& stop,
+                DigitBoundOf digitBound) {
+    const int pairs = static_cast<int>(pairText.size() + 1) / 3;
+    Extraction x;
+    x.firstPair = std::string(pairText.substr(0, 2));
+    x.firstDigit = FirstDigitFor(PairValue(pairText, 1));
+    x.firstRemainder = PairValue(pairText, 1) - x.firstDigit * x.firstDigit;
+    x.rootText = std::string(1, static_cast<char>('0' + x.firstDigit));
+
+    const auto store = std::make_shared<TextStore>(expectedTextSize(pairs));
+    x.texts = store;
+    char* const rootDigits = store->room(static_cast<std::size_t>(pairs));
+    rootDigits[0] = x.rootText[0];
+    std::string doubled = std::to_string(2 * x.firstDigit);
+    std::string_view remainder = store->keep(std::to_string(x.firstRemainder));
+
+    const auto endsAfter = [&](int worked) {
+        if (stop.carryOn && !stop.carryOn(worked, pairs)) return true;
+        return stop.exactFrom > 0 && worked >= stop.exactFrom && remainder == "0";
+    };
+    if (endsAfter(1)) return x;
+
+    bool decimal = false;
+    x.steps.reserve(static_cast<std::size_t>(pairs - 1));
+    for (int i = 2; i <= pairs; ++i) {
+        const auto pairAt = static_cast<std::size_t>(3 * i - 3);
+        if (pairText.substr(pairAt - 1, decimalSymbol.size()) == decimalSymbol) {
+            decimal = true;
+            x.rootText += decimalSymbol;
+        }
+        ExtractionStep& step = x.steps.emplace_back();
+        step.position = i;
+        step.decimal = decimal;
+        char* const stepText = store->room(remainder.size() + 2);
+        std::memcpy(stepText, remainder.data(), remainder.size());
+        std::memcpy(stepText + remainder.size(), pairText.data() + pairAt, 2);
+        step.stepText = {stepText, remainder.size() + 2};
+        step.rootDigitsBefore = {rootDigits, static_cast<std::size_t>(i - 1)};
+
+        // 20r + d is 2r with the digit written after it; for r = 0 it is the digit alone.
+        char* const trial = store->room(doubled.size() + 1);
+        std::memcpy(trial, doubled.data(), doubled.size());
+        step.doubledRoot = {trial, doubled.size()};
+        step.trialDivisor = doubled == "0" ? std::string_view(trial + 1, 1) : std::string_view(trial, doubled.size() + 1);
+        const std::size_t numbersSize = std::max(step.stepText.size(), step.trialDivisor.size() + 1);
+        char* const product = store->room(numbersSize);
+        char* const difference = store->room(numbersSize);
+        const std::string_view value = WithoutLeadingZeros(step.stepText);
+        for (unsigned d = digitBound(i, value, std::string_view(doubled));; --d) {
+            trial[doubled.size()] = static_cast<char>('0' + d);
+            const StepNumbers numbers = SubtractProduct(step.trialDivisor, d, step.stepText, product, difference);
+            step.digit = static_cast<int>(d);
+            step.product = numbers.product;
+            remainder = numbers.difference;
+            if (numbers.fits) break;
+        }
+        step.remainder = remainder;
+
+        const auto digit = static_cast<unsigned>(step.digit);
+        AppendDoubledDigit(doubled, digit);
+        rootDigits[i - 1] = static_cast<char>('0' + digit);
+        x.rootText += rootDigits[i - 1];
+        if (endsAfter(i)) break;
+    }
+    return x;
+}
+
+Extraction searchingEachDigit(std::string_view pairText, std::string_view decimalSymbol, const ExtractionStop& stop) {
+    return walk(pairText, decimalSymbol, stop,
+                [](int, std::string_view value, std::string_view doubled) { return DigitBound(value, doubled); });
+}
 
 }  // namespace
 
@@ -116,11 +122,18 @@ Extraction ExtractSquareRoot(std::string_view pairText, std::string_view decimal
 
 Extraction ExtractSquareRootWith(std::string_view pairText, std::string_view decimalSymbol, const ExtractionStop& stop,
                                  ExtractionArithmetic arithmetic) {
-    if (arithmetic == ExtractionArithmetic::Portable)
-        return ExtractWith<DigitTextArithmetic>(pairText, decimalSymbol, stop);
+#if ZELMORA_WITH_GMP
     const int pairs = static_cast<int>(pairText.size() + 1) / 3;
-    if (pairs <= MachinePairLimit) return ExtractWith<MachineArithmetic>(pairText, decimalSymbol, stop);
-    return ExtractWith<BigArithmetic>(pairText, decimalSymbol, stop);
+    if (arithmetic == ExtractionArithmetic::Best && pairs > SearchedPairLimit) {
+        const std::string rootDigits = gmpRootDigits(pairText, pairs);
+        return walk(pairText, decimalSymbol, stop, [&](int position, std::string_view, std::string_view) {
+            return static_cast<unsigned>(rootDigits[static_cast<std::size_t>(position - 1)] - '0');
+        });
+    }
+#else
+    (void)arithmetic;
+#endif
+    return searchingEachDigit(pairText, decimalSymbol, stop);
 }
 
 }  // namespace zelmora::engine

@@ -3,23 +3,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/TextStore.h"
+
 namespace zelmora::engine {
 
-// One step after the first pair; numbers are plain decimal digit texts.
+// One step after the first pair; numbers are plain decimal digit texts, kept by the extraction
+// (Extraction::texts) and valid while any copy of it lives.
 struct ExtractionStep {
-    int position = 0;              // i, 2..P
-    bool decimal = false;          // the pair lies after the decimal symbol
-    std::string stepText;          // remainder followed by the pair, leading zeros kept ("000")
-    std::string rootDigitsBefore;  // the root digits so far, a leading 0 kept ("05")
-    std::string doubledRoot;       // 2r
+    int position = 0;                   // i, 2..P
+    bool decimal = false;               // the pair lies after the decimal symbol
+    std::string_view stepText;          // remainder followed by the pair, leading zeros kept ("000")
+    std::string_view rootDigitsBefore;  // the root digits so far, a leading 0 kept ("05")
+    std::string_view doubledRoot;       // 2r
     int digit = 0;
-    std::string trialDivisor;  // 20r + digit
-    std::string product;       // trialDivisor x digit
-    std::string remainder;     // stepValue - product
+    std::string_view trialDivisor;  // 20r + digit
+    std::string_view product;       // trialDivisor x digit
+    std::string_view remainder;     // stepValue - product
 };
 
 struct Extraction {
@@ -28,6 +32,8 @@ struct Extraction {
     int firstRemainder = 0;  // 0..18
     std::vector<ExtractionStep> steps;
     std::string rootText;  // the root digits with the decimal symbol where the integer pairs end
+    // The steps' numbers, written once and shared by every copy of the extraction.
+    std::shared_ptr<const TextStore> texts;
 };
 
 // pairText as FormatNumRadicando writes it; decimalSymbol marks where the integer pairs end.
@@ -42,7 +48,8 @@ struct ExtractionStop {
     std::function<bool(int worked, int pairs)> carryOn;
 };
 
-// GMP where the build has it; Portable works on decimal digit texts alone and gives the same
+// Every step's numbers are worked on digit texts; Best takes the root's digits from GMP's square
+// root where the build has it, Portable finds each digit on the texts alone and gives the same
 // digits, so builds without GMP write the same worksheets.
 enum class ExtractionArithmetic { Best, Portable };
 

@@ -68,15 +68,14 @@ std::string RootDigits(const Extraction& x, char decimalSymbol) {
 }
 
 std::string StepNumber(const ExtractionStep& step) {
-    const std::string& text = step.stepText;
+    const std::string_view text = step.stepText;
     const std::size_t pairAt = text.size() < 2 ? 0 : text.size() - 2;
-    const std::string remainder = text.substr(0, pairAt);
-    if (remainder.find_first_not_of('0') == std::string::npos) return text.substr(pairAt);
-    return text.substr(remainder.find_first_not_of('0'));
+    const std::size_t firstDigit = text.substr(0, pairAt).find_first_not_of('0');
+    return std::string(text.substr(firstDigit == std::string_view::npos ? pairAt : firstDigit));
 }
 
 std::string FinalRemainder(const Extraction& x) {
-    return x.steps.empty() ? std::to_string(x.firstRemainder) : x.steps.back().remainder;
+    return x.steps.empty() ? std::to_string(x.firstRemainder) : std::string(x.steps.back().remainder);
 }
 
 void GridRow::put(int column, char c) {
@@ -86,11 +85,11 @@ void GridRow::put(int column, char c) {
     text_[at] = c;
 }
 
-void GridRow::put(int column, const std::string& text) {
+void GridRow::put(int column, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) put(column + static_cast<int>(i), text[i]);
 }
 
-int GridRow::putNumber(const RadicandGroups& r, int offset, std::size_t group, const std::string& number) {
+int GridRow::putNumber(const RadicandGroups& r, int offset, std::size_t group, std::string_view number) {
     int index = group < r.groupEnds.size() ? r.groupEnds[group] : static_cast<int>(r.digitColumns.size()) - 1;
     int column = offset;
     for (auto digit = number.rbegin(); digit != number.rend(); ++digit, --index) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DecimalDigits.h"
@@ -35,10 +36,10 @@ std::string FinalRemainder(const Extraction& x);
 class GridRow {
 public:
     void put(int column, char c);
-    void put(int column, const std::string& text);
+    void put(int column, std::string_view text);
     // number's last digit in the last digit column of the group at `offset`; returns the column
     // of its first digit.
-    int putNumber(const RadicandGroups& r, int offset, std::size_t group, const std::string& number);
+    int putNumber(const RadicandGroups& r, int offset, std::size_t group, std::string_view number);
     void padTo(int width);
     std::string trimmed() const;
     const std::string& text() const { return text_; }

@@ -17,9 +17,11 @@ void writeFirstSubtraction(WorksheetWriter& out, int digit, int width) {
     out.endLine();
 }
 
-// A number of the left column ending in column 3i, dots on both sides, then the right column.
-WorksheetWriter& leftColumn(WorksheetWriter& out, std::string_view number, int column, int width) {
-    out.fill('.', column - static_cast<long>(number.size())) << number;
+// A number of the left column, after its sign if any, ending in column 3i, dots on both sides,
+// then the right column.
+WorksheetWriter& leftColumn(WorksheetWriter& out, std::string_view number, int column, int width,
+                            std::string_view sign = {}) {
+    out.fill('.', column - static_cast<long>(sign.size() + number.size())) << sign << number;
     return out.fill('.', width - column) << "| ";
 }
 
@@ -54,7 +56,7 @@ void WriteStep(WorksheetWriter& out, const ExtractionStep& step, int width, cons
                const std::vector<std::string>& notes) {
     std::size_t nextNote = 0;
     const int column = 3 * step.position;
-    const std::string subtraction = "-" + step.product;
+    const auto subtractionSize = static_cast<long>(step.product.size()) + 1;  // "-" and the product
 
     out.fill('-', width) << StepSeparatorTail;
     out.endLine();
@@ -63,10 +65,10 @@ void WriteStep(WorksheetWriter& out, const ExtractionStep& step, int width, cons
     out.endLine();
     out.fill('.', width) << "| " << step.rootDigitsBefore << " " << base::Times << " 2 = " << step.doubledRoot;
     out.endLine();
-    leftColumn(out, subtraction, column, width)
+    leftColumn(out, step.product, column, width, "-")
         << step.trialDivisor << " " << base::Times << " " << step.digit << " = " << step.product;
     out.endLine();
-    out.fill('.', column - static_cast<long>(subtraction.size())).fill(EmDash, static_cast<long>(subtraction.size()));
+    out.fill('.', column - subtractionSize).fill(EmDash, subtractionSize);
     out.fill('.', width - column) << "| ";
     writeNextNote(out, notes, nextNote);
     out.endLine();

@@ -2,6 +2,9 @@
 // first step's four lines and the six lines of each further step.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,32 +14,53 @@
 
 namespace zelmora::engine {
 
-// The worksheet text, built line by line; every line ends with CR LF.
+// The worksheet text, built line by line; every line ends with CR LF. The text is laid out
+// ahead, filled with the dots that make up most of a worksheet, and written through a position:
+// a run of dots then costs nothing, and no short piece pays for growing a string.
 class WorksheetWriter {
 public:
-    explicit WorksheetWriter(std::size_t expectedSize) { text_.reserve(expectedSize); }
+    explicit WorksheetWriter(std::size_t expectedSize) { text_.resize(expectedSize, Dot); }
 
-    WorksheetWriter& fill(char c, long count) {
-        text_.append(static_cast<std::size_t>(count < 1 ? 1 : count), c);
+    [[gnu::always_inline]] WorksheetWriter& fill(char c, long count) {
+        const auto size = static_cast<std::size_t>(count < 1 ? 1 : count);
+        char* at = room(size);
+        if (c != Dot) std::memset(at, c, size);
         return *this;
     }
-    WorksheetWriter& operator<<(std::string_view piece) {
-        text_ += piece;
+    [[gnu::always_inline]] WorksheetWriter& operator<<(std::string_view piece) {
+        std::memcpy(room(piece.size()), piece.data(), piece.size());
         return *this;
     }
-    WorksheetWriter& operator<<(char c) {
-        text_ += c;
+    [[gnu::always_inline]] WorksheetWriter& operator<<(char c) {
+        *room(1) = c;
         return *this;
     }
     WorksheetWriter& operator<<(int number) {
-        text_ += std::to_string(number);
-        return *this;
+        char digits[12];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        return *this << std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
     }
-    void endLine() { text_ += "\r\n"; }
-    std::string take() { return std::move(text_); }
+    [[gnu::always_inline]] void endLine() { *this << std::string_view("\r\n", 2); }
+    std::string take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
 
 private:
+    static constexpr char Dot = '.';
+
+    // Every character after the position is still a dot.
+    [[gnu::always_inline]] char* room(std::size_t size) {
+        if (text_.size() - used_ < size) [[unlikely]]
+            grow(size);
+        char* at = text_.data() + used_;
+        used_ += size;
+        return at;
+    }
+    void grow(std::size_t size) { text_.resize(std::max(2 * text_.size(), used_ + size), Dot); }
+
     std::string text_;
+    std::size_t used_ = 0;
 };
 
 // The pair text and the root over a rule as wide as both.

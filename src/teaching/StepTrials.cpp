@@ -9,9 +9,9 @@
 namespace zelmora::teaching {
 namespace {
 
-std::vector<Trial> trialsDownFrom(int estimate, const std::string& doubledRoot, const std::string& broughtDown) {
+std::vector<Trial> trialsDownFrom(int estimate, std::string_view doubledRoot, const std::string& broughtDown) {
     std::vector<Trial> trials;
-    const std::string base = doubledRoot == "0" ? std::string() : doubledRoot;
+    const std::string base = doubledRoot == "0" ? std::string() : std::string(doubledRoot);
     for (int d = estimate; d >= 0; --d) {
         Trial trial;
         trial.digit = d;
@@ -43,16 +43,16 @@ ExplainedStep ExplainStep(const engine::ExtractionStep& step) {
     ExplainedStep explained;
     explained.position = step.position;
     explained.decimal = step.decimal;
-    explained.pair = step.stepText.substr(step.stepText.size() - 2);
+    explained.pair = std::string(step.stepText.substr(step.stepText.size() - 2));
     explained.broughtDown = WithoutLeadingZeros(step.stepText);
     explained.rootBefore = WithoutLeadingZeros(step.rootDigitsBefore);
-    explained.doubledRoot = step.doubledRoot;
+    explained.doubledRoot = std::string(step.doubledRoot);
     const std::string dividend = explained.broughtDown.substr(0, explained.broughtDown.size() - 1);
     explained.estimate = EstimateDigit(dividend.empty() ? "0" : dividend, step.doubledRoot);
     explained.trials = trialsDownFrom(explained.estimate, step.doubledRoot, explained.broughtDown);
     explained.digit = step.digit;
-    explained.product = step.product;
-    explained.remainder = step.remainder;
+    explained.product = std::string(step.product);
+    explained.remainder = std::string(step.remainder);
     return explained;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ TEST_P(ExactDigitsTable, EveryStepAgreesWithTheIntegerSquareRoot) {
         const mpz_class value = before.remainder * 100 + mpz_class(c.pairText.substr(3 * step.position - 3, 2), 10);
         const int digit = static_cast<int>(mpz_class(now.root % 10).get_si());
         ASSERT_EQ(step.digit, digit) << "pair " << step.position;
-        EXPECT_EQ(mpz_class(step.stepText, 10), value) << "pair " << step.position;
+        EXPECT_EQ(mpz_class(std::string(step.stepText), 10), value) << "pair " << step.position;
         EXPECT_EQ(step.doubledRoot, mpz_class(2 * before.root).get_str()) << "pair " << step.position;
         EXPECT_EQ(step.trialDivisor, mpz_class(20 * before.root + digit).get_str()) << "pair " << step.position;
         EXPECT_EQ(step.product, mpz_class((20 * before.root + digit) * digit).get_str()) << "pair " << step.position;
@@ -128,9 +129,10 @@ TEST_P(ExactDigitsTable, PortableDigitTextsGiveTheSameBytes) {
     ASSERT_EQ(best.extraction.steps.size(), portable.extraction.steps.size());
     for (std::size_t i = 0; i < best.extraction.steps.size(); ++i) {
         const ExtractionStep &b = best.extraction.steps[i], &p = portable.extraction.steps[i];
-        ASSERT_EQ(b.stepText + b.doubledRoot + b.trialDivisor + b.product + b.remainder,
-                  p.stepText + p.doubledRoot + p.trialDivisor + p.product + p.remainder)
-            << "pair " << b.position;
+        const auto numbers = [](const ExtractionStep& s) {
+            return std::array{s.stepText, s.doubledRoot, s.trialDivisor, s.product, s.remainder};
+        };
+        ASSERT_EQ(numbers(b), numbers(p)) << "pair " << b.position;
     }
     EXPECT_EQ(ExactWorksheet(best), ExactWorksheet(portable));
 }

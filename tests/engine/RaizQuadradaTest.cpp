@@ -217,12 +217,12 @@ TEST_F(RaizQuadradaTest, LanguagesChangeOnlyThePhrases) {
 
 using Natural = std::string;  // decimal digits, most significant first
 
-Natural normalised(Natural n) {
+Natural normalised(std::string_view n) {
     const auto first = n.find_first_not_of('0');
-    return first == std::string::npos ? "0" : n.substr(first);
+    return first == std::string_view::npos ? "0" : Natural(n.substr(first));
 }
 
-Natural multiply(const Natural& a, const Natural& b) {
+Natural multiply(std::string_view a, std::string_view b) {
     std::vector<int> sum(a.size() + b.size(), 0);
     for (std::size_t i = a.size(); i-- > 0;)
         for (std::size_t j = b.size(); j-- > 0;) sum[i + j + 1] += (a[i] - '0') * (b[j] - '0');
@@ -246,11 +246,11 @@ Natural addOne(Natural n) {
     return "1" + n;
 }
 
-bool less(const Natural& a, const Natural& b) {
+bool less(std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-Natural sumOf(const Natural& a, const Natural& b) {
+Natural sumOf(std::string_view a, std::string_view b) {
     Natural out;
     int carry = 0;
     for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {

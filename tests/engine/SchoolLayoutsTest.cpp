@@ -134,7 +134,7 @@ TEST_F(SchoolTrialsTest, ListedPerStepUnderTheGrid) {
     const DecimalDigits radicand{"39601", ""};
     const Extraction x = SchoolExtraction(radicand, 2, ',');
     const StepTrials trials = [](const ExtractionStep& step) {
-        return std::vector<std::string>{step.trialDivisor, "fits"};
+        return std::vector<std::string>{std::string(step.trialDivisor), "fits"};
     };
     const std::string expected = fixture("box_39601_at_2.txt");
     const std::string grid = BoxGrid(x, radicand, Comma);

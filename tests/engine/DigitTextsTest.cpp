@@ -1,9 +1,12 @@
-// The digit-text arithmetic against the engine's own (machine integers up to 17 pairs, GMP
-// beyond): every step's numbers must be the same texts.
-#include "engine/DigitTextArithmetic.h"
+// The digit-text operations against GMP's numbers, and the extraction that finds each digit on
+// digit texts against the one that takes the root's digits from GMP: every step's numbers must
+// be the same texts.
+#include "engine/DigitTexts.h"
 #include "engine/Extraction.h"
 
 #include <gtest/gtest.h>
+
+#include <gmpxx.h>
 
 #include <cstdint>
 #include <random>
@@ -45,6 +48,63 @@ void expectSameExtraction(const Extraction& expected, const Extraction& actual) 
     }
 }
 
+std::string drawnDigits(std::mt19937_64& draw, std::size_t length) {
+    std::string digits(1, static_cast<char>('1' + draw() % 9));
+    while (digits.size() < length) digits += static_cast<char>('0' + draw() % 10);
+    return digits;
+}
+
+struct Worked {
+    std::string product, difference;
+    bool fits;
+};
+
+Worked subtractProduct(const std::string& number, unsigned digit, const std::string& minuend) {
+    std::string product(std::max(minuend.size(), number.size() + 1), '?');
+    std::string difference = product;
+    const StepNumbers n = SubtractProduct(number, digit, minuend, product.data(), difference.data());
+    return {std::string(n.product), n.fits ? std::string(n.difference) : "", n.fits};
+}
+
+// The product and the difference against GMP's, around the eight-digit blocks: nines that carry
+// through every block, zeros that borrow through them, minuends shorter and longer than the
+// product, with and without the leading zeros of a step text.
+TEST(DigitTexts, ProductAndDifferenceAgreeWithGmp) {
+    std::mt19937_64 draw(20261216);
+    for (std::size_t length = 1; length <= 41; ++length) {
+        const std::string nines(length, '9');
+        for (unsigned digit = 0; digit <= 9; ++digit) {
+            for (const std::string& number : {nines, drawnDigits(draw, length)}) {
+                const mpz_class product = mpz_class(number, 10) * digit;
+                const std::string exact = product.get_str();
+                std::string minuend = drawnDigits(draw, 1 + draw() % (length + 2));
+                if (draw() % 2 == 0) minuend = "00" + minuend;
+                for (const std::string& m : {minuend, exact, std::string("1" + std::string(exact.size(), '0'))}) {
+                    SCOPED_TRACE(m + " - " + number + " x " + std::to_string(digit));
+                    const Worked w = subtractProduct(number, digit, m);
+                    EXPECT_EQ(w.product, exact);
+                    const bool fits = product <= mpz_class(m, 10);
+                    ASSERT_EQ(w.fits, fits);
+                    if (fits) {
+                        EXPECT_EQ(w.difference, mpz_class(mpz_class(m, 10) - product).get_str());
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(DigitTexts, LeadingZerosAndTheZeroProduct) {
+    EXPECT_EQ(WithoutLeadingZeros("000"), "0");
+    EXPECT_EQ(WithoutLeadingZeros("0012"), "12");
+    const Worked zero = subtractProduct("0", 7, "005");
+    EXPECT_EQ(zero.product, "0");
+    EXPECT_EQ(zero.difference, "5");
+    const Worked exact = subtractProduct("41", 1, "041");
+    EXPECT_EQ(exact.difference, "0");
+    EXPECT_TRUE(exact.fits);
+}
+
 struct PairCase {
     const char* name;
     std::string digits;
@@ -53,15 +113,15 @@ struct PairCase {
 
 std::ostream& operator<<(std::ostream& os, const PairCase& c) { return os << c.name; }
 
-class DigitTextArithmeticTest : public ::testing::TestWithParam<PairCase> {};
+class PortableExtraction : public ::testing::TestWithParam<PairCase> {};
 
-TEST_P(DigitTextArithmeticTest, SameStepsAsTheEngine) {
+TEST_P(PortableExtraction, SameStepsAsTheEngine) {
     const std::string pairText = pairTextOf(GetParam().digits, GetParam().decimalPairs);
     expectSameExtraction(ExtractSquareRoot(pairText, ","), ExtractSquareRootWith(pairText, ",", {}, ExtractionArithmetic::Portable));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Radicands, DigitTextArithmeticTest,
+    Radicands, PortableExtraction,
     ::testing::Values(PairCase{"PerfectSquareOnMachineIntegers", "39601", 2}, PairCase{"TwoWithManyDecimals", "2", 30},
                       PairCase{"ZeroRootBeforeTheDecimals", "0", 25},
                       PairCase{"NinesCarryThroughTheDoubledRoot", std::string(44, '9'), 3},
@@ -71,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"AFewHundredPairs", std::string(301, '3'), 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DigitTextArithmeticDraws, SameStepsAsTheEngineOnDrawnDigits) {
+TEST(PortableExtractionDraws, SameStepsAsTheEngineOnDrawnDigits) {
     std::mt19937_64 draw(20261215);
     for (int round = 0; round < 200; ++round) {
         const int length = 1 + static_cast<int>(draw() % 80);
