@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zelmora::base {
 namespace {
@@ -50,16 +55,35 @@ std::array<Utf8Sequence, 128> upperHalfInUtf8() {
     return table;
 }
 
-// The first byte from in on that is not ASCII, or end; eight bytes are tested at once.
-const char* endOfAscii(const char* in, const char* const end) {
-    constexpr std::uint64_t highBits = 0x8080808080808080u;
-    for (std::uint64_t eight; end - in >= 8; in += 8) {
-        std::memcpy(&eight, in, 8);
-        if (eight & highBits) break;
-    }
-    while (in < end && static_cast<unsigned char>(*in) < 0x80) ++in;
-    return in;
+// Copies a block of bytes from in, which has at least PlainBlock of them, and gives how many
+// stand before the first that needs more than copying: one above ASCII or, with crToo, a CR.
+#if defined(__SSE2__)
+constexpr std::size_t PlainBlock = 16;
+
+std::size_t copyPlainBlock(const char* in, char* out, bool crToo) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+    int marks = _mm_movemask_epi8(block);
+    if (crToo) marks |= _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
+    return marks == 0 ? PlainBlock : static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(marks)));
 }
+#else
+constexpr std::size_t PlainBlock = 8;
+
+// Each marked byte has its top bit set; the first mark is always right, later CR marks may not be.
+std::size_t copyPlainBlock(const char* in, char* out, bool crToo) {
+    constexpr std::uint64_t lowBits = 0x0101010101010101u;
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    std::uint64_t eight;
+    std::memcpy(&eight, in, 8);
+    std::memcpy(out, &eight, 8);
+    const std::uint64_t crs = eight ^ (lowBits * '\r');  // zero bytes where the CRs are
+    const std::uint64_t marks = (eight & highBits) | (crToo ? (crs - lowBits) & ~crs & highBits : 0);
+    if (marks == 0) return PlainBlock;
+    const int bits = std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks);
+    return static_cast<std::size_t>(bits / 8);
+}
+#endif
 
 char byteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
@@ -85,30 +109,45 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
 }  // namespace
 
 std::string Utf8FromCp1252(std::string_view cp1252) {
-    std::string out;
-    out.reserve(cp1252.size() + cp1252.size() / 8);
-    AppendUtf8FromCp1252(out, cp1252);
+    std::string out(MaxUtf8PerCp1252 * cp1252.size(), '\0');
+    out.resize(static_cast<std::size_t>(WriteUtf8FromCp1252(out.data(), cp1252) - out.data()));
     return out;
 }
 
-void AppendUtf8FromCp1252(std::string& out, std::string_view cp1252) {
-    // Written into room made once, ASCII a run at a time: the tool prints whole worksheets
-    // through here, and they are nearly all ASCII.
+char* WriteUtf8FromCp1252(char* out, std::string_view cp1252, LineBreaks breaks) {
     static const std::array<Utf8Sequence, 128> upperHalf = upperHalfInUtf8();
-    const std::size_t start = out.size();
-    out.resize(start + 3 * cp1252.size());
-    char* next = out.data() + start;
+    const bool lf = breaks == LineBreaks::Lf;
     const char* in = cp1252.data();
     const char* const end = in + cp1252.size();
     while (in < end) {
-        const char* const run = in;
-        in = endOfAscii(in, end);
-        next = std::copy(run, in, next);
-        if (in == end) break;
-        const Utf8Sequence& sequence = upperHalf[static_cast<unsigned char>(*in++) - 0x80];
-        next = std::copy_n(sequence.bytes.data(), sequence.length, next);
+        // A block at a time, copied before it is looked at: the tool prints whole worksheets
+        // through here, and they are nearly all ASCII. The room for three bytes a character
+        // holds the copy; what follows a byte that needs more is written again.
+        if (static_cast<std::size_t>(end - in) >= PlainBlock) {
+            const std::size_t plain = copyPlainBlock(in, out, lf);
+            in += plain;
+            out += plain;
+            if (plain == PlainBlock) continue;
+        } else if (static_cast<unsigned char>(*in) < 0x80 && !(lf && *in == '\r')) {
+            *out++ = *in++;
+            continue;
+        }
+        if (*in == '\r') {
+            // The CR of a CR LF is dropped; a lone CR stays.
+            if (in + 1 == end || in[1] != '\n') *out++ = '\r';
+            ++in;
+            continue;
+        }
+        // A run of one character at a time, three bytes always written as there is room for
+        // them: worksheets have long runs of em dashes.
+        const char character = *in;
+        const Utf8Sequence& sequence = upperHalf[static_cast<unsigned char>(character) - 0x80];
+        for (; in < end && *in == character; ++in) {
+            std::memcpy(out, sequence.bytes.data(), MaxUtf8PerCp1252);
+            out += sequence.length;
+        }
     }
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    return out;
 }
 
 std::string Cp1252FromUtf8(std::string_view utf8) {

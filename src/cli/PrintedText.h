@@ -23,7 +23,7 @@ public:
     void Write(std::string_view programText);
 
 private:
-    void convert(std::string_view programText);
+    std::size_t convert(std::string_view programText);
 
     std::ostream& out_;
     bool lfLineEnds_;

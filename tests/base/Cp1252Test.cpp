@@ -19,9 +19,10 @@ class Cp1252ToUtf8 : public testing::TestWithParam<Conversion> {};
 
 TEST_P(Cp1252ToUtf8, GivesTheCharactersBytes) {
     EXPECT_EQ(Utf8FromCp1252(GetParam().cp1252), GetParam().utf8);
-    std::string appended = "Nº";
-    AppendUtf8FromCp1252(appended, GetParam().cp1252);
-    EXPECT_EQ(appended, "Nº" + GetParam().utf8);
+    std::string room(MaxUtf8PerCp1252 * GetParam().cp1252.size() + 1, '#');
+    char* const end = WriteUtf8FromCp1252(room.data(), GetParam().cp1252);
+    EXPECT_EQ(std::string(room.data(), end), GetParam().utf8);
+    EXPECT_EQ(room.back(), '#');  // nothing written past the room
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +49,23 @@ TEST(Cp1252, LongTextsConvertWhole) {
         utf8 += i % 7 == 0 ? std::string("—") : std::string(1, static_cast<char>('0' + i % 10));
     }
     EXPECT_EQ(Utf8FromCp1252(cp1252), utf8);
+}
+
+// Line breaks, em dash runs and lone CRs at every place in and across the blocks converted at
+// once, against the same text converted a character at a time.
+TEST(Cp1252, CrLfBecomesLfAtEveryPlace) {
+    const std::string pieces[] = {"12.345", "\r\n", "\x97\x97\x97", "\r", "..", "\xF3", "\r\n\r\n", "\x97"};
+    std::string cp1252;
+    for (int i = 0; i < 400; ++i) cp1252 += pieces[(i * 5 + i / 8) % 8];
+    for (std::size_t length = 0; length <= 80; ++length) {
+        const std::string text = cp1252.substr(length, 3 * length);
+        std::string expected;
+        for (std::size_t k = 0; k < text.size(); ++k)
+            if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')) expected += Utf8FromCp1252(text.substr(k, 1));
+        std::string room(MaxUtf8PerCp1252 * text.size(), '#');
+        char* const end = WriteUtf8FromCp1252(room.data(), text, LineBreaks::Lf);
+        EXPECT_EQ(std::string(room.data(), end), expected) << "length " << length;
+    }
 }
 
 }  // namespace
