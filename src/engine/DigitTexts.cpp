@@ -28,18 +28,16 @@ void toText(char* at, std::uint64_t word) {
     std::memcpy(at, &word, Block);
 }
 
-// The first `count` (< 8) characters of a text as a block whose missing leading digits are 0.
+// The first `count` (< 8) characters of a text as a block whose missing leading digits are 0;
+// byte by byte, as a call to copy so few costs more than the loop.
 std::uint64_t fromShortText(const char* at, std::size_t count) {
-    char block[Block];
-    std::memset(block, '0', Block);
-    std::memcpy(block + Block - count, at, count);
-    return fromText(block);
+    std::uint64_t word = ZeroCharacters;
+    for (std::size_t i = 0; i < count; ++i) word = (word << 8) | static_cast<unsigned char>(at[i]);
+    return word;
 }
 
 void toShortText(char* at, std::size_t count, std::uint64_t word) {
-    char block[Block];
-    toText(block, word);
-    std::memcpy(at, block + Block - count, count);
+    for (std::size_t i = count; i-- > 0; word >>= 8) at[i] = static_cast<char>(word & 0xFF);
 }
 
 // Bytes that went past 9 in a biased sum have carried and hold their digit; the others still

@@ -31,13 +31,7 @@ public:
     }
 
 private:
-    void addBlock(std::size_t size) {
-        const std::size_t blockSize = size > nextBlockSize_ ? size : nextBlockSize_;
-        blocks_.emplace_back(new char[blockSize]);
-        next_ = blocks_.back().get();
-        left_ = blockSize;
-        nextBlockSize_ = 2 * blockSize;
-    }
+    void addBlock(std::size_t size);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* next_ = nullptr;
