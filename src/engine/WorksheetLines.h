@@ -28,7 +28,7 @@ public:
         return *this;
     }
     [[gnu::always_inline]] WorksheetWriter& operator<<(std::string_view piece) {
-        std::memcpy(room(piece.size()), piece.data(), piece.size());
+        if (!piece.empty()) std::memcpy(room(piece.size()), piece.data(), piece.size());
         return *this;
     }
     [[gnu::always_inline]] WorksheetWriter& operator<<(char c) {
