@@ -55,8 +55,11 @@ std::array<Utf8Sequence, 128> upperHalfInUtf8() {
     return table;
 }
 
+// A byte above ASCII needs more than copying, and with crToo a CR does.
+bool needsMoreThanCopying(char c, bool crToo) { return static_cast<unsigned char>(c) >= 0x80 || (crToo && c == '\r'); }
+
 // Copies a block of bytes from in, which has at least PlainBlock of them, and gives how many
-// stand before the first that needs more than copying: one above ASCII or, with crToo, a CR.
+// stand before the first that needs more than copying.
 #if defined(__SSE2__)
 constexpr std::size_t PlainBlock = 16;
 
@@ -114,9 +117,9 @@ std::string Utf8FromCp1252(std::string_view cp1252) {
     return out;
 }
 
-char* WriteUtf8FromCp1252(char* out, std::string_view cp1252, LineBreaks breaks) {
+char* WriteUtf8FromCp1252(char* out, std::string_view cp1252, LineEnds lineEnds) {
     static const std::array<Utf8Sequence, 128> upperHalf = upperHalfInUtf8();
-    const bool lf = breaks == LineBreaks::Lf;
+    const bool lf = lineEnds == LineEnds::Lf;
     const char* in = cp1252.data();
     const char* const end = in + cp1252.size();
     while (in < end) {
@@ -128,7 +131,7 @@ char* WriteUtf8FromCp1252(char* out, std::string_view cp1252, LineBreaks breaks)
             in += plain;
             out += plain;
             if (plain == PlainBlock) continue;
-        } else if (static_cast<unsigned char>(*in) < 0x80 && !(lf && *in == '\r')) {
+        } else if (!needsMoreThanCopying(*in, lf)) {
             *out++ = *in++;
             continue;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ExerciseCommand.h"
+#include "base/Cp1252.h"
 #include "base/Paper.h"
 #include "engine/WorksheetLayout.h"
 #include "cli/PictureOption.h"
@@ -14,7 +15,7 @@
 namespace zelmora::cli {
 
 enum class Encoding { Utf8, Cp1252 };
-enum class LineEnds { CrLf, Lf };
+using base::LineEnds;
 
 // A radicand written as this reads radicands from standard input, one per line, at its place.
 inline constexpr const char* StandardInputRadicand = "-";

@@ -31,8 +31,8 @@ std::size_t PrintedTextWriter::convert(std::string_view programText) {
     if (buffer_.size() < room) buffer_.resize(room);
     char* next = buffer_.data();
     if (utf8_) {
-        const auto breaks = lfLineEnds_ ? base::LineBreaks::Lf : base::LineBreaks::AsTheyAre;
-        return static_cast<std::size_t>(base::WriteUtf8FromCp1252(next, programText, breaks) - next);
+        const auto lineEnds = lfLineEnds_ ? LineEnds::Lf : LineEnds::CrLf;
+        return static_cast<std::size_t>(base::WriteUtf8FromCp1252(next, programText, lineEnds) - next);
     }
     std::size_t start = 0;
     for (std::size_t cr = programText.find('\r'); cr != std::string_view::npos; cr = programText.find('\r', cr + 1)) {

@@ -80,6 +80,13 @@ std::uint64_t blockOf(std::string_view text, std::size_t fromEnd, std::size_t co
     return count == Block ? fromText(text.data() + end - Block) : fromShortText(text.data() + end - count, count);
 }
 
+// Digits read from text as a machine number; at most 18 of them, so that it never overflows.
+std::uint64_t leadingValue(std::string_view digits, std::size_t count) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = value * 10 + static_cast<unsigned>(digits[i] - '0');
+    return value;
+}
+
 }  // namespace
 
 StepNumbers SubtractProduct(std::string_view number, unsigned digit, std::string_view minuend, char* productOut,
@@ -133,17 +140,6 @@ void AppendDoubledDigit(std::string& doubled, unsigned digit) {
     }
     if (carry > 0) doubled.insert(doubled.begin(), static_cast<char>('0' + carry));
 }
-
-namespace {
-
-// Digits read from text as a machine number; at most 18 of them, so that it never overflows.
-std::uint64_t leadingValue(std::string_view digits, std::size_t count) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < count; ++i) value = value * 10 + static_cast<unsigned>(digits[i] - '0');
-    return value;
-}
-
-}  // namespace
 
 // The digit is at most value / 20r. From the leading digits of both, (a + 1) / b bounds that
 // quotient from above and, with 9 digits of b, nearly always equals it: it misses only when the

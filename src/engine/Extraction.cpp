@@ -85,7 +85,8 @@ Extraction walk(std::string_view pairText, std::string_view decimalSymbol, const
         char* const trial = store->room(doubled.size() + 1);
         std::memcpy(trial, doubled.data(), doubled.size());
         step.doubledRoot = {trial, doubled.size()};
-        step.trialDivisor = doubled == "0" ? std::string_view(trial + 1, 1) : std::string_view(trial, doubled.size() + 1);
+        step.trialDivisor =
+            doubled == "0" ? std::string_view(trial + 1, 1) : std::string_view(trial, doubled.size() + 1);
         const std::size_t numbersSize = std::max(step.stepText.size(), step.trialDivisor.size() + 1);
         char* const product = store->room(numbersSize);
         char* const difference = store->room(numbersSize);

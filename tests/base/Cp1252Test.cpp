@@ -61,9 +61,10 @@ TEST(Cp1252, CrLfBecomesLfAtEveryPlace) {
         const std::string text = cp1252.substr(length, 3 * length);
         std::string expected;
         for (std::size_t k = 0; k < text.size(); ++k)
-            if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')) expected += Utf8FromCp1252(text.substr(k, 1));
+            if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n'))
+                expected += Utf8FromCp1252(text.substr(k, 1));
         std::string room(MaxUtf8PerCp1252 * text.size(), '#');
-        char* const end = WriteUtf8FromCp1252(room.data(), text, LineBreaks::Lf);
+        char* const end = WriteUtf8FromCp1252(room.data(), text, LineEnds::Lf);
         EXPECT_EQ(std::string(room.data(), end), expected) << "length " << length;
     }
 }

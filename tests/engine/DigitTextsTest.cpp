@@ -117,7 +117,8 @@ class PortableExtraction : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(PortableExtraction, SameStepsAsTheEngine) {
     const std::string pairText = pairTextOf(GetParam().digits, GetParam().decimalPairs);
-    expectSameExtraction(ExtractSquareRoot(pairText, ","), ExtractSquareRootWith(pairText, ",", {}, ExtractionArithmetic::Portable));
+    expectSameExtraction(ExtractSquareRoot(pairText, ","),
+                         ExtractSquareRootWith(pairText, ",", {}, ExtractionArithmetic::Portable));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +140,8 @@ TEST(PortableExtractionDraws, SameStepsAsTheEngineOnDrawnDigits) {
         for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + draw() % 10);
         const std::string pairText = pairTextOf(digits, static_cast<int>(draw() % 10));
         SCOPED_TRACE(pairText);
-        expectSameExtraction(ExtractSquareRoot(pairText, ","), ExtractSquareRootWith(pairText, ",", {}, ExtractionArithmetic::Portable));
+        expectSameExtraction(ExtractSquareRoot(pairText, ","),
+                             ExtractSquareRootWith(pairText, ",", {}, ExtractionArithmetic::Portable));
     }
 }
 
