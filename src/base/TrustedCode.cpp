@@ -53,11 +53,16 @@ CodeRefusal fileRefusal(const struct stat& status, uid_t user) {
     return CodeRefusal::None;
 }
 
+bool sticky(const struct stat& status) { return (status.st_mode & S_ISVTX) != 0; }
+
 // A sticky folder only keeps users from replacing each other's entries: anyone may still add
-// a name that the program would take (a haswell folder beside a module, a missing helper).
-CodeRefusal folderRefusal(const struct stat& status, uid_t user) {
+// a name that the program would take (a haswell folder beside a module, a missing helper), so
+// the folder that holds the code may be written by its owner alone. Higher up, a sticky folder
+// (/tmp) is safe: the folder below it belongs to root or the user, and the kernel lets no one
+// else rename or remove it there.
+CodeRefusal folderRefusal(const struct stat& status, uid_t user, bool holdsTheCode) {
     if (!ownedByRootOrUser(status, user)) return CodeRefusal::FolderOfAnotherUser;
-    if (othersMayWrite(status)) return CodeRefusal::FolderOthersMayWrite;
+    if (othersMayWrite(status) && (holdsTheCode || !sticky(status))) return CodeRefusal::FolderOthersMayWrite;
     return CodeRefusal::None;
 }
 
@@ -84,15 +89,17 @@ CodeFile::CodeFile(const fs::path& file, uid_t user) {
     struct stat status {};
     if (!folder.Valid() || !opened.Valid() || ::fstat(opened.Get(), &status) != 0) return;
     refusal_ = fileRefusal(status, user);
+    bool holdsTheCode = true;
     for (struct stat below{}; refusal_ == CodeRefusal::None; folder = openPath(folder.Get(), "..", O_DIRECTORY)) {
         if (!folder.Valid() || ::fstat(folder.Get(), &status) != 0) {
             refusal_ = CodeRefusal::Missing;
             return;
         }
-        refusal_ = folderRefusal(status, user);
+        refusal_ = folderRefusal(status, user, holdsTheCode);
         if (refusal_ != CodeRefusal::None) refusedFolder_ = pathOf(folder);
         if (refusal_ != CodeRefusal::None || sameFile(status, below)) break;
         below = status;
+        holdsTheCode = false;
     }
     if (refusal_ == CodeRefusal::None) descriptor_ = opened.Release();
 }

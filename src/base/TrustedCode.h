@@ -21,7 +21,7 @@ enum class CodeRefusal {
     FileOfAnotherUser,     // owned by neither root nor the user
     FileOthersMayWrite,    // its group or all users may write it
     FolderOfAnotherUser,   // a folder on its path is owned by neither root nor the user
-    FolderOthersMayWrite,  // a folder on its path may be written by its group or all, sticky or not
+    FolderOthersMayWrite,  // its folder may be written by others (sticky or not), or one above it (not sticky)
 };
 
 // A file opened and checked as code for one user: owned by root or by that user and written by

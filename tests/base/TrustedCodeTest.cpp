@@ -75,20 +75,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TrustedCodeTest, AFolderOpenToAllHigherUpIsRefusedAndNamed) {
     const fs::path code = Make("shared/runtime/zelmora-sqrt-http.so");
-    fs::permissions(Folder() / "shared", perms::all | perms::sticky_bit);
+    fs::permissions(Folder() / "shared", perms::all);
     const CodeFile checked(code, geteuid());
     EXPECT_EQ(checked.Refusal(), CodeRefusal::FolderOthersMayWrite);
     EXPECT_EQ(checked.RefusedFolder(), fs::canonical(Folder() / "shared"));
 }
 
-TEST_F(TrustedCodeTest, TheSystemsTemporaryFolderIsNoPlaceForCode) {
-    const support::ScratchFolder shared;
-    const fs::path code = shared.Path() / "zelmora-sqrt-http.so";
-    support::WriteBytes(code.string(), "code");
+// No one but its owner may move the folder below a sticky one, so a sticky folder higher up
+// leaves the code as it was checked.
+TEST_F(TrustedCodeTest, AStickyFolderHigherUpIsNoRisk) {
+    const fs::path code = Make("shared/runtime/zelmora-sqrt-http.so");
+    fs::permissions(Folder() / "shared", perms::all | perms::sticky_bit);
+    EXPECT_TRUE(CodeFile(code, geteuid()).Trusted());
+    fs::permissions(code.parent_path(), perms::all | perms::sticky_bit);
+    EXPECT_EQ(CodeFile(code, geteuid()).Refusal(), CodeRefusal::FolderOthersMayWrite);
+}
+
+TEST_F(TrustedCodeTest, TheSystemsTemporaryFolderHoldsNoCodeButMayHoldItsFolder) {
     struct stat temporary {};
     ASSERT_EQ(stat(fs::temp_directory_path().c_str(), &temporary), 0);
     if ((temporary.st_mode & S_IWOTH) == 0) GTEST_SKIP() << "this temporary folder is not open to all";
-    EXPECT_EQ(CodeFile(code, geteuid()).Refusal(), CodeRefusal::FolderOthersMayWrite);
+    const support::ScratchFolder shared;
+    const fs::path code = shared.Path() / "zelmora-sqrt-http.so";
+    support::WriteBytes(code.string(), "code");
+    fs::permissions(code, perms::owner_all);
+    EXPECT_TRUE(CodeFile(code, geteuid()).Trusted()) << "a private folder in " << fs::temp_directory_path();
+    const fs::path loose = fs::temp_directory_path() / ("zelmora-code-" + std::to_string(getpid()) + ".so");
+    support::WriteBytes(loose.string(), "code");
+    fs::permissions(loose, perms::owner_all);
+    EXPECT_EQ(CodeFile(loose, geteuid()).Refusal(), CodeRefusal::FolderOthersMayWrite);
+    fs::remove(loose);
 }
 
 // Even a link to a file that would pass: the loader must get the file that was named.
