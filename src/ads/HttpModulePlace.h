@@ -1,11 +1,12 @@
-// The one place the desktop program takes its HTTP module from, and the check a module there
-// must pass before it is loaded: code another user could have put there is never run.
+// The one place the desktop program takes its HTTP module from, and its loading: code another
+// user could have put there is never run (base/TrustedCode.h).
 #pragma once
 
 #include <sys/types.h>
 
 #include <filesystem>
-#include <optional>
+
+#include "ads/CurlHttpModule.h"
 
 namespace zelmora::ads {
 
@@ -14,9 +15,9 @@ namespace zelmora::ads {
 // otherwise. Never both, never a folder the program's own place does not decide.
 std::filesystem::path HttpModuleOf(const std::filesystem::path& executable);
 
-// The module's real path when it may be loaded: a regular file that, like every folder on its
-// real path, belongs to root or to the user and may be written by its owner alone. A sticky
-// folder is the one exception, since only the owners of its entries may replace them.
-std::optional<std::filesystem::path> TrustedModuleFile(const std::filesystem::path& file, uid_t user);
+// The module's client maker, from exactly the file named once base::CodeFile accepts it for
+// user; nullptr when it is refused, cannot be loaded or offers no maker. A loaded module stays
+// loaded until the program ends: unloading libcurl and its TLS libraries is not safe.
+MakeHttpClient LoadHttpModule(const std::filesystem::path& file, uid_t user);
 
 }  // namespace zelmora::ads

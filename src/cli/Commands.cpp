@@ -107,8 +107,10 @@ void ApplySettings(const Options& options) {
         engine::ConfigLines() = {programText(*options.format, options.encoding)};
     else
         engine::LoadConfigLines();
-    i18n::PTraduzir(options.language ? *options.language : defaultLanguage());
+    i18n::PTraduzir(LanguageCodeOf(options));
 }
+
+std::string LanguageCodeOf(const Options& options) { return options.language ? *options.language : defaultLanguage(); }
 
 engine::WorksheetOptions WorksheetOptionsOf(const Options& options) {
     engine::WorksheetOptions worksheet = teaching::WorksheetOptionsWithTrials(options.trials);

@@ -16,6 +16,9 @@ namespace zelmora::cli {
 // or the locale).
 void ApplySettings(const Options& options);
 
+// The language the options ask for, else LC.INI's or the locale's: "EN", "ES" or "PT".
+std::string LanguageCodeOf(const Options& options);
+
 // An argument as the program's cp1252 bytes.
 std::string ProgramText(const std::string& argument, Encoding encoding);
 

@@ -17,8 +17,9 @@ namespace zelmora::cli {
 struct Options;
 
 // In the program without Qt: when the options ask for a PDF, replaces the process by the
-// sibling with the same arguments; returns only when no PDF is asked for, or with the reason
-// the sibling could not be started. In the sibling: returns at once.
+// sibling with the same arguments, run from the file base::CodeFile opened and accepted;
+// returns only when no PDF is asked for, or with the reason, in the user's language when it is
+// the check's, that the sibling was not started. In the sibling: returns at once.
 std::string HandOverPdfCommand(const Options& options, char** argv);
 
 // The result text as the window prints it. Throws base::FileError.

@@ -2,15 +2,18 @@
 #include <sys/auxv.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 
+#include "base/Cp1252.h"
+#include "base/TrustedCode.h"
 #include "cli/CommandLine.h"
+#include "cli/Commands.h"
 #include "cli/PdfCommand.h"
+#include "i18n/HelperRefusalTexts.h"
 
 namespace zelmora::cli {
 namespace {
@@ -44,6 +47,17 @@ std::optional<std::filesystem::path> pdfHelperPath() {
     return self->parent_path() / SiblingName;
 }
 
+std::string refusalText(const base::CodeFile& helper, const std::filesystem::path& path, const Options& options) {
+    const i18n::Language language = i18n::LanguageFromCode(LanguageCodeOf(options)).value_or(i18n::Language::English);
+    const i18n::HelperRefusalWording wording = i18n::HelperRefusalWordingOf(helper.Refusal(), language);
+    const auto shown = [&options](const std::string& cp1252) {
+        return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(cp1252) : cp1252;
+    };
+    std::string text = shown(wording.Before) + path.string() + shown(wording.AfterHelper);
+    if (!wording.AfterFolder.empty()) text += helper.RefusedFolder().string() + shown(wording.AfterFolder);
+    return text;
+}
+
 [[noreturn]] void notHandedOver() { throw std::logic_error("a PDF command reached the tool without Qt"); }
 
 }  // namespace
@@ -55,9 +69,10 @@ std::string HandOverPdfCommand(const Options& options, char** argv) {
         return std::string("cannot tell the folder this program lies in, so ") + SiblingName +
                " is not started (start the tool by its full path, or mount /proc)";
     }
-    const std::string sibling = helper->string();
-    ::execv(sibling.c_str(), argv);
-    return sibling + ": " + std::strerror(errno);
+    // A helper another user could have put there would run with this user's rights.
+    const base::CodeFile checked(*helper, geteuid());
+    if (!checked.Trusted()) return refusalText(checked, *helper, options);
+    return helper->string() + ": " + std::strerror(checked.Run(argv));
 }
 
 void WriteResultPdf(const std::string&, const base::Lines&, const std::string&, base::Paper) { notHandedOver(); }

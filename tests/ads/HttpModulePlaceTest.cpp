@@ -1,25 +1,25 @@
 // The HTTP module comes from the one place the program's own location decides, and is loaded
-// only when no other user could have put it or its folders there.
+// from exactly that file, only when no other user could have put it or its folders there.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ads/CurlHttpModule.h"
 #include "ads/HttpModulePlace.h"
 #include "base/BuildSettings.h"
 #include "support/Bytes.h"
+#include "support/LocalServer.h"
 #include "support/ScratchFolder.h"
 
 namespace zelmora::ads {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t nobody = 65534;
 
 class HttpModulePlaceTest : public support::ScratchFolderTest {
 protected:
@@ -46,68 +46,84 @@ TEST_F(HttpModulePlaceTest, AProgramNotInstalledTakesItFromBesideItselfOnly) {
     EXPECT_EQ(HttpModuleOf(Folder() / "x/bin/zelmora-sqrt"), Folder() / "x/bin" / HttpModuleFileName);
 }
 
-struct TrustRow {
-    const char* name;
-    fs::perms folder;
-    fs::perms file;
-    bool trusted;
+// A module is loaded from exactly the file that was checked, through its open descriptor: the
+// dynamic loader searches no folder beside it and tries no other name.
+class ModuleLoading : public ::testing::Test {
+protected:
+    ModuleLoading() { setenv("ZELMORA_PLANTED_MARKER", (shared_.Path() / "planted-module-ran").c_str(), 1); }
+    ~ModuleLoading() override { unsetenv("ZELMORA_PLANTED_MARKER"); }
+
+    fs::path Copy(const char* from, const fs::path& relative) const {
+        const fs::path to = folder_.Path() / relative;
+        fs::create_directories(to.parent_path());
+        fs::copy_file(from, to);
+        return to;
+    }
+    bool PlantedModuleRan() const { return fs::exists(shared_.Path() / "planted-module-ran"); }
+    const fs::path& Folder() const { return folder_.Path(); }
+
+    // The body of one request through the client the module makes.
+    static std::string Fetched(MakeHttpClient make) {
+        testing::LocalServer server;
+        server.Serve("/index.html", "<p>tip</p>");
+        const std::unique_ptr<HttpClient> client(make());
+        return client->Get(server.Url("/index.html")).body;
+    }
+
+private:
+    support::ScratchFolder folder_{support::ScratchFolder::Place::Private};
+    support::ScratchFolder shared_;
 };
 
-class ModuleTrust : public HttpModulePlaceTest, public ::testing::WithParamInterface<TrustRow> {};
-
-TEST_P(ModuleTrust, OnlyItsOwnerMayWriteTheModuleAndEveryFolderOnItsPath) {
-    const fs::path module = Make(fs::path("runtime") / HttpModuleFileName);
-    fs::permissions(module, GetParam().file);
-    fs::permissions(module.parent_path(), GetParam().folder);
-    EXPECT_EQ(TrustedModuleFile(module, geteuid()).has_value(), GetParam().trusted);
+// The control: the planted module leaves its marker when it is loaded.
+TEST_F(ModuleLoading, ThePlantedModuleLeavesItsMarkerWhenLoaded) {
+    const fs::path planted = Copy(ZELMORA_PLANTED_MODULE, HttpModuleFileName);
+    EXPECT_EQ(LoadHttpModule(planted, geteuid()), nullptr) << "it offers no client";
+    EXPECT_TRUE(PlantedModuleRan());
 }
 
-using fs::perms;
-constexpr perms ownerOnly =
-    perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ModuleTrust,
-    ::testing::Values(TrustRow{"OwnersAlone", ownerOnly, perms::owner_read | perms::owner_write, true},
-                      TrustRow{"ModuleWritableByAll", ownerOnly, perms::all, false},
-                      TrustRow{"ModuleWritableByTheGroup", ownerOnly, perms::owner_all | perms::group_write, false},
-                      TrustRow{"FolderWritableByAll", perms::all, perms::owner_all, false},
-                      TrustRow{"FolderWritableByTheGroup", ownerOnly | perms::group_write, perms::owner_all, false},
-                      TrustRow{"StickyFolderWritableByAll", perms::all | perms::sticky_bit, perms::owner_all, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(HttpModulePlaceTest, AModuleInAFolderOpenToAllHigherUpIsRefused) {
-    const fs::path module = Make(fs::path("shared/runtime") / HttpModuleFileName);
-    fs::permissions(Folder() / "shared", perms::all);
-    EXPECT_FALSE(TrustedModuleFile(module, geteuid()));
+TEST_F(ModuleLoading, TheCheckedModuleAnswers) {
+    const MakeHttpClient make = LoadHttpModule(Copy(ZELMORA_HTTP_MODULE, HttpModuleFileName), geteuid());
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(Fetched(make), "<p>tip</p>");
 }
 
-// A link from a trusted place is judged by where it leads.
-TEST_F(HttpModulePlaceTest, ALinkIsJudgedByTheFileItLeadsTo) {
-    const fs::path planted = Make(fs::path("open") / HttpModuleFileName);
-    fs::permissions(planted.parent_path(), perms::all);
+// The folders the loader searches for a name without a slash, and the names a library loader
+// may try beside the one given: none of them is looked at.
+TEST_F(ModuleLoading, AModulePlantedInAHardwareFolderBesideItIsNotLoaded) {
+    const fs::path module = Copy(ZELMORA_HTTP_MODULE, HttpModuleFileName);
+    for (const char* folder : {"haswell", "glibc-hwcaps/x86-64-v3", "glibc-hwcaps/x86-64-v2", "tls", "x86_64"})
+        Copy(ZELMORA_PLANTED_MODULE, fs::path(folder) / HttpModuleFileName);
+    Copy(ZELMORA_PLANTED_MODULE, std::string("lib") + HttpModuleFileName);
+    const MakeHttpClient make = LoadHttpModule(module, geteuid());
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(Fetched(make), "<p>tip</p>");
+    EXPECT_FALSE(PlantedModuleRan());
+}
+
+// A link at the module's name is not followed, even to a module that would pass on its own or
+// to a library root owns.
+TEST_F(ModuleLoading, ALinkPlantedAtTheModulesNameIsNotLoaded) {
+    const fs::path planted = Copy(ZELMORA_PLANTED_MODULE, "lib/planted.so");
     fs::create_directories(Folder() / "runtime");
     fs::create_symlink(planted, Folder() / "runtime" / HttpModuleFileName);
-    EXPECT_FALSE(TrustedModuleFile(Folder() / "runtime" / HttpModuleFileName, geteuid()));
+    EXPECT_EQ(LoadHttpModule(Folder() / "runtime" / HttpModuleFileName, geteuid()), nullptr);
+    EXPECT_FALSE(PlantedModuleRan());
 
-    fs::permissions(planted.parent_path(), ownerOnly);
-    EXPECT_EQ(TrustedModuleFile(Folder() / "runtime" / HttpModuleFileName, geteuid()), fs::canonical(planted));
+    const fs::path real = Copy(ZELMORA_HTTP_MODULE, fs::path("lib") / HttpModuleFileName);
+    fs::create_symlink(real, Folder() / HttpModuleFileName);
+    EXPECT_EQ(LoadHttpModule(Folder() / HttpModuleFileName, geteuid()), nullptr);
 }
 
-TEST_F(HttpModulePlaceTest, AModuleOfAnotherUserIsRefused) {
-    const fs::path module = Make(fs::path("runtime") / HttpModuleFileName);
-    if (geteuid() != 0) {
-        EXPECT_FALSE(TrustedModuleFile(module, geteuid() + 1));
-        return;
-    }
-    ASSERT_EQ(chown(module.c_str(), nobody, nobody), 0);
-    EXPECT_FALSE(TrustedModuleFile(module, 0));
-    EXPECT_TRUE(TrustedModuleFile(module, nobody)) << "the user's own module, in root's folders";
+TEST_F(ModuleLoading, AModuleInAStickyFolderOpenToAllIsNotLoaded) {
+    const fs::path planted = Copy(ZELMORA_PLANTED_MODULE, fs::path("shared") / HttpModuleFileName);
+    fs::permissions(planted.parent_path(), fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_EQ(LoadHttpModule(planted, geteuid()), nullptr);
+    EXPECT_FALSE(PlantedModuleRan());
 }
 
-TEST_F(HttpModulePlaceTest, AMissingModuleOrAFolderIsNoModule) {
-    EXPECT_FALSE(TrustedModuleFile(Folder() / "runtime" / HttpModuleFileName, geteuid()));
-    EXPECT_FALSE(TrustedModuleFile(Folder(), geteuid()));
+TEST_F(ModuleLoading, AMissingModuleIsNoModule) {
+    EXPECT_EQ(LoadHttpModule(Folder() / HttpModuleFileName, geteuid()), nullptr);
 }
 
 }  // namespace

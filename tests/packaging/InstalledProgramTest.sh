@@ -6,7 +6,9 @@
 set -euo pipefail
 build="$1"
 version="$2"
-scratch="$(mktemp -d)"
+# In the build tree, not the shared temporary folder: the installed tool starts its PDF helper
+# and the program loads its HTTP module only from folders no other user may write.
+scratch="$(mktemp -d -p "$build")"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -65,11 +67,12 @@ first="$(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" "$root/bin/zelm
 [[ "$first" == "Nº[1] Extracción de raíz cuadrada" ]] || fail "installed tool read '$first'"
 (cd "$scratch/work" && "$root/bin/zelmora-sqrt-cli" 2 --pdf root.pdf) || fail "the installed tool's PDF"
 [[ -s "$scratch/work/root.pdf" && ! -e "$root/bin/zelmora-sqrt-cli-pdf" ]] || fail "PDF helper not in libexec"
-# libcurl is no part of the program's start; its first request loads the installed HTTP module.
+# libcurl is no part of the program's start; its first request loads the installed HTTP module,
+# through the file it opened and checked, which the loader sees as /proc/self/fd/N.
 ! readelf -d "$root/bin/zelmora-sqrt" | grep -q 'libcurl' || fail "the program links libcurl"
 (cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" QT_QPA_PLATFORM=offscreen \
   LD_DEBUG=files timeout 3 "$root/bin/zelmora-sqrt" >/dev/null 2>"$scratch/loaded") || true
-grep -q "file=$root/lib.*/zelmora-sqrt/zelmora-sqrt-http.so .*dynamically loaded" "$scratch/loaded" ||
+grep -Eq "file=/proc/self/fd/[0-9]+ .*dynamically loaded" "$scratch/loaded" ||
   fail "the installed program did not load its HTTP module"
 [[ -d "$scratch/cache/zelmora-sqrt/Publ/TMP" && -d "$scratch/cache/zelmora-sqrt/help" ]] || fail "cache folder"
 [[ ! -e "$scratch/work/Publ" && ! -e "$scratch/work/help" ]] || fail "the program wrote into the working folder"

@@ -25,8 +25,9 @@ void giveFoldersBackToOwner(const fs::path& root) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zelmora-test-XXXXXX").string();
+ScratchFolder::ScratchFolder(Place place) {
+    const fs::path parent = place == Place::Shared ? fs::temp_directory_path() : fs::path(ZELMORA_PRIVATE_SCRATCH_DIR);
+    std::string pattern = (parent / "zelmora-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::system_error(errno, std::generic_category(), "cannot make a scratch folder from " + pattern);
     path_ = pattern;

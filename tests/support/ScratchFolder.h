@@ -1,6 +1,6 @@
 // Fresh, empty folders of a test's own, removed with everything in them afterwards. Only
-// mkdtemp names them, under the system's temporary folder, so that test programs run side by
-// side never share one.
+// mkdtemp names them, under the system's temporary folder or the build tree, so that test
+// programs run side by side never share one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,12 @@ namespace zelmora::support {
 
 class ScratchFolder {
 public:
-    ScratchFolder();
+    // Shared: under the system's temporary folder, which all users may write. Private: under the
+    // build tree, where only their owners may write the folders above it, as the program's own
+    // folders are; code the program runs or loads is refused anywhere else.
+    enum class Place { Shared, Private };
+
+    explicit ScratchFolder(Place place = Place::Shared);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -3,6 +3,7 @@
 // request fails as an unreachable server does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/LocalServer.h"
@@ -41,7 +42,7 @@ TEST(LoadedHttpClient, AModuleInAFolderAnyoneMayWriteIsNotLoaded) {
     namespace fs = std::filesystem;
     LocalServer server;
     server.Serve("/index.html", "<p>tip</p>");
-    const support::ScratchFolder scratch;
+    const support::ScratchFolder scratch(support::ScratchFolder::Place::Private);
     const fs::path planted = scratch.Path() / "open" / "zelmora-sqrt-http.so";
     fs::create_directories(planted.parent_path());
     fs::copy_file(ZELMORA_HTTP_MODULE, planted);
@@ -52,6 +53,27 @@ TEST(LoadedHttpClient, AModuleInAFolderAnyoneMayWriteIsNotLoaded) {
     fs::permissions(planted.parent_path(), fs::perms::owner_all);
     LoadedHttpClient trusted(QString::fromStdString(planted.string()));
     EXPECT_EQ(trusted.Get(server.Url("/index.html")).body, "<p>tip</p>") << "the copy itself loads";
+}
+
+// The window's client loads what the check passed, not what the loader would find first.
+TEST(LoadedHttpClient, AModulePlantedInAHardwareFolderBesideItIsNotLoaded) {
+    namespace fs = std::filesystem;
+    LocalServer server;
+    server.Serve("/index.html", "<p>tip</p>");
+    const support::ScratchFolder shared;
+    const fs::path marker = shared.Path() / "planted-module-ran";
+    setenv("ZELMORA_PLANTED_MARKER", marker.c_str(), 1);
+    const support::ScratchFolder scratch(support::ScratchFolder::Place::Private);
+    const fs::path module = scratch.Path() / "zelmora-sqrt-http.so";
+    fs::copy_file(ZELMORA_HTTP_MODULE, module);
+    for (const char* folder : {"haswell", "glibc-hwcaps/x86-64-v3"}) {
+        fs::create_directories(scratch.Path() / folder);
+        fs::copy_file(ZELMORA_PLANTED_MODULE, scratch.Path() / folder / "zelmora-sqrt-http.so");
+    }
+    LoadedHttpClient client(QString::fromStdString(module.string()));
+    EXPECT_EQ(client.Get(server.Url("/index.html")).body, "<p>tip</p>");
+    EXPECT_FALSE(fs::exists(marker));
+    unsetenv("ZELMORA_PLANTED_MARKER");
 }
 
 }  // namespace
