@@ -108,11 +108,20 @@ test('a file past the documents\' cap is refused with the desktop message, the r
   const huge = path.join(scratch, 'huge.zlr_sqr');
   writeFileSync(huge, '1\r\n1\r\n4\r\n');
   truncateSync(huge, 300 * 2 ** 20);
+  await page.evaluate(() => {
+    window.filesRead = 0;
+    const read = Blob.prototype.arrayBuffer;
+    Blob.prototype.arrayBuffer = function arrayBuffer() {
+      window.filesRead += 1;
+      return read.call(this);
+    };
+  });
   await (await page.$('#document-file')).uploadFile(huge);
   await page.waitForFunction(() => document.querySelector('#message').textContent.length > 0);
   assert.equal(await textOf(page, '#message'),
     '"huge.zlr_sqr" is not a Zelmora - Square Root document: it is larger than 256 MB, which no document reaches.');
   assert.equal(await textOf(page, '#result'), before);
+  assert.equal(await page.evaluate(() => window.filesRead), 0, 'the page read the file');
   await page.close();
 });
 
