@@ -1,11 +1,5 @@
 #include "base/TextLines.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,42 +56,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 std::optional<Lines> ReadLinesFile(const std::string& path) {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return SplitLines(*bytes);
-}
-
-LimitedRead ReadFileBytesUpTo(const std::string& path, std::size_t limit) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    struct stat status {};
-    LimitedRead read;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        return read;
-    }
-    read.tooLarge = static_cast<std::uintmax_t>(status.st_size) > limit;
-    std::string bytes;
-    if (!read.tooLarge) bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
-    // The size may still grow while the file is read; what goes past the limit is never kept.
-    for (std::size_t chunk = 1 << 16; !read.tooLarge;) {
-        const std::size_t before = bytes.size();
-        bytes.resize(before + chunk);
-        const ssize_t got = ::read(fd, bytes.data() + before, chunk);
-        if (got < 0 && errno == EINTR) {
-            bytes.resize(before);
-            continue;
-        }
-        bytes.resize(before + static_cast<std::size_t>(got > 0 ? got : 0));
-        if (got < 0) break;
-        if (got == 0) {
-            read.bytes = std::move(bytes);
-            break;
-        }
-        read.tooLarge = bytes.size() > limit;
-    }
-    close(fd);
-    return read;
+    auto read = ReadFileBytesUpTo(path, LargestLinesFileBytes);
+    if (!read.bytes) return std::nullopt;
+    return SplitLines(*read.bytes);
 }
 
 }  // namespace zelmora::base

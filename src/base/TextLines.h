@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/FileError.h"
+#include "base/LimitedRead.h"
 
 namespace zelmora::base {
 
@@ -25,17 +26,13 @@ std::string JoinLines(const Lines& lines);
 // JoinLines(lines) == text, without joining: it costs no more than the shorter of the two.
 bool JoinedLinesEqual(const Lines& lines, std::string_view text);
 
-// The whole file, or nothing when it does not exist or cannot be read.
+// The whole file, or nothing when it does not exist or cannot be read. Only for the program's
+// own files; one the user names is read with a limit (base/LimitedRead.h).
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// The lines of a settings file, an index or a list of topics; a file past the limit, which none
+// of them comes near, reads as one that cannot be read, and none of it is held.
+inline constexpr std::size_t LargestLinesFileBytes = std::size_t{16} << 20;
 std::optional<Lines> ReadLinesFile(const std::string& path);
-
-// The whole file when it holds at most `limit` bytes; a larger one is found before its bytes are
-// read, and none of it is kept.
-struct LimitedRead {
-    std::optional<std::string> bytes;  // nothing when the file cannot be read or is too large
-    bool tooLarge = false;
-};
-LimitedRead ReadFileBytesUpTo(const std::string& path, std::size_t limit);
 
 // Replaces the file whole, never half-written: the bytes go to a locked temporary beside it and
 // take its place only once on disk. A link stays a link and its target gets the bytes, where the

@@ -1,8 +1,5 @@
 #include "cli/Commands.h"
 
-#include <iostream>
-#include <optional>
-
 #include "base/BuildSettings.h"
 #include "base/Cp1252.h"
 #include "base/FileError.h"
@@ -13,6 +10,7 @@
 #include "cli/StandardStreams.h"
 #include "document/AnsweredDocumentUi.h"
 #include "document/CalculationDocument.h"
+#include "document/DocumentBytes.h"
 #include "document/Explanation.h"
 #include "document/Export.h"
 #include "document/ExportHtml.h"
@@ -61,24 +59,8 @@ void exportResult(const document::CalculationDocument& doc, const Options& optio
         WriteResultPdf(*options.pdfPath, document::ExportLinesOf(text), WindowTitle, PaperInForce(options.paper));
 }
 
-// The document's own errors name the file read as the user named it, not standard input's copy.
-void openNamingInput(document::CalculationDocument& doc, document::AnsweredDocumentUi& ui, const std::string& shown) {
-    try {
-        doc.Open(ui);
-    } catch (const base::FileError& error) {
-        if (!error.Problem()) throw;
-        base::FileProblem problem = *error.Problem();
-        problem.path = shown;
-        throw base::FileError(std::move(problem));
-    }
-}
-
 std::string documentResult(const Options& options) {
     document::AnsweredDocumentUi ui;
-    // A document piped in is read from a copy, as any document file.
-    std::optional<StandardInputDocument> piped;
-    if (IsStandardStream(options.openPath)) piped.emplace(std::cin);
-    ui.openPath = piped ? std::optional<std::string>(piped->Path()) : options.openPath;
     ui.savePath = options.savePath;
     document::CalculationDocument doc;
     doc.Initialise();
@@ -86,8 +68,9 @@ std::string documentResult(const Options& options) {
     doc.SetExactDigits(options.rootPlaces);
     doc.SetWorksheetLayout(options.layout);
     if (options.openPath) {
-        CheckIsDocumentFile(*ui.openPath, ShownFileName(*options.openPath, true));
-        openNamingInput(doc, ui, ShownFileName(*options.openPath, true));
+        const document::DocumentBytes read = ReadOpenedDocument(*options.openPath);
+        CheckIsDocument(read);
+        doc.Open(ui, read);
     }
     calculate(doc, options);
     if (options.explanation) doc.BriefExplanation();

@@ -1,17 +1,5 @@
 #include "cli/StandardStreams.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <istream>
-#include <iterator>
-#include <vector>
-
-#include "base/FileError.h"
-
 namespace zelmora::cli {
 namespace {
 
@@ -21,22 +9,6 @@ bool readsStandardInputRadicands(const Options& options) {
     for (const std::string& radicand : options.radicands)
         if (radicand == StandardInputRadicand) return true;
     return false;
-}
-
-std::string temporaryFolder() {
-    const char* folder = std::getenv("TMPDIR");
-    return folder != nullptr && folder[0] != '\0' ? folder : "/tmp";
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -56,28 +28,6 @@ std::string OutputTarget(const std::string& path) { return path == StandardStrea
 std::string ShownFileName(const std::string& path, bool input) {
     if (path != StandardStreamPath) return path;
     return input ? "standard input" : "standard output";
-}
-
-StandardInputDocument::StandardInputDocument(std::istream& in) {
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string name = (std::filesystem::path(temporaryFolder()) / "zelmora-sqrt-cli-XXXXXX").string();
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw base::FileError("standard input: " + std::string(std::strerror(errno)));
-    path_ = pattern.data();
-    const bool complete = writeAll(fd, bytes);
-    const int error = errno;
-    ::close(fd);
-    if (!complete) {
-        std::filesystem::remove(path_);
-        throw base::FileError("standard input: " + std::string(std::strerror(error)));
-    }
-}
-
-StandardInputDocument::~StandardInputDocument() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
 }
 
 }  // namespace zelmora::cli

@@ -4,7 +4,6 @@
 // document file is replaced safely, the web page has its logo file beside it).
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -22,20 +21,5 @@ std::string OutputTarget(const std::string& path);
 
 // How a file of the command is named in messages: "standard input" or "standard output" for "-".
 std::string ShownFileName(const std::string& path, bool input);
-
-// The document read from standard input, kept in a temporary file while the command runs, so
-// that it is read like any document file. Throws base::FileError when no temporary can be made.
-class StandardInputDocument {
-public:
-    explicit StandardInputDocument(std::istream& in);
-    ~StandardInputDocument();
-    StandardInputDocument(const StandardInputDocument&) = delete;
-    StandardInputDocument& operator=(const StandardInputDocument&) = delete;
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 }  // namespace zelmora::cli

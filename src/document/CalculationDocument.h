@@ -30,6 +30,8 @@
 
 namespace zelmora::document {
 
+struct DocumentBytes;
+
 inline constexpr std::string_view Placeholder = "(---------)";
 inline constexpr std::string_view DefaultRadicandList = "1\r\n1\r\n\r\n";
 // The list of a fresh document, told as cheaply for a list of millions of lines as for three.
@@ -140,6 +142,9 @@ public:
     // Open without the dialog: the same question first, then the file at path (a recent
     // document, a file dropped onto the window).
     OpenOutcome Open(DocumentUi& ui, const std::string& path);
+    // Open what was read beforehand (standard input, a file handed to the browser): the same
+    // question first, then read.file becomes the current file name; messages name read.shown.
+    OpenOutcome Open(DocumentUi& ui, const DocumentBytes& read);
     bool Save(DocumentUi& ui);        // true when written
     bool SaveAs(DocumentUi& ui);      // true when written
     // Before the window closes: asks about unsaved work. Yes saves (a cancelled save, false, or
@@ -151,6 +156,7 @@ private:
     bool saveAsStartingAt(DocumentUi& ui, const std::string& initialPath);
     void markSaved();
     OpenOutcome openFile(const std::string& path);
+    OpenOutcome openRead(const DocumentBytes& read);
     void resetInput();
     void resetCalculationList(bool withFirstCalculation);
     void setCaptionFor(std::string_view number);

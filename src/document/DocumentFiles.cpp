@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/CalculationDocument.h"
+#include "document/DocumentBytes.h"
 #include "document/RadicandText.h"
 #include "document/UnsavedWork.h"
 #include "engine/ConfigLines.h"
@@ -21,9 +22,6 @@ struct DocumentFile {
     std::size_t count = 0;  // calculations to rebuild
 };
 
-// No document the program writes comes near this; a larger file is refused before it is read.
-constexpr std::size_t LargestDocumentMegabytes = 256;
-constexpr std::size_t LargestDocumentBytes = LargestDocumentMegabytes << 20;
 constexpr std::size_t ShownLineLength = 30;
 
 // A line of the file as a message quotes it: shortened, control bytes shown as "?".
@@ -32,18 +30,6 @@ std::string shownLine(const std::string& line) {
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return shown;
-}
-
-base::Lines readDocumentLines(const std::string& path) {
-    using Problem = base::FileProblem;
-    base::LimitedRead read = base::ReadFileBytesUpTo(path, LargestDocumentBytes);
-    if (read.tooLarge) {
-        Problem huge{.kind = Problem::Kind::HugeDocument, .path = path, .documentTitle = Title};
-        huge.limitMegabytes = LargestDocumentMegabytes;
-        throw DocumentFileError(std::move(huge));
-    }
-    if (!read.bytes) throw base::FileError(Problem{.kind = Problem::Kind::CannotRead, .path = path});
-    return base::SplitLines(*read.bytes);
 }
 
 // Calculation k is numbered k on line 2k - 1; a file cut short and written over (new head, old
@@ -60,10 +46,10 @@ void checkNumbering(const std::string& path, const base::Lines& lines, std::size
     }
 }
 
-// Reads and checks a document file before anything of the open document is touched. A count
-// the lines cannot back is refused rather than read past the end of the file.
-DocumentFile readDocumentFile(const std::string& path) {
-    base::Lines lines = readDocumentLines(path);
+// Checks a document file before anything of the open document is touched. A count the lines
+// cannot back is refused rather than read past the end of the file. Messages name `path`.
+DocumentFile checkedDocument(const std::string& bytes, const std::string& path) {
+    base::Lines lines = base::SplitLines(bytes);
     using Problem = base::FileProblem;
     if (lines.empty()) {
         Problem empty{.kind = Problem::Kind::EmptyDocument, .path = path, .documentTitle = Title};
@@ -138,9 +124,16 @@ OpenOutcome CalculationDocument::Open(DocumentUi& ui, const std::string& path) {
     return openFile(path);
 }
 
-OpenOutcome CalculationDocument::openFile(const std::string& path) {
-    DocumentFile file = readDocumentFile(path);
-    rebuildFrom(std::move(file.lines), file.count, path);
+OpenOutcome CalculationDocument::Open(DocumentUi& ui, const DocumentBytes& read) {
+    if (!askBeforeReplacing(ui)) return {};
+    return openRead(read);
+}
+
+OpenOutcome CalculationDocument::openFile(const std::string& path) { return openRead(ReadDocumentFile(path)); }
+
+OpenOutcome CalculationDocument::openRead(const DocumentBytes& read) {
+    DocumentFile file = checkedDocument(read.bytes, read.shown);
+    rebuildFrom(std::move(file.lines), file.count, read.file);
     SetDisplayedNumber("1");
     setCaptionFor("1");
     markSaved();

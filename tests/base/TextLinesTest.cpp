@@ -54,5 +54,15 @@ TEST_F(ReadFileBytesUpToTest, AMissingFileOrAFolderIsNotRead) {
     }
 }
 
+// A sparse file: a settings file of that size is no settings file, and nothing of it is read.
+TEST_F(ReadFileBytesUpToTest, ALinesFilePastItsLimitReadsAsUnreadable) {
+    support::WriteBytes(PathOf("CONFIG.INI"), ",2N.10\r\n");
+    EXPECT_EQ(ReadLinesFile(PathOf("CONFIG.INI")), (Lines{",2N.10"}));
+    std::filesystem::resize_file(PathOf("CONFIG.INI"), LargestLinesFileBytes);
+    EXPECT_TRUE(ReadLinesFile(PathOf("CONFIG.INI")));
+    std::filesystem::resize_file(PathOf("CONFIG.INI"), std::uintmax_t{2} << 30);
+    EXPECT_FALSE(ReadLinesFile(PathOf("CONFIG.INI")));
+}
+
 }  // namespace
 }  // namespace zelmora::base

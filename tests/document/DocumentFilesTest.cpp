@@ -7,6 +7,7 @@
 
 #include "support/DocumentTest.h"
 #include "document/CalculationDocument.h"
+#include "document/DocumentBytes.h"
 #include "document/RadicandText.h"
 #include "base/TextLines.h"
 #include "support/Bytes.h"
@@ -194,6 +195,56 @@ TEST_F(DocumentFilesTest, AFileLargerThanAnyDocumentIsRefusedBeforeItIsRead) {
                   "document reaches.");
     }
     EXPECT_EQ(SnapshotOf(doc), before);
+}
+
+struct SizeRow {
+    const char* name;
+    std::uintmax_t size;
+    bool refused;
+};
+
+class DocumentSizeTest : public ::testing::TestWithParam<SizeRow> {};
+
+TEST_P(DocumentSizeTest, OnlyASizePastTheCapIsRefused) {
+    const SizeRow& row = GetParam();
+    try {
+        CheckDocumentSize(row.size, "picked.zlr_sqr");
+        EXPECT_FALSE(row.refused);
+    } catch (const DocumentFileError& error) {
+        EXPECT_TRUE(row.refused);
+        ASSERT_TRUE(error.Problem());
+        EXPECT_EQ(error.Problem()->kind, base::FileProblem::Kind::HugeDocument);
+        EXPECT_EQ(error.Problem()->path, "picked.zlr_sqr");
+        EXPECT_EQ(error.Problem()->limitMegabytes, 256u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DocumentSizeTest,
+                         ::testing::Values(SizeRow{"Empty", 0, false}, SizeRow{"AtTheCap", LargestDocumentBytes, false},
+                                           SizeRow{"OneBytePast", LargestDocumentBytes + 1, true},
+                                           SizeRow{"TwoGigabytes", std::uintmax_t{2} << 30, true},
+                                           SizeRow{"Largest", std::numeric_limits<std::uintmax_t>::max(), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What came through a stream opens as the file would, but has no file a later Save replaces.
+TEST_F(DocumentFilesTest, BytesReadBeforehandOpenAsTheirFileAndNameWhatTheUserNamed) {
+    CalculationDocument fromFile;
+    ScriptedUi ui;
+    fromFile.Open(ui, Write("doc.zlr_sqr", "2\r\n1\r\n39601\r\n2\r\n49\r\n"));
+    CalculationDocument fromStream;
+    fromStream.Open(ui, DocumentBytes{"2\r\n1\r\n39601\r\n2\r\n49\r\n", "standard input", ""});
+    EXPECT_EQ(fromStream.ResultText(), fromFile.ResultText());
+    EXPECT_EQ(fromStream.CurrentFileName(), "");
+    ui.saveChoices = {PathOf("saved.zlr_sqr")};
+    EXPECT_TRUE(fromStream.Save(ui)) << "with no file, Save asks for one";
+    EXPECT_EQ(BytesOrMissing(PathOf("saved.zlr_sqr")), "2\r\n1\r\n39601\r\n2\r\n49\r\n");
+    ui.answers = {Answer::No};
+    try {
+        fromStream.Open(ui, DocumentBytes{"3\r\n1\r\n4\r\n", "standard input", ""});
+        ADD_FAILURE() << "an incomplete document was opened";
+    } catch (const DocumentFileError& error) {
+        EXPECT_EQ(error.Problem()->path, "standard input");
+    }
 }
 
 TEST_F(DocumentFilesTest, UnreadableFileIsAFileErrorAndChangesNothing) {

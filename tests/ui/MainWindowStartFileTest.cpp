@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 #include "engine/RaizQuadrada.h"
 #include "base/TextLines.h"
 #include "MainWindowTestSupport.h"
@@ -45,6 +47,25 @@ TEST_F(MainWindowStartFile, UnreadableDocumentShowsTheErrorBoxAndAnEmptyDocument
         EXPECT_EQ(EditorText(), emptyDocument);
         Reactivate();
     }
+}
+
+// A sparse file of 2 GB, refused by its size before any of it is read; the recent documents and
+// a dropped file open through the same path.
+TEST_F(MainWindowStartFile, ADocumentPastTheCapIsRefusedNamingTheCap) {
+    base::WriteLinesFile(Path("huge.zlr_sqr"), {"1", "1", "4"});
+    std::filesystem::resize_file(Path("huge.zlr_sqr"), std::uintmax_t{2} << 30);
+    const std::string emptyDocument = EditorText();
+    QString text;
+    OnNextModal([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        text = message->text();
+        message->accept();
+    });
+    window->OpenDocumentAtStart(Path("huge.zlr_sqr"));
+    EXPECT_TRUE(text.contains(QStringLiteral("it is larger than 256 MB, which no document reaches."))) << text.toStdString();
+    EXPECT_EQ(EditorText(), emptyDocument);
+    Reactivate();
 }
 
 // File dialogs start in the user's documents folder, then where the last file was chosen.

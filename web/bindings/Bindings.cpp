@@ -400,6 +400,7 @@ EMSCRIPTEN_BINDINGS(zelmora) {
         .function("addNew", &WebCalculations::AddNew)
         .function("briefExplanation", &WebCalculations::BriefExplanation)
         .function("open", &WebCalculations::Open)
+        .function("openRefusal", &WebCalculations::OpenRefusal)
         .function("save", &WebCalculations::Save)
         .function("exportHtml", &WebCalculations::ExportHtml)
         .function("exportRtf", &WebCalculations::ExportRtf);

@@ -1,5 +1,6 @@
 #include "web/bindings/WebCalculations.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "base/FileError.h"
 #include "base/TextLines.h"
 #include "document/AnsweredDocumentUi.h"
+#include "document/DocumentBytes.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
 #include "i18n/Catalogue.h"
@@ -28,6 +30,16 @@ std::string memoryFileName(const std::string& chosen, const std::string& fallbac
     std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") name = fallback;
     return name;
+}
+
+// A file chosen on the device as messages name it: its name alone, in cp1252.
+std::string shownFileName(const std::string& chosen) { return memoryFileName(TypedText(chosen), "document.zlr_sqr"); }
+
+// A size as the page gives it, a JavaScript number; whatever passes the cap stays past it.
+std::uintmax_t byteCount(double size) {
+    constexpr double pastTheCap = static_cast<double>(document::LargestDocumentBytes) + 1;
+    if (!(size > 0)) return 0;
+    return static_cast<std::uintmax_t>(size < pastTheCap ? size : pastTheCap);
 }
 
 std::string bytesOfFile(const std::string& path) { return base::ReadFileBytes(path).value_or(std::string()); }
@@ -118,17 +130,26 @@ void WebCalculations::BriefExplanation() {
     doc_.BriefExplanation();
 }
 
-std::string WebCalculations::Open(const std::string& fileName, const emscripten::val& bytes) {
+std::string WebCalculations::OpenRefusal(const std::string& fileName, double size) const {
     putInForce();
-    const std::string path = memoryFileName(TypedText(fileName), "document.zlr_sqr");
-    base::WriteFileAtomically(path, BytesIn(bytes));
-    document::AnsweredDocumentUi ui;
     try {
-        doc_.Open(ui, path);
-        std::remove(path.c_str());
+        document::CheckDocumentSize(byteCount(size), shownFileName(fileName));
         return {};
     } catch (const base::FileError& error) {
-        std::remove(path.c_str());
+        return base::Utf8FromCp1252(messageOf(error));
+    }
+}
+
+std::string WebCalculations::Open(const std::string& fileName, const emscripten::val& bytes) {
+    putInForce();
+    const std::string name = shownFileName(fileName);
+    try {
+        // Measured before a copy is made in the module's memory.
+        document::CheckDocumentSize(byteCount(bytes["length"].as<double>()), name);
+        document::AnsweredDocumentUi ui;
+        doc_.Open(ui, document::DocumentBytes{BytesIn(bytes), name, name});
+        return {};
+    } catch (const base::FileError& error) {
         return base::Utf8FromCp1252(messageOf(error));
     }
 }

@@ -30,6 +30,9 @@ public:
 
     // "" when opened, else the message the desktop program gives for the file.
     std::string Open(const std::string& fileName, const emscripten::val& bytes);
+    // "" when a file of `size` bytes may be opened, else the message for it: asked before the
+    // page reads the file, so that a huge one is never held.
+    std::string OpenRefusal(const std::string& fileName, double size) const;
     emscripten::val Save(const std::string& fileName);
     // {page, logo, logoName}: the HTML page and the bitmap it shows beside it.
     emscripten::val ExportHtml(const std::string& fileName);

@@ -197,6 +197,12 @@ $('document-file').addEventListener('change', () => guarded(async () => {
   const file = $('document-file').files[0];
   $('document-file').value = '';
   if (!file) return;
+  // A file past the documents' cap is refused before the page reads any of it.
+  const refusal = await engine.call('openRefusal', file.name, file.size);
+  if (refusal) {
+    showMessage(refusal);
+    return;
+  }
   keptDocument = await engine.call('save', DocumentName);
   const { message, state } = await engine.call('open', file.name, new Uint8Array(await file.arrayBuffer()));
   showState(state);

@@ -20,6 +20,7 @@ const calls = {
   addNew: () => { calculations.addNew(); return calculations.state(); },
   briefExplanation: () => { calculations.briefExplanation(); return calculations.state(); },
   open: (name, bytes) => ({ message: calculations.open(name, bytes), state: calculations.state() }),
+  openRefusal: (name, size) => calculations.openRefusal(name, size),
   save: (name) => calculations.save(name),
   exportHtml: (name) => calculations.exportHtml(name),
   exportRtf: () => calculations.exportRtf(),

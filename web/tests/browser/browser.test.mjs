@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, truncateSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 import { cp1252Text, dataFolder, golden, loadModule } from '../module/loadModule.mjs';
@@ -97,6 +97,31 @@ test('a document opened from the device is saved as the desktop tool saves it', 
     ? desktopToolSave(path.join(dataFolder, 'document', 'calculations_EN.zlr_sqr'))
     : readFileSync(path.join(dataFolder, 'document', 'reopened.zlr_sqr'));
   assert.deepEqual(readFileSync(saved), expected);
+  await page.close();
+});
+
+// A sparse file: 300 MB on the device that cost nothing, which the page must not read to refuse.
+test('a file past the documents\' cap is refused with the desktop message, the result kept', async () => {
+  const { page } = await openSite();
+  await calculate(page, '39601');
+  const before = await textOf(page, '#result');
+  const huge = path.join(scratch, 'huge.zlr_sqr');
+  writeFileSync(huge, '1\r\n1\r\n4\r\n');
+  truncateSync(huge, 300 * 2 ** 20);
+  await page.evaluate(() => {
+    window.filesRead = 0;
+    const read = Blob.prototype.arrayBuffer;
+    Blob.prototype.arrayBuffer = function arrayBuffer() {
+      window.filesRead += 1;
+      return read.call(this);
+    };
+  });
+  await (await page.$('#document-file')).uploadFile(huge);
+  await page.waitForFunction(() => document.querySelector('#message').textContent.length > 0);
+  assert.equal(await textOf(page, '#message'),
+    '"huge.zlr_sqr" is not a Zelmora - Square Root document: it is larger than 256 MB, which no document reaches.');
+  assert.equal(await textOf(page, '#result'), before);
+  assert.equal(await page.evaluate(() => window.filesRead), 0, 'the page read the file');
   await page.close();
 });
 

@@ -83,6 +83,22 @@ test('a document announcing more calculations than it holds is refused', () => {
   calculations.delete();
 });
 
+// The page asks by the size alone before it reads a file; a file past the cap is never copied.
+test('a document past the cap is refused by its size in the language in force', () => {
+  const calculations = workedDocument('ES');
+  const before = calculations.state().resultText;
+  const cap = 256 * 2 ** 20;
+  assert.equal(calculations.openRefusal('grande.zlr_sqr', cap), '');
+  assert.equal(calculations.openRefusal('grande.zlr_sqr', 3), '');
+  const refusal = calculations.openRefusal('grande.zlr_sqr', 2 * 2 ** 30);
+  assert.equal(refusal, '"grande.zlr_sqr" no es un documento de Zelmora - Square Root: es mayor que 256 MB, '
+    + 'tamaño que ningún documento alcanza.');
+  assert.equal(calculations.openRefusal('grande.zlr_sqr', cap + 1), refusal);
+  assert.equal(calculations.open('grande.zlr_sqr', new Uint8Array(cap + 1)), refusal);
+  assert.equal(calculations.state().resultText, before);
+  calculations.delete();
+});
+
 test('bad radicand text gives a worksheet, never a failure', () => {
   for (const typed of ['', 'abc', '--', '1e999', '٣', '9'.repeat(400)]) {
     const shown = zelmora.worksheet(typed, { language: 'PT' });
