@@ -112,6 +112,35 @@ TEST_F(CliSafetyTest, SettingsFilesAreReadOnlyThroughLinksTheKernelWouldFollow) 
     EXPECT_NE(own.out.find("| 1.410\n"), std::string::npos) << own.out.substr(0, 60);
 }
 
+struct PipeRow {
+    const char* name;
+    std::string arguments;
+    std::string pipe;  // the target that is a pipe nobody reads
+};
+
+class PipeTargetTest : public CliSafetyTest, public ::testing::WithParamInterface<PipeRow> {};
+
+// Every file the tool writes meets a pipe nobody reads the same way: refused at once, with the
+// reason; the pipe stays, and an HTML page whose logo cannot be written is not written either.
+TEST_P(PipeTargetTest, IsRefusedAtOnceAndStaysAPipe) {
+    ASSERT_EQ(mkfifo((dir_ / GetParam().pipe).c_str(), 0600), 0);
+    const Run run = Shell("timeout 60 TOOL 2 " + GetParam().arguments);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Cannot write \"" + GetParam().pipe + "\": it is a pipe that no program is reading"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_fifo(dir_ / GetParam().pipe));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"err.txt", "out.txt", GetParam().pipe}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PipeTargetTest,
+                         ::testing::Values(PipeRow{"Save", "--save pipe.zlr_sqr", "pipe.zlr_sqr"},
+                                           PipeRow{"Rtf", "--rtf pipe.rtf", "pipe.rtf"},
+                                           PipeRow{"HtmlPage", "--html pipe.html", "pipe.html"},
+                                           PipeRow{"HtmlLogo", "--html page.html", "page.bmp"},
+                                           PipeRow{"Pdf", "--pdf pipe.pdf", "pipe.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Without /proc the tool cannot tell its own folder from a relative start; the helper of the
 // same name in the working folder must not run.
 TEST_F(CliSafetyTest, APdfHelperPlantedInTheWorkingFolderNeverRuns) {
