@@ -61,8 +61,8 @@ std::optional<std::string> attributeValue(const std::string& path, const std::st
 }
 
 std::uint16_t twoBytesAt(const std::string& bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 // The rights of the owning group once the mask has limited them.

@@ -130,10 +130,9 @@ Content contentOf(std::string_view bytes) {
     return [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); };
 }
 
-// Devices and pipes take the bytes as they come; nothing of theirs can be put back. A kernel link
-// to a regular file that is no descriptor of ours is only added to, never cut short.
 // The open does not wait: a pipe nobody reads would keep it waiting for ever, and is refused
-// instead; a reader that comes later is not waited for. The writes then wait as usual.
+// instead; a reader that comes later is not waited for. The writes then wait as usual. A kernel
+// link to a regular file that is no descriptor of ours is only added to, never cut short.
 int openInPlace(const std::string& given, const WriteTarget& target) {
     const int append = S_ISREG(target.status->st_mode) ? O_APPEND : 0;
     const int noFollow = target.kernelLink ? 0 : O_NOFOLLOW;
@@ -149,6 +148,7 @@ int openInPlace(const std::string& given, const WriteTarget& target) {
     return fd;
 }
 
+// Devices and pipes take the bytes as they come; nothing of theirs can be put back.
 void writeKernelOrDeviceInPlace(const std::string& given, const WriteTarget& target, const Content& content) {
     const int fd = openInPlace(given, target);
     const bool written = writeAll(fd, content, false);
@@ -202,8 +202,7 @@ void flushFolder(const std::string& folder) {
 // file while still locked, so no sweep can take it before.
 int writeAndRename(const LockedTemporary& temporary, const WriteTarget& target, const Content& content) {
     const auto keepsAttributes = [&] {
-        return !target.status ||
-               fchmod(temporary.fd, CarryAttributes(target.path, *target.status, temporary.fd)) == 0;
+        return !target.status || fchmod(temporary.fd, CarryAttributes(target.path, *target.status, temporary.fd)) == 0;
     };
     const bool written = writeAll(temporary.fd, content, false) && keepsAttributes() && fsync(temporary.fd) == 0 &&
                          rename(temporary.path.c_str(), target.path.c_str()) == 0;

@@ -28,7 +28,8 @@ std::string systemText(const FileProblem& problem, const Translated& t) {
         case ENOSPC: return t("no queda espacio en el disco", "não há espaço no disco");
         case EROFS: return t("el disco es de solo lectura", "o disco é somente leitura");
         case EFBIG:
-            return t("el archivo superaría el tamaño máximo permitido", "o arquivo excederia o tamanho máximo permitido");
+            return t("el archivo superaría el tamaño máximo permitido",
+                     "o arquivo excederia o tamanho máximo permitido");
         case EDQUOT: return t("se ha superado la cuota de disco", "a cota de disco foi excedida");
         case EIO: return t("error de entrada/salida", "erro de entrada/saída");
         default: return problem.systemText;
@@ -80,7 +81,7 @@ FileProblemWording WordingOf(const FileProblem& problem, Language language) {
                         t(" MB, tamaño que ningún documento alcanza.", " MB, tamanho que nenhum documento alcança.")};
         case FileProblem::Kind::WrittenButNotClosed:
             return {"\"", t("\" se ha escrito, pero el sistema informó de un error al cerrarlo: ",
-                             "\" foi gravado, mas o sistema informou um erro ao fechá-lo: ") +
+                            "\" foi gravado, mas o sistema informou um erro ao fechá-lo: ") +
                               systemText(problem, t) +
                               t(". Compruebe que el archivo contiene lo que debe.",
                                 ". Verifique se o arquivo contém o que deveria.")};

@@ -34,7 +34,9 @@ std::string LanguageByRuleA(const std::optional<base::Lines>& lines) {
 
 std::string LcIniFile() { return base::FoldersInForce().SettingsFile(LcIniPath); }
 
-std::string ReadLanguageByRuleA(const std::string& path) { return LanguageByRuleA(base::ReadLinesFileByLinkRule(path)); }
+std::string ReadLanguageByRuleA(const std::string& path) {
+    return LanguageByRuleA(base::ReadLinesFileByLinkRule(path));
+}
 
 std::optional<LanguageAndCountry> SettingByRuleB(const std::optional<base::Lines>& lines) {
     const auto language = valueOfLine(lines, 0);

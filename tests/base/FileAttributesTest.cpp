@@ -56,8 +56,8 @@ std::optional<std::string> attribute(const std::string& path, const char* name) 
 
 // The owner and nobody may read and write; the owning group only reads, though the mask, and so
 // the group bits of the mode, allow writing.
-const std::string sharedWithNobody = aclBytes(
-    {{1, 6, NoId}, {2, 6, 65534}, {4, 4, NoId}, {0x10, 6, NoId}, {0x20, 0, NoId}});
+const std::string sharedWithNobody =
+    aclBytes({{1, 6, NoId}, {2, 6, 65534}, {4, 4, NoId}, {0x10, 6, NoId}, {0x20, 0, NoId}});
 
 class FileAttributesTest : public support::ScratchFolderTest {
 protected:

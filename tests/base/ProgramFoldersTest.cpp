@@ -66,8 +66,9 @@ TEST_F(ProgramFoldersTest, WithoutHomeTheHomeOfThePasswordEntryIsTaken) {
     if (entry == nullptr || entry->pw_dir == nullptr || fs::path(entry->pw_dir) == "/")
         GTEST_SKIP() << "this user has no home of its own in the password file";
     const fs::path home = entry->pw_dir;
-    for (const auto& variables : {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"HOME", "/"}},
-                                  std::map<std::string, std::string>{{"HOME", "relative"}}}) {
+    for (const auto& variables :
+         {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"HOME", "/"}},
+          std::map<std::string, std::string>{{"HOME", "relative"}}}) {
         const ProgramFolders folders = InstalledFolders("/usr/share/zelmora-sqrt", environmentOf(variables));
         EXPECT_EQ(folders.settings, home / ".config/zelmora-sqrt");
         EXPECT_EQ(folders.written, home / ".cache/zelmora-sqrt");

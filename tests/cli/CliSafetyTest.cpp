@@ -1,6 +1,6 @@
 // The real tool where files, folders and output are not what they seem: a link another user
-// planted (at a save, at the settings files), a planted PDF helper where /proc is missing, a file size limit, standard output
-// appended to or full, and a radicand that holds terminal escape sequences.
+// planted (at a save, at the settings files), a planted PDF helper where /proc is missing, a file size limit, standard
+// output appended to or full, and a radicand that holds terminal escape sequences.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -108,7 +108,8 @@ TEST_F(CliSafetyTest, SettingsFilesAreReadOnlyThroughLinksTheKernelWouldFollow) 
 
     const Run own = Shell("cd own && env -u LANG -u LC_ALL -u LC_MESSAGES TOOL 2");
     EXPECT_EQ(own.status, 0) << own.err;
-    EXPECT_TRUE(own.out.starts_with("N\xc2\xba[1] Extracci\xc3\xb3n de ra\xc3\xadz cuadrada\n")) << own.out.substr(0, 60);
+    EXPECT_TRUE(own.out.starts_with("N\xc2\xba[1] Extracci\xc3\xb3n de ra\xc3\xadz cuadrada\n"))
+        << own.out.substr(0, 60);
     EXPECT_NE(own.out.find("| 1.410\n"), std::string::npos) << own.out.substr(0, 60);
 }
 

@@ -213,6 +213,16 @@ TEST_P(PdfSafetyCliTest, AnotherUsersFileInAStickyFolderKeepsItsOwner) {
     EXPECT_EQ(Entries(shared), std::vector<std::string>{"theirs.pdf"});
 }
 
+// What a killed run left beside the PDF goes at the next one; a file of the user's that only
+// looks like it stays.
+TEST_P(PdfSafetyCliTest, ATemporaryAKilledRunLeftIsSwept) {
+    support::WriteBytes((dir_ / ".zelmora-Ab3dEf12").string(), "%PDF-1.4 half");
+    support::WriteBytes((dir_ / ".zelmora-notes").string(), "mine");
+    const Run run = Tool("out.pdf");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{".zelmora-notes", "out.pdf"}));
+}
+
 // The disk reports that the new file cannot be flushed: the old PDF stays, the failure is said.
 // (With the key as target, the sheet before it meets the failure first.)
 TEST_P(PdfSafetyCliTest, AFailedSyncKeepsTheOldFile) {

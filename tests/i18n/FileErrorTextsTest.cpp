@@ -107,17 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "Cannot write \"P\": it is a pipe that no program is reading",
                    "No se puede escribir \"P\": es una tubería que ningún programa está leyendo",
                    "Não é possível gravar \"P\": é um pipe que nenhum programa está lendo"},
-        WordingRow{"WrittenButNotClosed",
-                   {.kind = Kind::WrittenButNotClosed,
-                    .path = "P",
-                    .systemError = EIO,
-                    .systemText = "Input/output error"},
-                   "\"P\" has been written, but the system reported an error on closing it: Input/output error. "
-                   "Check that the file holds what it should.",
-                   "\"P\" se ha escrito, pero el sistema informó de un error al cerrarlo: error de entrada/salida. "
-                   "Compruebe que el archivo contiene lo que debe.",
-                   "\"P\" foi gravado, mas o sistema informou um erro ao fechá-lo: erro de entrada/saída. Verifique "
-                   "se o arquivo contém o que deveria."},
+        WordingRow{
+            "WrittenButNotClosed",
+            {.kind = Kind::WrittenButNotClosed, .path = "P", .systemError = EIO, .systemText = "Input/output error"},
+            "\"P\" has been written, but the system reported an error on closing it: Input/output error. "
+            "Check that the file holds what it should.",
+            "\"P\" se ha escrito, pero el sistema informó de un error al cerrarlo: error de entrada/salida. "
+            "Compruebe que el archivo contiene lo que debe.",
+            "\"P\" foi gravado, mas o sistema informou um erro ao fechá-lo: erro de entrada/saída. Verifique "
+            "se o arquivo contém o que deveria."},
         WordingRow{"Empty",
                    {.kind = Kind::EmptyDocument, .path = "P", .documentTitle = "Zelmora - Square Root"},
                    "\"P\" is not a Zelmora - Square Root document: the file is empty.",
