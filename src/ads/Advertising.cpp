@@ -3,6 +3,7 @@
 #include "ads/AdAddresses.h"
 #include "ads/OfflineUpdate.h"
 #include "ads/PictureLocalisation.h"
+#include "base/LinkRuleRead.h"
 
 namespace zelmora::ads {
 namespace {
@@ -125,7 +126,7 @@ void Advertising::fallBackToOffline() {
 
 void Advertising::HTML_Publ_Off_Line_Indice() {
     offlineCount_ = 0;
-    lcIniLines_ = base::ReadLinesFile(folder_.SettingsFile("LC.INI").string());
+    lcIniLines_ = base::ReadLinesFileByLinkRule(folder_.SettingsFile("LC.INI").string());
     const auto language = offlineLanguageOf(lcIniLines_);
     if (!language) return;
     const auto indexFile = folder_.ExistingFile("Publ/Index" + *language + ".INI");

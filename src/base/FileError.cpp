@@ -12,6 +12,7 @@ std::string englishReason(const FileProblem& problem) {
         case FileProblem::Reason::NoTemporary:
             return "no new file can be made in its folder to take its place safely (" + problem.systemText +
                    "), so it is left as it was";
+        case FileProblem::Reason::NoReader: return "it is a pipe that no program is reading";
         case FileProblem::Reason::System: break;
     }
     return problem.systemText;
@@ -41,6 +42,9 @@ FileProblemWording EnglishWording(const FileProblem& problem) {
         case FileProblem::Kind::HugeDocument:
             return {"\"", "\" is not a " + title + " document: it is larger than " +
                               std::to_string(problem.limitMegabytes) + " MB, which no document reaches."};
+        case FileProblem::Kind::WrittenButNotClosed:
+            return {"\"", "\" has been written, but the system reported an error on closing it: " + problem.systemText +
+                              ". Check that the file holds what it should."};
     }
     return {};
 }

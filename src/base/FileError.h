@@ -12,14 +12,25 @@ namespace zelmora::base {
 // What went wrong with a file, kept apart from the wording so that a window can say it in the
 // language in force (i18n/FileErrorTexts.h); here it is worded in English only.
 struct FileProblem {
-    enum class Kind { CannotRead, CannotWrite, EmptyDocument, IncompleteDocument, MisnumberedDocument, HugeDocument };
+    // WrittenButNotClosed: the new bytes are in place and were flushed, but closing the file
+    // then failed; the file is not what it was, so this is no "cannot write".
+    enum class Kind {
+        CannotRead,
+        CannotWrite,
+        EmptyDocument,
+        IncompleteDocument,
+        MisnumberedDocument,
+        HugeDocument,
+        WrittenButNotClosed
+    };
     // NoTemporary: an existing file whose folder takes no temporary, left as it was rather than
-    // written in place.
-    enum class Reason { None, NoFileName, IsAFolder, System, NoTemporary };
+    // written in place. NoReader: a pipe that no program has open for reading, which would
+    // otherwise keep the write waiting for ever.
+    enum class Reason { None, NoFileName, IsAFolder, System, NoTemporary, NoReader };
     Kind kind = Kind::CannotRead;
     std::string path{};              // as the file system spells it
     Reason reason = Reason::None;    // why a write failed
-    int systemError = 0;             // errno, for Reason::System
+    int systemError = 0;             // errno, for Reason::System and WrittenButNotClosed
     std::string systemText{};        // the system's own English text for it
     std::string documentTitle{};     // the kind of document a refused file is not
     std::string announced{};         // first line of an incomplete document, shortened, cp1252

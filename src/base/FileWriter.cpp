@@ -6,7 +6,8 @@
 // and the folder is flushed too. Anything that is not a regular file (a device, a pipe,
 // /dev/stdout) is written in place, since replacing it would turn it into a plain file. A regular
 // file is never written in place where a temporary cannot be made: a torn file is worse than a
-// refused save. The one exception is a file whose owner a replacement would change.
+// refused save. The one exception is a file whose owner a replacement would change. A
+// replacement keeps the extended attributes and ACL of the file it replaces.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/FileAttributes.h"
 #include "base/Temporaries.h"
 #include "base/TextLines.h"
 #include "base/WriteTarget.h"
@@ -41,6 +43,19 @@ namespace {
 }
 
 [[noreturn]] void failWithErrno(const std::string& path, int error) { fail(path, FileProblem::Reason::System, error); }
+
+// The new bytes are there and on disk; only the last step went wrong.
+[[noreturn]] void failAfterWriting(const std::string& path, int error) {
+    FileProblem problem;
+    problem.kind = FileProblem::Kind::WrittenButNotClosed;
+    problem.path = path;
+    problem.systemError = error;
+    problem.systemText = std::strerror(error);
+    throw FileError(std::move(problem));
+}
+
+// Linux frees the descriptor even when close is interrupted, and the bytes were flushed before.
+int closeError(int fd) { return close(fd) == 0 || errno == EINTR ? 0 : errno; }
 
 using Content = std::function<void(std::ostream&)>;
 
@@ -115,16 +130,32 @@ Content contentOf(std::string_view bytes) {
     return [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); };
 }
 
-// Devices and pipes take the bytes as they come; nothing of theirs can be put back. A kernel link
-// to a regular file that is no descriptor of ours is only added to, never cut short.
-void writeKernelOrDeviceInPlace(const std::string& given, const WriteTarget& target, const Content& content) {
+// The open does not wait: a pipe nobody reads would keep it waiting for ever, and is refused
+// instead; a reader that comes later is not waited for. The writes then wait as usual. A kernel
+// link to a regular file that is no descriptor of ours is only added to, never cut short.
+int openInPlace(const std::string& given, const WriteTarget& target) {
     const int append = S_ISREG(target.status->st_mode) ? O_APPEND : 0;
-    const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | append);
+    const int noFollow = target.kernelLink ? 0 : O_NOFOLLOW;
+    const int fd = open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | append | noFollow);
+    if (fd < 0 && errno == ENXIO && S_ISFIFO(target.status->st_mode)) fail(given, FileProblem::Reason::NoReader, ENXIO);
     if (fd < 0) failWithErrno(given, errno);
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(fd);
+        failWithErrno(given, error);
+    }
+    return fd;
+}
+
+// Devices and pipes take the bytes as they come; nothing of theirs can be put back.
+void writeKernelOrDeviceInPlace(const std::string& given, const WriteTarget& target, const Content& content) {
+    const int fd = openInPlace(given, target);
     const bool written = writeAll(fd, content, false);
     const int error = errno;
-    close(fd);
+    const int closeFailure = closeError(fd);
     if (!written) failWithErrno(given, error);
+    if (closeFailure != 0) failAfterWriting(given, closeFailure);
 }
 
 // /dev/stdout as the shell opened it: through the descriptor itself, so that ">>" keeps appending.
@@ -146,8 +177,9 @@ void writeRegularInPlace(const std::string& given, const WriteTarget& target, co
     if (!written && old) {
         if (writeAll(fd, contentOf(*old), true) && ftruncate(fd, static_cast<off_t>(old->size())) == 0) fsync(fd);
     }
-    close(fd);
+    const int closeFailure = closeError(fd);
     if (!written) failWithErrno(given, error);
+    if (closeFailure != 0) failAfterWriting(given, closeFailure);
 }
 
 // A replacement of someone else's file, or of one in a group the user is not in, would change
@@ -166,12 +198,14 @@ void flushFolder(const std::string& folder) {
     close(fd);
 }
 
-// The bytes, the permissions and the disk; the temporary is renamed over the file while still
-// locked, so no sweep can take it before.
+// The bytes, the attributes, the permissions and the disk; the temporary is renamed over the
+// file while still locked, so no sweep can take it before.
 int writeAndRename(const LockedTemporary& temporary, const WriteTarget& target, const Content& content) {
-    const bool written = writeAll(temporary.fd, content, false) &&
-                         (!target.status || fchmod(temporary.fd, target.status->st_mode & 07777) == 0) &&
-                         fsync(temporary.fd) == 0 && rename(temporary.path.c_str(), target.path.c_str()) == 0;
+    const auto keepsAttributes = [&] {
+        return !target.status || fchmod(temporary.fd, CarryAttributes(target.path, *target.status, temporary.fd)) == 0;
+    };
+    const bool written = writeAll(temporary.fd, content, false) && keepsAttributes() && fsync(temporary.fd) == 0 &&
+                         rename(temporary.path.c_str(), target.path.c_str()) == 0;
     return written ? 0 : (errno != 0 ? errno : EIO);
 }
 
@@ -190,11 +224,13 @@ void replaceRegular(const std::string& given, const WriteTarget& target, const C
         close(temporary.fd);
         return writeRegularInPlace(given, target, content);
     }
-    int error = writeAndRename(temporary, target, content);
+    const int error = writeAndRename(temporary, target, content);
     if (error != 0) unlink(temporary.path.c_str());
-    if (close(temporary.fd) != 0 && error == 0) error = errno;
+    const int closeFailure = closeError(temporary.fd);
     if (error != 0) failWithErrno(given, error);
     flushFolder(folder);
+    // Renamed, the file is already the new one: a failure now cannot be called a failed write.
+    if (closeFailure != 0) failAfterWriting(given, closeFailure);
 }
 
 // The shell refuses to write a file the user may not write; so does the program, though a

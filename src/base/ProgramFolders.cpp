@@ -1,6 +1,10 @@
 #include "base/ProgramFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "base/SafePath.h"
 
@@ -23,11 +27,27 @@ std::optional<std::string> regularFileInside(const fs::path& folder, std::string
     return file;
 }
 
-// The XDG base folder named by variable, else home joined with fallback. The XDG base-directory
-// rules say a relative path in those variables is to be ignored.
-fs::path baseFolder(const Environment& environment, const char* variable, const char* fallback) {
+// The XDG base folder named by variable, else home joined with fallback; nothing without a
+// home. The XDG base-directory rules say a relative path in those variables is to be ignored.
+std::optional<fs::path> baseFolder(const Environment& environment, const char* variable, const char* fallback) {
     if (const auto value = environment(variable); value && fs::path(*value).is_absolute()) return *value;
-    return fs::path(environment("HOME").value_or("/")) / fallback;
+    if (const auto home = HomeFolder(environment)) return *home / fallback;
+    return std::nullopt;
+}
+
+fs::path programFolderIn(const std::optional<fs::path>& base) { return base ? *base / ProgramName : fs::path(); }
+
+bool isHome(const fs::path& folder) { return folder.is_absolute() && folder != folder.root_path(); }
+
+std::optional<fs::path> homeOfPasswordEntry() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
+        return std::nullopt;
+    return fs::path(found->pw_dir);
 }
 
 fs::path dataFolderOf(const fs::path& executable) {
@@ -61,9 +81,21 @@ Environment ProcessEnvironment() {
     };
 }
 
+std::optional<fs::path> HomeFolder(const Environment& environment) {
+    if (const auto home = environment("HOME"); home && isHome(*home)) return fs::path(*home);
+    const auto home = homeOfPasswordEntry();
+    return home && isHome(*home) ? home : std::nullopt;
+}
+
+void SetHomeWhenUnusable() {
+    const Environment environment = ProcessEnvironment();
+    if (const auto home = environment("HOME"); home && isHome(*home)) return;
+    if (const auto home = HomeFolder(environment)) setenv("HOME", home->c_str(), 1);
+}
+
 ProgramFolders InstalledFolders(const fs::path& dataFolder, const Environment& environment) {
-    return {baseFolder(environment, "XDG_CONFIG_HOME", ".config") / ProgramName, dataFolder,
-            baseFolder(environment, "XDG_CACHE_HOME", ".cache") / ProgramName};
+    return {programFolderIn(baseFolder(environment, "XDG_CONFIG_HOME", ".config")), dataFolder,
+            programFolderIn(baseFolder(environment, "XDG_CACHE_HOME", ".cache"))};
 }
 
 bool IsInstalledExecutable(const fs::path& executable) {

@@ -40,7 +40,18 @@ ProgramFolders RuntimeFolders();
 using Environment = std::function<std::optional<std::string>(const char* name)>;
 Environment ProcessEnvironment();
 
-// The installed program whose shipped files lie in dataFolder (.../share/zelmora-sqrt).
+// The user's home folder: $HOME, else the home of the user's password entry, as the shell and
+// other programs take it when HOME is unset (a service, `env -i`). Only an absolute folder other
+// than "/" counts; nothing when neither gives one.
+std::optional<std::filesystem::path> HomeFolder(const Environment& environment);
+
+// Sets HOME from the password entry when it is unset or no home, for the libraries that know
+// only HOME: Qt takes "/" then, and would make its folders at the root of the file system.
+void SetHomeWhenUnusable();
+
+// The installed program whose shipped files lie in dataFolder (.../share/zelmora-sqrt). Without
+// any home folder, what the XDG variables do not place stays in the working folder, as in a
+// build's runtime folder.
 ProgramFolders InstalledFolders(const std::filesystem::path& dataFolder, const Environment& environment);
 
 // An executable in .../bin is installed when .../share/zelmora-sqrt holds its help folder.

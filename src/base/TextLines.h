@@ -36,10 +36,12 @@ std::optional<Lines> ReadLinesFile(const std::string& path);
 
 // Replaces the file whole, never half-written: the bytes go to a locked temporary beside it and
 // take its place only once on disk. A link stays a link and its target gets the bytes, where the
-// kernel would follow the link; the file keeps its permissions, owner and group. A file the user
-// may not write is refused, as is a file whose folder takes no temporary; a device or pipe is
-// written in place, and /dev/stdout through the descriptor itself. A failed write leaves the old
-// bytes and no temporary; throws FileError (FileWriter.cpp).
+// kernel would follow the link; the file keeps its permissions, owner, group, ACL and extended
+// attributes. A file the user may not write is refused, as is a file whose folder takes no
+// temporary; a device or pipe is written in place (a pipe that no program reads is refused), and
+// /dev/stdout through the descriptor itself. A failed write leaves the old bytes and no
+// temporary; throws FileError (FileWriter.cpp), of kind WrittenButNotClosed when only the
+// closing of the new file failed.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The same for a file written piece by piece, so that it need not be held in memory whole.
 void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write);

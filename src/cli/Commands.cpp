@@ -3,6 +3,7 @@
 #include "base/BuildSettings.h"
 #include "base/Cp1252.h"
 #include "base/FileError.h"
+#include "base/LinkRuleRead.h"
 #include "cli/LocaleLanguage.h"
 #include "cli/OpenedDocument.h"
 #include "cli/PaperOption.h"
@@ -32,7 +33,7 @@ std::string programText(const std::string& argument, Encoding encoding) {
 
 // LC.INI decides when there is one, as in the window; else the user's locale.
 std::string defaultLanguage() {
-    const auto lcIni = base::ReadLinesFile(i18n::LcIniFile());
+    const auto lcIni = base::ReadLinesFileByLinkRule(i18n::LcIniFile());
     return lcIni ? i18n::LanguageByRuleA(lcIni) : LanguageOfLocale(base::ProcessEnvironment());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ConfigLines.h"
 
+#include "base/LinkRuleRead.h"
 #include "base/ProgramFolders.h"
 
 namespace zelmora::engine {
@@ -19,7 +20,7 @@ base::Lines& ConfigLines() {
 }
 
 void LoadConfigLines(const std::string& path) {
-    auto lines = base::ReadLinesFile(path);
+    auto lines = base::ReadLinesFileByLinkRule(path);
     if (!lines || lines->empty()) lines = base::Lines{std::string(DefaultNumberFormatCode)};
     ConfigLines() = std::move(*lines);
 }

@@ -27,6 +27,11 @@ std::string systemText(const FileProblem& problem, const Translated& t) {
         case ENOENT: return t("la carpeta no existe", "a pasta não existe");
         case ENOSPC: return t("no queda espacio en el disco", "não há espaço no disco");
         case EROFS: return t("el disco es de solo lectura", "o disco é somente leitura");
+        case EFBIG:
+            return t("el archivo superaría el tamaño máximo permitido",
+                     "o arquivo excederia o tamanho máximo permitido");
+        case EDQUOT: return t("se ha superado la cuota de disco", "a cota de disco foi excedida");
+        case EIO: return t("error de entrada/salida", "erro de entrada/saída");
         default: return problem.systemText;
     }
 }
@@ -40,6 +45,8 @@ std::string reasonText(const FileProblem& problem, const Translated& t) {
             return t("no se puede crear un archivo nuevo en su carpeta para reemplazarlo con seguridad (",
                      "não é possível criar um arquivo novo na pasta dele para substituí-lo com segurança (") +
                    systemText(problem, t) + t("), así que queda como estaba", "), por isso ele fica como estava");
+        case FileProblem::Reason::NoReader:
+            return t("es una tubería que ningún programa está leyendo", "é um pipe que nenhum programa está lendo");
         case FileProblem::Reason::System: break;
     }
     return systemText(problem, t);
@@ -72,6 +79,12 @@ FileProblemWording WordingOf(const FileProblem& problem, Language language) {
                     t("\" no es un documento de ", "\" não é um documento do ") + title +
                         t(": es mayor que ", ": é maior que ") + std::to_string(problem.limitMegabytes) +
                         t(" MB, tamaño que ningún documento alcanza.", " MB, tamanho que nenhum documento alcança.")};
+        case FileProblem::Kind::WrittenButNotClosed:
+            return {"\"", t("\" se ha escrito, pero el sistema informó de un error al cerrarlo: ",
+                            "\" foi gravado, mas o sistema informou um erro ao fechá-lo: ") +
+                              systemText(problem, t) +
+                              t(". Compruebe que el archivo contiene lo que debe.",
+                                ". Verifique se o arquivo contém o que deveria.")};
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "i18n/LanguageSetting.h"
 
+#include "base/LinkRuleRead.h"
 #include "base/ProgramFolders.h"
 #include "i18n/CountryTable.h"
 #include "i18n/Language.h"
@@ -33,7 +34,9 @@ std::string LanguageByRuleA(const std::optional<base::Lines>& lines) {
 
 std::string LcIniFile() { return base::FoldersInForce().SettingsFile(LcIniPath); }
 
-std::string ReadLanguageByRuleA(const std::string& path) { return LanguageByRuleA(base::ReadLinesFile(path)); }
+std::string ReadLanguageByRuleA(const std::string& path) {
+    return LanguageByRuleA(base::ReadLinesFileByLinkRule(path));
+}
 
 std::optional<LanguageAndCountry> SettingByRuleB(const std::optional<base::Lines>& lines) {
     const auto language = valueOfLine(lines, 0);
@@ -59,7 +62,7 @@ MainWindowLanguage MainWindowLanguageFrom(const std::optional<base::Lines>& line
 }
 
 MainWindowLanguage ReadMainWindowLanguage(const std::string& path) {
-    return MainWindowLanguageFrom(base::ReadLinesFile(path));
+    return MainWindowLanguageFrom(base::ReadLinesFileByLinkRule(path));
 }
 
 void WriteLanguageSetting(const LanguageAndCountry& setting, const std::string& path) {

@@ -1,11 +1,9 @@
 #include "pages/PdfFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cctype>
 
@@ -31,10 +29,6 @@ void fixCreationDate(QByteArray& pdf) {
     const qsizetype start = at + marker.size();
     for (qsizetype i = 0; i < 14 && start + i < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[start + i])); ++i)
         pdf[start + i] = FixedDateDigits[i];
-}
-
-[[noreturn]] void fail(const std::string& path, const QString& reason) {
-    throw base::FileError(path + ": " + reason.toStdString());
 }
 
 }  // namespace
@@ -68,10 +62,10 @@ QByteArray PdfBytes(const std::string& documentTitle, const std::function<int(QP
 
 void WritePdf(const std::string& path, const std::string& documentTitle,
               const std::function<int(QPagedPaintDevice&)>& paint, PdfDate date, std::optional<base::Paper> paper) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    // Rendered whole first, then handed to the program's one writer, so that a PDF meets the
+    // same rules for links, devices, pipes, owners and sync errors as every other file.
     const QByteArray bytes = PdfBytes(documentTitle, paint, date, paper);
-    if (file.write(bytes) != bytes.size() || !file.commit()) fail(path, file.errorString());
+    base::WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace zelmora::pages

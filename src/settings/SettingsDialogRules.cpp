@@ -1,5 +1,7 @@
 #include "settings/SettingsDialogRules.h"
 
+#include "base/LinkRuleRead.h"
+
 namespace zelmora::settings {
 namespace {
 
@@ -75,7 +77,7 @@ SettingsSave DecideSettingsSave(const SettingsDialogFields& fields, const Settin
 }
 
 void WriteNumberFormatLine(const std::string& configPath, const std::string& line) {
-    base::Lines lines = base::ReadLinesFile(configPath).value_or(base::Lines{});
+    base::Lines lines = base::ReadLinesFileByLinkRule(configPath).value_or(base::Lines{});
     if (lines.empty()) lines.emplace_back();
     lines.front() = line;
     base::WriteLinesFile(configPath, lines);

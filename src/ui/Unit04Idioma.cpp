@@ -10,6 +10,7 @@
 
 #include <variant>
 
+#include "base/LinkRuleRead.h"
 #include "i18n/CountryTable.h"
 #include "i18n/LanguageDialog.h"
 #include "ui/common/EscapeKey.h"
@@ -100,7 +101,8 @@ void TForm4::createControls() {
 }
 
 void TForm4::FormCreate() {
-    const i18n::LanguageDialogStart start = i18n::LanguageDialogStartFrom(base::ReadLinesFile(i18n::LcIniFile()));
+    const i18n::LanguageDialogStart start =
+        i18n::LanguageDialogStartFrom(base::ReadLinesFileByLinkRule(i18n::LcIniFile()));
     PTraduzir(std::string(i18n::CodeOf(start.language)));
     ComboBox_Idioma->setCurrentIndex(ComboBox_Idioma->findText(QtFromCp1252(start.languageBoxText)));
     if (!start.countryText.empty()) {

@@ -12,6 +12,7 @@
 
 #include <variant>
 
+#include "base/LinkRuleRead.h"
 #include "engine/ConfigLines.h"
 #include "engine/NumberFormat.h"
 #include "i18n/LanguageSetting.h"
@@ -171,7 +172,7 @@ void TForm6::connectHandlers() {
 void TForm6::FormCreate() {
     PTraduzir(i18n::ReadLanguageByRuleA());
     const settings::SettingsDialogFields fields =
-        settings::SettingsFieldsFromConfig(base::ReadLinesFile(engine::ConfigFile()));
+        settings::SettingsFieldsFromConfig(base::ReadLinesFileByLinkRule(engine::ConfigFile()));
     showSymbol(ComboBox6_SimboloD, fields.decimalSymbol);
     ComboBox6_SimboloDExit();
     SpinEdit6_CasasD->setValue(fields.decimalPlaces);

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (asks(argc, argv, {"-h", "--help"})) return printed(UsageText);
     if (asks(argc, argv, {"--version"})) return printed(base::VersionLine("zelmora-sqrt"));
+    base::SetHomeWhenUnusable();
     base::UseFolders(base::FoldersOfThisProgram());
     base::CreateWritableFolders(base::FoldersInForce());
     QApplication application(argc, argv);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "base/LinkRuleRead.h"
 #include "base/TextLines.h"
 #include "base/WriteTarget.h"
 #include "support/Bytes.h"
@@ -101,6 +102,28 @@ TEST_F(FileWriterSafetyTest, ALinkAnotherUserPlantedInAStickyFolderIsRefused) {
     }
     EXPECT_EQ(BytesOf(PathOf("important.txt")), "keep me");
     EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// Settings files are read by the writer's rule: nobody's link to root's file gives nothing, the
+// user's own link its file.
+TEST_F(FileWriterSafetyTest, AFileIsReadOnlyThroughALinkTheWriterWouldFollow) {
+    if (!CanActAsAnotherUser()) GTEST_SKIP() << "only root can plant a link as nobody";
+    const fs::path shared = folder_ / "S";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    WriteFileAtomically(PathOf("secret.txt"), "root's letters");
+    const std::string planted = (shared / "CONFIG.INI").string();
+    if (ExitStatusOfChild(BecomeOrdinaryUser, [&] {
+            if (symlink(PathOf("secret.txt").c_str(), planted.c_str()) != 0) _exit(3);
+        }) != 0)
+        GTEST_SKIP() << "nobody could not plant the link";
+    fs::create_symlink(PathOf("secret.txt"), shared / "LC.INI");
+
+    EXPECT_EQ(ReadFileBytesByLinkRule(planted), std::nullopt);
+    EXPECT_EQ(ReadFileBytesByLinkRule((shared / "LC.INI").string()), "root's letters");
+    EXPECT_EQ(ReadLinesFileByLinkRule(PathOf("secret.txt")), Lines{"root's letters"});
+    EXPECT_EQ(ReadFileBytesByLinkRule(PathOf("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadFileBytesByLinkRule(folder_.string()), std::nullopt);
 }
 
 TEST_F(FileWriterSafetyTest, TheUsersOwnLinkInAStickyFolderIsFollowed) {

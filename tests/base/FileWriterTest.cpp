@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -29,13 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BytesOfPipe(const std::string& path) {
+// What is waiting in an open pipe, up to its end or to what has not come yet.
+std::string BytesOfDescriptor(int fd) {
     std::string bytes;
-    const int fd = open(path.c_str(), O_RDONLY);
     char buffer[256];
-    for (ssize_t got; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    if (fd >= 0) close(fd);
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(got));
     return bytes;
 }
 
@@ -110,11 +110,51 @@ TEST_F(FileWriterTest, DevicesAreWrittenInPlaceNeverReplaced) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
+// The reader is there before the write (opened without waiting for a writer); the bytes fit
+// the pipe, so nothing has to run beside the write.
 TEST_F(FileWriterTest, APipeGetsTheBytesAndStaysAPipe) {
     ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
-    auto reader = std::async(std::launch::async, [path = PathOf("pipe")] { return BytesOfPipe(path); });
+    const int reader = open(PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     WriteFileAtomically(PathOf("pipe"), "through\r\n");
-    EXPECT_EQ(reader.get(), "through\r\n");
+    EXPECT_EQ(BytesOfDescriptor(reader), "through\r\n");
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
+}
+
+// More than a pipe holds: the write waits for the reader, as a shell's does.
+TEST_F(FileWriterTest, APipeTakesMoreThanItHoldsWhileItsReaderReads) {
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    const int reader = open(PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const std::string bytes(1 << 20, 'p');
+    auto written = std::async(std::launch::async, [&] { WriteFileAtomically(PathOf("pipe"), bytes); });
+    std::string read;
+    char buffer[65536];
+    while (read.size() < bytes.size()) {
+        pollfd ready{reader, POLLIN, 0};
+        ASSERT_GT(poll(&ready, 1, -1), 0);
+        const ssize_t got = ::read(reader, buffer, sizeof buffer);
+        if (got > 0) read.append(buffer, static_cast<std::size_t>(got));
+        if (got == 0 && written.wait_for(std::chrono::seconds(0)) == std::future_status::ready) break;
+    }
+    written.get();
+    close(reader);
+    EXPECT_EQ(read.size(), bytes.size());
+}
+
+// Nobody reads the pipe: the write would wait for ever, so it is refused at once and says why.
+TEST_F(FileWriterTest, APipeThatNoProgramReadsIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    try {
+        WriteFileAtomically(PathOf("pipe"), "nobody reads\r\n");
+        FAIL() << "a pipe without a reader took the bytes";
+    } catch (const FileError& error) {
+        ASSERT_TRUE(error.Problem());
+        EXPECT_EQ(error.Problem()->reason, FileProblem::Reason::NoReader) << error.what();
+        EXPECT_NE(std::string(error.what()).find("no program is reading"), std::string::npos) << error.what();
+    }
     EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
     EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 
@@ -54,6 +57,23 @@ TEST_F(ProgramFoldersTest, InstalledFollowsTheXdgVariablesOrTheirDefaults) {
         InstalledFolders("/opt/share/zelmora-sqrt", environmentOf({{"HOME", "/h"}, {"XDG_CACHE_HOME", "relative"}}));
     EXPECT_EQ(unset.settings, "/h/.config/zelmora-sqrt");
     EXPECT_EQ(unset.written, "/h/.cache/zelmora-sqrt");
+}
+
+// Without HOME (a service, `env -i`) the home is the password entry's, as for the shell; never
+// the root of the file system.
+TEST_F(ProgramFoldersTest, WithoutHomeTheHomeOfThePasswordEntryIsTaken) {
+    const passwd* entry = getpwuid(geteuid());
+    if (entry == nullptr || entry->pw_dir == nullptr || fs::path(entry->pw_dir) == "/")
+        GTEST_SKIP() << "this user has no home of its own in the password file";
+    const fs::path home = entry->pw_dir;
+    for (const auto& variables :
+         {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"HOME", "/"}},
+          std::map<std::string, std::string>{{"HOME", "relative"}}}) {
+        const ProgramFolders folders = InstalledFolders("/usr/share/zelmora-sqrt", environmentOf(variables));
+        EXPECT_EQ(folders.settings, home / ".config/zelmora-sqrt");
+        EXPECT_EQ(folders.written, home / ".cache/zelmora-sqrt");
+    }
+    EXPECT_EQ(HomeFolder(environmentOf({{"HOME", "/h"}})), fs::path("/h"));
 }
 
 TEST_F(ProgramFoldersTest, WrittenFilesOverlayTheShippedOnes) {

@@ -1,6 +1,6 @@
 // The real tool where files, folders and output are not what they seem: a link another user
-// planted, a planted PDF helper where /proc is missing, a file size limit, standard output
-// appended to or full, and a radicand that holds terminal escape sequences.
+// planted (at a save, at the settings files), a planted PDF helper where /proc is missing, a file size limit, standard
+// output appended to or full, and a radicand that holds terminal escape sequences.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -76,6 +76,71 @@ TEST_F(CliSafetyTest, ASaveThroughALinkAnotherUserPlantedIsRefused) {
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
     EXPECT_EQ(Bytes("important.txt"), "keep me");
 }
+
+// CONFIG.INI and LC.INI in a sticky working folder, linked to files of root's: nobody's links
+// are not followed (the defaults hold), root's own are.
+TEST_F(CliSafetyTest, SettingsFilesAreReadOnlyThroughLinksTheKernelWouldFollow) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can plant links as nobody";
+    fs::permissions(dir_, fs::perms::all);
+    support::WriteBytes((dir_ / "roots-format").string(), ".3N,10\r\n");
+    support::WriteBytes((dir_ / "roots-language").string(), "ES\r\nAR\r\n");
+    for (const char* folder : {"planted", "own"}) {
+        fs::create_directory(dir_ / folder);
+        fs::permissions(dir_ / folder, fs::perms::all | fs::perms::sticky_bit);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool planted = setgid(nobody) == 0 && setuid(nobody) == 0 &&
+                             symlink((dir_ / "roots-format").c_str(), (dir_ / "planted/CONFIG.INI").c_str()) == 0 &&
+                             symlink((dir_ / "roots-language").c_str(), (dir_ / "planted/LC.INI").c_str()) == 0;
+        _exit(planted ? 0 : childCannotSetUp);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "nobody could not plant the links";
+    fs::create_symlink(dir_ / "roots-format", dir_ / "own/CONFIG.INI");
+    fs::create_symlink(dir_ / "roots-language", dir_ / "own/LC.INI");
+
+    const Run planted = Shell("cd planted && env -u LANG -u LC_ALL -u LC_MESSAGES TOOL 2");
+    EXPECT_EQ(planted.status, 0) << planted.err;
+    EXPECT_TRUE(planted.out.starts_with("N\xc2\xba[1] Extraction of square root\n")) << planted.out.substr(0, 60);
+    EXPECT_NE(planted.out.find("| 1,41\n"), std::string::npos) << planted.out.substr(0, 60);
+
+    const Run own = Shell("cd own && env -u LANG -u LC_ALL -u LC_MESSAGES TOOL 2");
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_TRUE(own.out.starts_with("N\xc2\xba[1] Extracci\xc3\xb3n de ra\xc3\xadz cuadrada\n"))
+        << own.out.substr(0, 60);
+    EXPECT_NE(own.out.find("| 1.410\n"), std::string::npos) << own.out.substr(0, 60);
+}
+
+struct PipeRow {
+    const char* name;
+    std::string arguments;
+    std::string pipe;  // the target that is a pipe nobody reads
+};
+
+class PipeTargetTest : public CliSafetyTest, public ::testing::WithParamInterface<PipeRow> {};
+
+// Every file the tool writes meets a pipe nobody reads the same way: refused at once, with the
+// reason; the pipe stays, and an HTML page whose logo cannot be written is not written either.
+TEST_P(PipeTargetTest, IsRefusedAtOnceAndStaysAPipe) {
+    ASSERT_EQ(mkfifo((dir_ / GetParam().pipe).c_str(), 0600), 0);
+    const Run run = Shell("timeout 60 TOOL 2 " + GetParam().arguments);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("Cannot write \"" + GetParam().pipe + "\": it is a pipe that no program is reading"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_fifo(dir_ / GetParam().pipe));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"err.txt", "out.txt", GetParam().pipe}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PipeTargetTest,
+                         ::testing::Values(PipeRow{"Save", "--save pipe.zlr_sqr", "pipe.zlr_sqr"},
+                                           PipeRow{"Rtf", "--rtf pipe.rtf", "pipe.rtf"},
+                                           PipeRow{"HtmlPage", "--html pipe.html", "pipe.html"},
+                                           PipeRow{"HtmlLogo", "--html page.html", "page.bmp"},
+                                           PipeRow{"Pdf", "--pdf pipe.pdf", "pipe.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without /proc the tool cannot tell its own folder from a relative start; the helper of the
 // same name in the working folder must not run.

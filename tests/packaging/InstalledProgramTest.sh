@@ -76,6 +76,21 @@ grep -Eq "file=/proc/self/fd/[0-9]+ .*dynamically loaded" "$scratch/loaded" ||
   fail "the installed program did not load its HTTP module"
 [[ -d "$scratch/cache/zelmora-sqrt/Publ/TMP" && -d "$scratch/cache/zelmora-sqrt/help" ]] || fail "cache folder"
 [[ ! -e "$scratch/work/Publ" && ! -e "$scratch/work/help" ]] || fail "the program wrote into the working folder"
+# Without HOME the installed program takes the home of the password entry, never "/". Run as
+# root, a scratch folder lies over root's home in a mount namespace of its own.
+home="$(getent passwd "$(id -u)" | cut -d: -f6)"
+if [[ "$(id -u)" == 0 && -n "$home" && "$home" != / ]] && unshare --mount true 2>/dev/null; then
+  mkdir -p "$scratch/home"
+  before="$(ls -d /.config /.cache 2>/dev/null || true)"
+  (cd "$scratch/work" && unshare --mount --propagation private sh -c \
+    'mount --bind "$1" "$2" && exec env -u HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME QT_QPA_PLATFORM=offscreen \
+      timeout 3 "$3"' sh "$scratch/home" "$home" "$root/bin/zelmora-sqrt" >/dev/null 2>&1) || true
+  [[ -d "$scratch/home/.config/zelmora-sqrt" && -d "$scratch/home/.cache/zelmora-sqrt/Publ/TMP" ]] ||
+    fail "without HOME the program did not use the home of the password entry"
+  [[ "$(ls -d /.config /.cache 2>/dev/null || true)" == "$before" ]] || fail "without HOME the program wrote into /"
+else
+  echo "without HOME: not checked (needs root and a mount namespace)"
+fi
 
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null) || fail "cpack"
 deb=("$scratch"/deb/*.deb)

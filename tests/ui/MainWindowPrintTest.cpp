@@ -12,7 +12,10 @@
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "MainWindowTestSupport.h"
 #include "base/Cp1252.h"
@@ -96,6 +99,32 @@ TEST_F(MainWindowPrint, ExportAsPdfWritesTheResultAndAsksBeforeReplacing) {
     Find<QAction>("MI_ExportarPDF")->trigger();
     EXPECT_EQ(question, "ReplaceFileBox");
     EXPECT_EQ(base::ReadFileBytes(Path("result.pdf")), std::optional<std::string>("earlier"));
+}
+
+// The PDF goes through the program's file writer: a pipe that no program reads at the chosen
+// name is refused at once with the writer's reason, and stays a pipe.
+TEST_F(MainWindowPrint, ExportAsPdfOntoAPipeNobodyReadsSaysWhy) {
+    Calculate("2");
+    ASSERT_EQ(mkfifo(Path("pipe.pdf").c_str(), 0600), 0);
+    QString dialogName;
+    QString error;
+    const auto isErrorBox = [](QWidget* modal) { return modal->objectName() == QStringLiteral("ErrorBox"); };
+    OnNextModal([&](QWidget* modal) {
+        SaveAs(modal, QtFromCp1252(Path("pipe.pdf")), &dialogName, [&](QWidget* question) {
+            EXPECT_EQ(question->objectName(), QStringLiteral("ReplaceFileBox"));
+            OnNextModal(
+                [&](QWidget* box) {
+                    error = qobject_cast<QMessageBox*>(box)->text();
+                    PressButton(box, "OK");
+                },
+                isErrorBox);
+            PressButton(question, "Yes");
+        });
+    });
+    Find<QAction>("MI_ExportarPDF")->trigger();
+    EXPECT_NE(error.toStdString().find("pipe.pdf\": it is a pipe that no program is reading"), std::string::npos)
+        << error.toStdString();
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.pdf")));
 }
 
 TEST_F(MainWindowPrint, PrintPreviewShowsThePagesOfTheResult) {
