@@ -4,28 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
+#include "base/LimitedRead.h"
+#include "base/SameFile.h"
 #include "base/WriteTarget.h"
 
 namespace zelmora::base {
-namespace {
-
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-std::optional<std::string> readAll(int fd) {
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
-}  // namespace
 
 std::optional<std::string> ReadFileBytesByLinkRule(const std::string& path) {
     WriteTarget target;
@@ -40,7 +23,8 @@ std::optional<std::string> ReadFileBytesByLinkRule(const std::string& path) {
     if (fd < 0) return std::nullopt;
     struct stat opened {};
     std::optional<std::string> bytes;
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && sameFile(opened, *target.status)) bytes = readAll(fd);
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && SameFileStatus(opened, *target.status))
+        bytes = ReadStreamBytesUpTo(fd, LargestLinesFileBytes).bytes;
     close(fd);
     return bytes;
 }

@@ -11,8 +11,9 @@
 
 namespace zelmora::base {
 
-// The whole regular file, or nothing when it does not exist, cannot be read, is no regular file
-// or is reached through a link that may not be followed.
+// The whole regular file, or nothing when it does not exist, cannot be read, is no regular file,
+// is larger than a lines file may be (LargestLinesFileBytes) or is reached through a link that
+// may not be followed.
 std::optional<std::string> ReadFileBytesByLinkRule(const std::string& path);
 std::optional<Lines> ReadLinesFileByLinkRule(const std::string& path);
 

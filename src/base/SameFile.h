@@ -3,6 +3,8 @@
 // is checked before anything is written.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@ namespace zelmora::base {
 // The same device and inode where both files exist; else the same absolute path, normalised
 // ("./a/../b" is "b"), with the folder's links followed as far as they exist.
 bool SameFile(const std::string& first, const std::string& second);
+
+// Whether two looks at files saw the same one.
+inline bool SameFileStatus(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // A file a command names, with what names it ("--rtf", "the sheet").
 struct NamedFile {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <random>
 
+#include "base/SameFile.h"
+
 namespace zelmora::base {
 namespace {
 
@@ -43,8 +45,6 @@ bool isEarlierTemporaryOf(std::string_view entry, std::string_view prefix) {
     return digitsOnly || suffix.size() == earlierMkstempLength;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // Taken only when its writer is gone; the name is checked again under the lock, since the writer
 // may have renamed it into place in between.
 void removeIfNobodyHoldsIt(const std::string& path) {
@@ -53,7 +53,7 @@ void removeIfNobodyHoldsIt(const std::string& path) {
     struct stat opened {};
     struct stat named {};
     if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 && sameFile(opened, named)) {
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 && SameFileStatus(opened, named)) {
         unlink(path.c_str());
     }
     close(fd);

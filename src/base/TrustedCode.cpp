@@ -9,6 +9,8 @@
 #include <climits>
 #include <utility>
 
+#include "base/SameFile.h"
+
 namespace zelmora::base {
 namespace {
 
@@ -73,8 +75,6 @@ fs::path pathOf(const Descriptor& folder) {
     return length > 0 ? fs::path(std::string(target, static_cast<std::size_t>(length))) : fs::path();
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 }  // namespace
 
 // The folders are judged from the open folder up through "..", so they are the folders the
@@ -97,7 +97,7 @@ CodeFile::CodeFile(const fs::path& file, uid_t user) {
         }
         refusal_ = folderRefusal(status, user, holdsTheCode);
         if (refusal_ != CodeRefusal::None) refusedFolder_ = pathOf(folder);
-        if (refusal_ != CodeRefusal::None || sameFile(status, below)) break;
+        if (refusal_ != CodeRefusal::None || SameFileStatus(status, below)) break;
         below = status;
         holdsTheCode = false;
     }
