@@ -8,7 +8,7 @@
 # it) the lines a change touches in a listed file must be formatted as well, so touching a file
 # never needs a mass reformat of it.
 # Tidy: .clang-tidy's checks over the GUI-free rooms, from build-tests/compile_commands.json
-# (scripts/build.sh tests writes it).
+# (scripts/build.sh tests writes it). ZELMORA_STYLE_JOBS sets the parallel jobs (all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +26,7 @@ format=clang-format-14
 command -v "$format" >/dev/null || format=clang-format
 pending_list=scripts/format-pending.txt
 tidy_rooms=(base engine i18n settings document pictures teaching exercises calculator helpview ads)
-jobs="$(nproc)"
+jobs="${ZELMORA_STYLE_JOBS:-$(nproc)}"
 failed=0
 
 fail() { echo "check-style: $*" >&2; failed=1; }
