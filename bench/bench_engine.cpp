@@ -26,8 +26,8 @@ BENCHMARK_CAPTURE(worksheet, three_hundred_digits, ",2N.10", 1.5e300);
 template <class Extract>
 void extraction(benchmark::State& state, Extract extract) {
     ConfigLines() = {",2N.10"};
-    const std::string pairText = PFormatNumRadicando(1.5e300);
-    for (auto _ : state) benchmark::DoNotOptimize(extract(pairText, RadicandDecimalSymbol()));
+    const RadicandPairs pairs = RadicandPairsInForce(1.5e300);
+    for (auto _ : state) benchmark::DoNotOptimize(extract(pairs.text, pairs.decimalSymbol));
 }
 
 BENCHMARK_CAPTURE(extraction, three_hundred_digits_engine, ExtractSquareRoot);

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "FirstPaintProbe.h"
-#include "ui/mainwindow/ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 #include "ui/SupImagemIpHtml.h"
 #include "ui/Unit01Principal.h"
 

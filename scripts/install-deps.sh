@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program's build needs; with --tests also those of the tests
-# and benchmarks (the browser edition's included), with --all also clang for the fuzz targets,
-# with --web only those of the browser edition.
+# and benchmarks (the browser edition's included), with --all also clang for the fuzz targets and
+# the style gates, with --web only those of the browser edition.
 # Only what is missing is installed; nothing is asked.
 set -euo pipefail
 
@@ -27,6 +27,8 @@ fi
 if [[ "${1:-}" == "--all" ]]; then
   # The fuzz targets: libFuzzer and the sanitizers' runtime come with clang.
   packages+=(clang libclang-rt-14-dev)
+  # The style gates of scripts/check-style.sh.
+  packages+=(clang-format-14 clang-tidy-14)
 fi
 
 missing=()

@@ -14,7 +14,7 @@ namespace zelmora::ads {
 struct HttpLimits {
     std::chrono::milliseconds connectTimeout{3000};
     std::chrono::milliseconds wholeRequestTimeout{10000};
-    std::size_t maxBodyBytes = 4 * 1024 * 1024;
+    std::size_t maxBodyBytes = std::size_t{4} << 20;
 };
 
 // Plain HTTP/1.1 (so the reason phrase exists), http and https only, redirects not followed.

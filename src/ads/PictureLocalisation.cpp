@@ -129,7 +129,7 @@ bool IsSupportedPictureExtension(const std::string& extension) {
 }
 
 // Pictures are numbered in the order they are found, from the end of the page.
-std::string Alterar_HtmlOnLine_HtmlOffLine(std::string text, int page, Downloads downloads) {
+std::string Alterar_HtmlOnLine_HtmlOffLine(const std::string& text, int page, Downloads downloads) {
     std::vector<AddressSpan> spans = findAddresses(text);
     PageLocaliser localiser(page, downloads);
     for (auto& span : spans) span.localName = localiser.localise(text.substr(span.start, span.length));

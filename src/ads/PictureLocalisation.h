@@ -28,6 +28,6 @@ inline constexpr int kMaxPicturesPerPage = 50;
 // the end of the page towards its start, with pictures numbered from -2. A picture that
 // cannot be downloaded or written, or whose extension is not supported, becomes the fallback
 // picture. Downloaded pictures are registered as temporary files.
-std::string Alterar_HtmlOnLine_HtmlOffLine(std::string text, int page, Downloads downloads);
+std::string Alterar_HtmlOnLine_HtmlOffLine(const std::string& text, int page, Downloads downloads);
 
 }  // namespace zelmora::ads

@@ -8,7 +8,7 @@
 namespace zelmora::ads {
 
 struct PublBudget {
-    std::uintmax_t maxBytes = 20 * 1024 * 1024;
+    std::uintmax_t maxBytes = std::uintmax_t{20} << 20;
     std::uintmax_t maxFiles = 200;
 };
 

@@ -30,7 +30,7 @@ bool isLink(const fs::path& file) {
 
 PublFolder::PublFolder() : PublFolder(base::FoldersInForce()) {}
 
-PublFolder::PublFolder(fs::path root) : folders_{root, root, root} {}
+PublFolder::PublFolder(const fs::path& root) : folders_{root, root, root} {}
 
 PublFolder::PublFolder(const base::ProgramFolders& folders)
     : folders_{orWorkingFolder(folders.settings), orWorkingFolder(folders.shipped), orWorkingFolder(folders.written)} {}

@@ -20,7 +20,7 @@ public:
     PublFolder();
 
     // root is the program's folder, read and written alike; "." means the working directory.
-    explicit PublFolder(std::filesystem::path root);
+    explicit PublFolder(const std::filesystem::path& root);
 
     explicit PublFolder(const base::ProgramFolders& folders);
 

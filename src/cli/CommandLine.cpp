@@ -7,7 +7,10 @@
 
 #include "base/Cp1252.h"
 #include "cli/CommandRules.h"
+#include "cli/ExerciseCommand.h"
 #include "cli/PaperOption.h"
+#include "cli/PictureOption.h"
+#include "cli/QuizOption.h"
 #include "cli/RootPlacesOption.h"
 #include "engine/NumberTextChecks.h"
 #include "i18n/Catalogue.h"

@@ -1,8 +1,8 @@
 #include "cli/ExerciseCommand.h"
 
-#include "cli/CommandLine.h"
 #include "cli/PaperOption.h"
 #include "cli/PdfCommand.h"
+#include "cli/QuizOption.h"
 #include "document/CalculationDocument.h"
 #include "exercises/ExerciseDocument.h"
 #include "exercises/ExerciseSheet.h"

@@ -4,10 +4,10 @@
 // page layout as the window's dialog.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Options.h"
 #include "exercises/ExerciseGenerator.h"
 
 namespace CLI {
@@ -15,23 +15,6 @@ class App;
 }
 
 namespace zelmora::cli {
-
-struct Options;
-
-struct ExerciseRequest {
-    std::optional<int> count;          // --exercises N: the tool makes a sheet instead of a document
-    std::string pairs = "1-2";         // --pairs A-B (or A)
-    int radicandPlaces = 0;            // --radicand-places P
-    std::string perfect = "none";      // --perfect none|some|all
-    std::string seed = "1";            // --seed S
-    std::optional<std::string> title;  // --title TEXT, in the encoding of the arguments
-    std::optional<std::string> sheetPath, keyPath;
-    std::optional<std::string> givenRadicands;  // --radicands "A;B;C": instead of the draw
-    bool showPairs = false;                     // --show-pairs: the sheet writes the digit pairs
-};
-
-// --exercises or --radicands: the tool makes a sheet instead of a document.
-bool AsksForSheet(const ExerciseRequest& request);
 
 // Adds --exercises, --pairs, --radicand-places, --perfect, --seed, --title, --sheet, --key,
 // --radicands and --show-pairs.

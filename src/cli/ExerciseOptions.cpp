@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "base/Cp1252.h"
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 #include "engine/ConfigLines.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheetTexts.h"
@@ -84,8 +84,6 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
         ->type_name("\"A;B;C\"");
     app.add_flag("--show-pairs", r.showPairs, "write the radicands on the sheet in their digit pairs");
 }
-
-bool AsksForSheet(const ExerciseRequest& request) { return request.count || request.givenRadicands; }
 
 std::string GivenRadicandProblem(const Options& options) {
     const ExerciseRequest& r = options.exercises;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 namespace zelmora::cli {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "base/TextLines.h"
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 #include "cli/StandardStreams.h"
 #include "i18n/Catalogue.h"
 #include "pages/ExercisePages.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "cli/CommandLine.h"
+#include "cli/PictureOption.h"
 #include "document/BlockWorksheet.h"
 
 namespace zelmora::cli {

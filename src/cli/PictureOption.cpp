@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 namespace zelmora::cli {
 namespace {

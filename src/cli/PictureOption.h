@@ -4,10 +4,10 @@
 // command that asks for one over to its sibling, as it does for PDF files.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "base/TextLines.h"
+#include "cli/Options.h"
 #include "pictures/WorksheetPicture.h"
 
 namespace CLI {
@@ -19,16 +19,6 @@ class CalculationDocument;
 }
 
 namespace zelmora::cli {
-
-struct Options;
-
-struct PictureRequest {
-    std::optional<std::string> svgPath, pngPath;
-    std::optional<std::string> calculation;  // --calculation N
-    std::optional<std::string> scale;        // --picture-scale S
-    bool dark = false;
-    bool transparent = false;
-};
 
 // Adds --svg, --png, --calculation, --picture-scale, --picture-dark and --picture-transparent.
 void DefinePictureOptions(CLI::App& app, PictureRequest& request);

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 #include "teaching/PracticeSession.h"
 
 namespace zelmora::cli {

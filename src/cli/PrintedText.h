@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 namespace zelmora::cli {
 

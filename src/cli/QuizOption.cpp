@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 #include "exercises/QuizFiles.h"
 
 namespace zelmora::cli {

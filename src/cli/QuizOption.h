@@ -2,10 +2,10 @@
 // Moodle XML or GIFT by the file's extension or --quiz-format.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Options.h"
 #include "exercises/ExerciseGenerator.h"
 
 namespace CLI {
@@ -13,13 +13,6 @@ class App;
 }
 
 namespace zelmora::cli {
-
-struct Options;
-
-struct QuizRequest {
-    std::optional<std::string> path;    // --quiz FILE
-    std::optional<std::string> format;  // --quiz-format moodle|gift
-};
 
 // Adds --quiz and --quiz-format.
 void DefineQuizOptions(CLI::App& app, QuizRequest& request);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 namespace zelmora::cli {
 

@@ -1,8 +1,8 @@
 #include "cli/RoundingNotes.h"
 
 #include "base/Cp1252.h"
-#include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "document/RadicandRounding.h"
 
 namespace zelmora::cli {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/CommandLine.h"
+#include "cli/Options.h"
 
 namespace zelmora::cli {
 

@@ -9,9 +9,7 @@
 #include "cli/RadicandInput.h"
 #include "cli/RoundingNotes.h"
 #include "document/Explanation.h"
-#include "engine/ConfigLines.h"
-#include "engine/ExactWorksheet.h"
-#include "engine/RaizQuadrada.h"
+#include "document/TypedRadicand.h"
 #include "teaching/TrialNotes.h"
 
 namespace zelmora::cli {
@@ -46,8 +44,7 @@ std::string PrintWorksheets(const Options& options, std::istream& in, std::ostre
         if (first && options.explanation) writer.Write(document::ExplanationBlockInForce());
         if (!first) writer.Write("\r\n");
         first = false;
-        std::string worksheet = options.rootPlaces ? engine::ExactWorksheet(text, *options.rootPlaces, worksheetOptions)
-                                                   : engine::RaizQuadrada(engine::PCFormatNum(text), worksheetOptions);
+        std::string worksheet = document::TypedWorksheet(text, options.rootPlaces, worksheetOptions);
         if (!endsWithLineBreak(worksheet)) worksheet += "\r\n";
         writer.Write(worksheet);
         out.flush();

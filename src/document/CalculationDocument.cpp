@@ -4,8 +4,8 @@
 #include "document/ExactRadicandText.h"
 #include "document/Explanation.h"
 #include "document/RadicandText.h"
+#include "document/TypedRadicand.h"
 #include "engine/ConfigLines.h"
-#include "engine/RaizQuadrada.h"
 #include "i18n/Catalogue.h"
 
 namespace zelmora::document {
@@ -46,19 +46,11 @@ std::optional<ResultEdit> CalculationDocument::Calculate() {
     if (slot <= 0 || static_cast<std::size_t>(slot) >= radicands_.Lines().size()) return std::nullopt;
     engine::WorksheetOptions options = worksheetOptions_;
     options.layout = worksheetLayout_;
-    std::string worksheet;
-    if (exactRootPlaces_) {
-        auto entry = ExactEntryFor(inputText_, *exactRootPlaces_, options, worksheetProgress_);
-        if (!entry) return std::nullopt;
-        radicands_.Set(static_cast<std::size_t>(slot), entry->storedText);
-        worksheet = std::move(entry->worksheet);
-    } else {
-        const double value = engine::PCFormatNum(inputText_);
-        radicands_.Set(static_cast<std::size_t>(slot), StoredRadicandText(value));
-        worksheet = engine::RaizQuadrada(value, options);
-    }
+    auto entry = TypedEntryFor(inputText_, exactRootPlaces_, options, worksheetProgress_);
+    if (!entry) return std::nullopt;
+    radicands_.Set(static_cast<std::size_t>(slot), std::move(entry->storedText));
     ResultEdit edit;
-    edit.Inserted = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction, worksheet);
+    edit.Inserted = CalculationBlockText(displayedNumber_, i18n::CatalogueInForce().Txt_Extraction, entry->worksheet);
     const std::size_t blockSize = edit.Inserted.size();
     if (const auto range = result_.FindBlockRange(displayedNumber_)) {
         edit.Start = range->Start;

@@ -9,7 +9,8 @@
 // returns the edit, so the window can patch its editor instead of reloading a long text. GoTo
 // returns the block's range to select; AddNew appends a calculation; BriefExplanation puts the
 // explanation at the head once. New, Open, Save and SaveAs ask through DocumentUi, keep only
-// RadicandList on disk and rebuild every block on opening.
+// RadicandList on disk and rebuild every block on opening; they and their helpers are in
+// CalculationDocumentFiles.cpp.
 //
 // Once it holds a block, ResultText ends with the last BlockSeparator, CR LF and one more CR LF
 // (the empty last line the editor shows).
@@ -133,7 +134,7 @@ public:
     // empty afterwards); the caret always goes to the start of the text.
     ResultEdit BriefExplanation();
 
-    // --- Document files ---
+    // --- Document files (CalculationDocumentFiles.cpp) ---
     // After any of these, returned or thrown, the window shows the whole state again: a FileError
     // (DocumentFileError included) stops the command where it failed and the document keeps
     // what was done before.

@@ -1,8 +1,9 @@
 #include "document/ExactRadicandText.h"
 
+#include <optional>
+
 #include "document/RadicandText.h"
 #include "engine/ConfigLines.h"
-#include "engine/ExactWorksheet.h"
 
 namespace zelmora::document {
 namespace {
@@ -72,16 +73,6 @@ std::string ExactInputText(std::string_view storedText) {
 std::string RegroupedExactInput(std::string_view typedText) {
     const engine::NumberFormat format = engine::FormatInForce();
     return engine::WriteExactNumber(engine::ReadExactNumber(typedText, format), format);
-}
-
-std::optional<ExactEntry> ExactEntryFor(std::string_view typedText, int rootPlaces,
-                                        const engine::WorksheetOptions& options,
-                                        const std::function<bool(int, int)>& progress) {
-    const engine::NumberFormat format = engine::FormatInForce();
-    const engine::ExactNumber radicand = engine::ReadExactNumber(typedText, format);
-    auto worksheet = engine::ExactWorksheet(typedText, rootPlaces, options, progress);
-    if (!worksheet) return std::nullopt;
-    return ExactEntry{StoredExactRadicandText(radicand), std::move(*worksheet)};
 }
 
 }  // namespace zelmora::document

@@ -1,14 +1,11 @@
 // The exact digits option in the document: a radicand stored with every typed digit, read back
-// without a double, and the worksheet of a typed radicand at the root places asked.
+// without a double, and shown in the radicand field with every digit.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/ExactNumberText.h"
-#include "engine/WorksheetOptions.h"
 
 namespace zelmora::document {
 
@@ -24,16 +21,5 @@ engine::ExactNumber ReadStoredExactRadicand(std::string_view text);
 // left: every digit, grouped in the number format in force.
 std::string ExactInputText(std::string_view storedText);
 std::string RegroupedExactInput(std::string_view typedText);
-
-struct ExactEntry {
-    std::string storedText;
-    std::string worksheet;
-};
-
-// The stored text and the worksheet of typed text under the number format in force; nothing
-// when progress says no.
-std::optional<ExactEntry> ExactEntryFor(std::string_view typedText, int rootPlaces,
-                                        const engine::WorksheetOptions& options,
-                                        const std::function<bool(int, int)>& progress);
 
 }  // namespace zelmora::document

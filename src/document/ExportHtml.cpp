@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/Cp1252.h"
 #include "document/Export.h"
+#include "document/HtmlEscape.h"
 #include "pictures/Logo.h"
 #include "pictures/WindowsBitmap.h"
-#include "base/Cp1252.h"
 
 namespace zelmora::document {
 namespace {
@@ -25,26 +26,6 @@ std::size_t startOfLastCharacters(const std::string& text, std::size_t count) {
     return position;
 }
 
-std::string escape(std::string_view text, bool quotes) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"':
-            if (quotes) {
-                out += "&quot;";
-                break;
-            }
-            [[fallthrough]];
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string resultLine(std::string_view line) {
     const std::string text = HtmlEscapeText(line);
     return IsExportHeaderLine(line) ? "<b>" + text + "</b>" : text;
@@ -59,10 +40,6 @@ std::string HtmlLogoPath(const std::string& pagePath) {
     if (cut <= nameStart) return pagePath + ".bmp";
     return pagePath.substr(0, cut) + ".bmp";
 }
-
-std::string HtmlEscapeText(std::string_view text) { return escape(text, false); }
-
-std::string HtmlEscapeAttribute(std::string_view text) { return escape(text, true); }
 
 namespace {
 

@@ -22,11 +22,6 @@ struct HtmlPageTexts {
 // gets ".bmp" appended ("ab.h" -> "ab.h.bmp"), so the logo always lands beside the page.
 std::string HtmlLogoPath(const std::string& pagePath);
 
-// "&", "<" and ">" as entities, so that a result line cannot turn into markup.
-std::string HtmlEscapeText(std::string_view text);
-// The same and '"' too, for values inside attributes.
-std::string HtmlEscapeAttribute(std::string_view text);
-
 // The lines of the page; logoPath is written into the image source as it stands (in cp1252).
 base::Lines HtmlPageLines(const base::Lines& resultLines, const HtmlPageTexts& texts, const std::string& logoPath);
 

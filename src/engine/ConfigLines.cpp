@@ -6,8 +6,6 @@
 namespace zelmora::engine {
 namespace {
 
-std::string lastRadicandDecimalSymbol = std::string(1, NumberFormat{}.DecimalSymbol);
-
 std::string symbol(char c) { return std::string(1, c); }
 
 }  // namespace
@@ -41,12 +39,13 @@ double PCFormatNum(std::string_view Text) {
     return CFormatNum(Text, symbol(f.GroupingSymbol), symbol(f.DecimalSymbol));
 }
 
-std::string PFormatNumRadicando(double Value) {
-    const NumberFormat f = FormatInForce();
-    lastRadicandDecimalSymbol = symbol(f.DecimalSymbol);
-    return FormatNumRadicando(symbol(f.GroupingSymbol), lastRadicandDecimalSymbol, f.DecimalPlaces, Value);
-}
+std::string PFormatNumRadicando(double Value) { return RadicandPairsInForce(Value).text; }
 
-const std::string& RadicandDecimalSymbol() { return lastRadicandDecimalSymbol; }
+RadicandPairs RadicandPairsInForce(double Value) {
+    const NumberFormat f = FormatInForce();
+    RadicandPairs pairs{.text = {}, .decimalSymbol = symbol(f.DecimalSymbol)};
+    pairs.text = FormatNumRadicando(symbol(f.GroupingSymbol), pairs.decimalSymbol, f.DecimalPlaces, Value);
+    return pairs;
+}
 
 }  // namespace zelmora::engine

@@ -28,7 +28,12 @@ std::string PFormatNum(double Value);
 double PCFormatNum(std::string_view Text);
 std::string PFormatNumRadicando(double Value);
 
-// The decimal symbol used by the last PFormatNumRadicando.
-const std::string& RadicandDecimalSymbol();
+// PFormatNumRadicando's digit pairs with the decimal symbol they were written with, both from
+// one reading of the format in force, as the extraction needs them.
+struct RadicandPairs {
+    std::string text;
+    std::string decimalSymbol;
+};
+RadicandPairs RadicandPairsInForce(double Value);
 
 }  // namespace zelmora::engine

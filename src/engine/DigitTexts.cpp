@@ -153,6 +153,7 @@ unsigned DigitBound(std::string_view value, std::string_view doubled) {
     if (valueKept > 18) return 9;
     const std::uint64_t base =
         kept > doubled.size() ? leadingValue(doubled, doubled.size()) * 10 : leadingValue(doubled, kept);
+    if (base == 0) return 9;  // a doubled root with leading zeros; 9 bounds every digit
     const std::uint64_t bound = (leadingValue(value, valueKept) + 1) / base;
     return bound < 9 ? static_cast<unsigned>(bound) : 9;
 }

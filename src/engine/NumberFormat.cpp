@@ -85,7 +85,7 @@ double readCommaDecimal(const std::string& number) {
     double magnitude = read.value;
     if (read.outOfRange) {
         // Beyond the double range: saturate a huge number, flush a tiny one to zero.
-        const auto firstNonZero = plain.find_first_not_of("0");
+        const auto firstNonZero = plain.find_first_not_of('0');
         const bool huge = firstNonZero != std::string::npos && plain[firstNonZero] != '.';
         magnitude = huge ? std::numeric_limits<double>::max() : 0.0;
     }

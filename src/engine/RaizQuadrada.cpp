@@ -49,8 +49,9 @@ std::string RaizQuadrada(double Radicand, const WorksheetOptions& options) {
     if (options.layout != WorksheetLayout::Zelmora)
         return SchoolWorksheetInForce(Radicand, options.layout, options.stepNotes);
 
-    const std::string pairText = PFormatNumRadicando(Radicand);
-    const Extraction x = ExtractSquareRoot(pairText, RadicandDecimalSymbol());
+    const RadicandPairs pairs = RadicandPairsInForce(Radicand);
+    const std::string& pairText = pairs.text;
+    const Extraction x = ExtractSquareRoot(pairText, pairs.decimalSymbol);
     const double root = PCFormatNum(x.rootText);
     const std::string rootShown = PFormatNum(root);
     const std::string radicandShown = PFormatNum(Radicand);

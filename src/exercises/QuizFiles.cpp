@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/Cp1252.h"
+#include "document/HtmlEscape.h"
 
 namespace zelmora::exercises {
 namespace {
@@ -30,7 +31,7 @@ std::string categoryName(const std::string& category) {
 }
 
 std::string xmlEscaped(std::string_view text) {
-    std::string escaped = HtmlEscaped(text);
+    std::string escaped = document::HtmlEscapeAttribute(text);
     std::string out;
     for (const char c : escaped) out += c == '\'' ? std::string("&apos;") : std::string(1, c);
     return out;
@@ -44,8 +45,8 @@ std::string utf8(std::string_view cp1252) { return base::Utf8FromCp1252(cp1252);
 std::string moodleQuestion(const QuizQuestion& q) {
     std::string x = "  <question type=\"numerical\">\n";
     x += "    <name>\n      <text>" + xmlEscaped(utf8(q.name)) + "</text>\n    </name>\n";
-    x += "    <questiontext format=\"html\">\n      <text>" + cdata("<p>" + HtmlEscaped(utf8(q.text)) + "</p>") +
-         "</text>\n    </questiontext>\n";
+    x += "    <questiontext format=\"html\">\n      <text>" +
+         cdata("<p>" + document::HtmlEscapeAttribute(utf8(q.text)) + "</p>") + "</text>\n    </questiontext>\n";
     x += "    <generalfeedback format=\"html\">\n      <text>" + cdata(utf8(WorksheetPre(q.worksheet))) +
          "</text>\n    </generalfeedback>\n";
     x += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
@@ -66,8 +67,8 @@ std::string giftQuestion(const QuizQuestion& q) {
         else
             feedback += c;
     }
-    return "::" + GiftEscaped(utf8(q.name)) + "::[html]" + GiftEscaped(HtmlEscaped(utf8(q.text))) + " {#" + q.answer +
-           ":" + q.tolerance + "####" + feedback + "}\n";
+    return "::" + GiftEscaped(utf8(q.name)) + "::[html]" + GiftEscaped(document::HtmlEscapeAttribute(utf8(q.text))) +
+           " {#" + q.answer + ":" + q.tolerance + "####" + feedback + "}\n";
 }
 
 }  // namespace
@@ -83,21 +84,6 @@ std::optional<QuizFormat> QuizFormatOfPath(std::string_view path) {
     if (endsWith(lower, ".xml")) return QuizFormat::Moodle;
     if (endsWith(lower, ".gift") || endsWith(lower, ".txt")) return QuizFormat::Gift;
     return std::nullopt;
-}
-
-std::string HtmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 std::string GiftEscaped(std::string_view text) {
@@ -116,7 +102,7 @@ std::string WorksheetPre(const base::Lines& worksheet) {
     for (const std::string& line : worksheet) {
         if (!first) html += '\n';
         first = false;
-        html += HtmlEscaped(line);
+        html += document::HtmlEscapeAttribute(line);
     }
     return html + "</pre>";
 }

@@ -19,9 +19,6 @@ std::optional<QuizFormat> QuizFormatNamed(std::string_view name);
 // By the file's extension: .xml Moodle XML, .gift (or .txt) GIFT; any case.
 std::optional<QuizFormat> QuizFormatOfPath(std::string_view path);
 
-// & < > " as HTML entities.
-std::string HtmlEscaped(std::string_view text);
-
 // ~ = # { } : and the backslash behind a backslash, as GIFT reads them.
 std::string GiftEscaped(std::string_view text);
 

@@ -47,8 +47,10 @@ std::optional<HelpPage> HelpBrowser::SelectTopic(std::size_t index) {
 LinkOutcome HelpBrowser::ClickLink(std::string_view target) {
     LinkAction action = ResolveLinkTarget(target);
     LinkOutcome outcome;
-    if (action.Kind == LinkKind::Desktop) outcome.DesktopAddress = std::move(action.Address);
-    if (action.Kind == LinkKind::Page) outcome.Page = Abrir_HTML_Coneteudo(action.Address);
+    if (action.Kind == LinkKind::Desktop)
+        outcome.DesktopAddress = std::move(action.Address);
+    else if (action.Kind == LinkKind::Page)
+        outcome.Page = Abrir_HTML_Coneteudo(action.Address);
     return outcome;
 }
 

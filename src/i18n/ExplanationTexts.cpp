@@ -12,6 +12,8 @@ namespace {
 // stops stand where blanks would align the columns; the blanks at line ends are part of the text.
 using StepLines = std::array<std::string_view, 62>;
 
+// One entry per line of text, however long: the tables are kept as the texts read.
+// clang-format off
 constexpr StepLines EnglishSteps = {
     "Step 1 -> Check if the number is positive. If the number is negative, the calculation can not be continued.",
     "",
@@ -245,6 +247,7 @@ constexpr std::array<std::string_view, 34> EnglishSample = {
     "",
     "199,00² = 199,00 × 199,00 = 39.601,00",
 };
+// clang-format on
 
 template <std::size_t N>
 std::string joinedWithCrLf(const std::array<std::string_view, N>& lines) {
@@ -263,6 +266,7 @@ void replaceEverywhere(std::string& text, std::string_view from, std::string_vie
 
 }  // namespace
 
+// clang-format off
 std::string DefinitionTextOf(Language language) {
     return InLanguage(language)(
         "Square root of a number is the nonnegative real number (R) and that when multiplied by itself, result in that number. This is number called radicand, and by definition is a number of the group real (R) and positive.",
@@ -276,6 +280,7 @@ std::string ExampleTextOf(Language language) {
         "V¯81 = 9 :. 9² = 9 x 9 = 81\r\nLa raíz cuadrada del radicando 81 es 9, porque 9 × 9 = 81, por lo que V¯81 = 9.",
         "V¯81 = 9 :. 9² = 9 x 9 = 81\r\nA raiz quadrada do radicando 81 é 9, pois 9 × 9 = 81, portando V¯81 = 9.");
 }
+// clang-format on
 
 std::string ExtractionStepsOf(Language language) {
     switch (language) {

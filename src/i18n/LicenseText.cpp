@@ -11,6 +11,8 @@ namespace {
 // the build settings.
 using Version = std::array<std::string_view, 16>;
 
+// One entry per line of text, however long: the tables are kept as the texts read.
+// clang-format off
 constexpr Version EnglishVersion = {
     "(English)",
     "This English version is a translation for the user's convenience and has no legal value; only the Portuguese version below is valid.",
@@ -67,6 +69,7 @@ constexpr Version PortugueseVersion = {
     "12. IDIOMA E LEI APLICÁVEL. Este contrato é redigido em português e somente esta versão tem validade legal; as versões em inglês e espanhol são traduções para conveniência do USUÁRIO. O contrato é regido pelas leis da República Federativa do Brasil.",
     "13. ACEITAÇÃO. Ao instalar, copiar ou utilizar o PROGRAMA, o USUÁRIO declara ter lido este contrato e aceitar os seus termos. O USUÁRIO que não os aceitar não deve instalar nem utilizar o PROGRAMA e deve remover qualquer cópia já instalada.",
 };
+// clang-format on
 
 const std::string Rule(69, '-');
 
@@ -89,8 +92,7 @@ std::string withSettings(std::string_view line, const std::string& site, const s
 }
 
 // Introduction, note, rule, title and clauses, then the two closing rules.
-void appendVersion(std::string& out, const Version& version, const std::string& site,
-                   const std::string& developer) {
+void appendVersion(std::string& out, const Version& version, const std::string& site, const std::string& developer) {
     std::size_t index = 0;
     for (const std::string_view line : version) {
         if (index++ == 2) out += Rule + "\r\n";

@@ -41,7 +41,7 @@ AboutTexts AboutTextsOf(Language language, std::string_view makerSiteAddress, st
 }
 
 std::string MakerWebAddress(std::string_view makerSiteAddress) {
-    const std::string site = base::Cp1252FromUtf8(makerSiteAddress);
+    std::string site = base::Cp1252FromUtf8(makerSiteAddress);
     if (site.find("://") != std::string::npos) return site;
     return "https://" + site;
 }

@@ -7,12 +7,6 @@
 namespace zelmora::pages {
 namespace {
 
-qreal heightOf(const Unit& unit) {
-    qreal height = 0;
-    for (const Piece& piece : unit) height += piece.height;
-    return height;
-}
-
 void paintUnit(QPainter& painter, const Unit& unit) {
     qreal top = 0;
     for (const Piece& piece : unit) {
@@ -34,8 +28,8 @@ int PaintColumnPages(QPagedPaintDevice& device, const Unit& firstHeading, const 
     const QFont footerFont = SansFont(8);
     const qreal footerHeight = LineHeight(device, footerFont) + Points(device, 8);
     const qreal body = device.height() - footerHeight;
-    const qreal firstTop = heightOf(firstHeading);
-    const qreal laterTop = heightOf(laterHeading);
+    const qreal firstTop = HeightOf(firstHeading);
+    const qreal laterTop = HeightOf(laterHeading);
     const std::vector<PageContent> runs =
         Paginate(blocks, [&](int slot) { return body - (slot < columns ? firstTop : laterTop); });
     const int count = static_cast<int>((runs.size() + static_cast<std::size_t>(columns) - 1) / columns);

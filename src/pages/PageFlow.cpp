@@ -5,15 +5,9 @@
 namespace zelmora::pages {
 namespace {
 
-qreal heightOf(const Unit& unit) {
-    qreal height = 0;
-    for (const Piece& piece : unit) height += piece.height;
-    return height;
-}
-
 qreal heightOf(const Block& block) {
     qreal height = 0;
-    for (const Unit& unit : block.units) height += heightOf(unit);
+    for (const Unit& unit : block.units) height += HeightOf(unit);
     return height;
 }
 
@@ -47,6 +41,12 @@ private:
 
 }  // namespace
 
+qreal HeightOf(const Unit& unit) {
+    qreal height = 0;
+    for (const Piece& piece : unit) height += piece.height;
+    return height;
+}
+
 std::vector<PageContent> Paginate(const std::vector<Block>& blocks, qreal pageHeight) {
     return Paginate(blocks, [pageHeight](int) { return pageHeight; });
 }
@@ -57,7 +57,7 @@ std::vector<PageContent> Paginate(const std::vector<Block>& blocks, const std::f
         const qreal height = heightOf(block);
         if (block.keepTogether && height <= pager.pageHeight()) pager.makeRoomFor(height);
         for (const Unit& unit : block.units) {
-            if (heightOf(unit) <= pager.pageHeight()) pager.makeRoomFor(heightOf(unit));
+            if (HeightOf(unit) <= pager.pageHeight()) pager.makeRoomFor(HeightOf(unit));
             for (const Piece& piece : unit) pager.place(piece);
         }
     }

@@ -20,6 +20,9 @@ struct Piece {
 
 using Unit = std::vector<Piece>;
 
+// The sum of its pieces' heights.
+qreal HeightOf(const Unit& unit);
+
 struct Block {
     std::vector<Unit> units;
     bool keepTogether = true;  // start a new page rather than break, when the block fits on one

@@ -80,7 +80,7 @@ Picture DrawZelmoraLogo() {
     const std::vector<LogoStroke> radical = RadicalStrokes();
     const std::vector<LogoStroke> word = WordStrokes(WordLeft, WordBaseline);
     Picture picture{LogoWidth, LogoHeight, {}};
-    picture.pixels.reserve(static_cast<std::size_t>(LogoWidth * LogoHeight));
+    picture.pixels.reserve(static_cast<std::size_t>(LogoWidth) * static_cast<std::size_t>(LogoHeight));
     for (int y = 0; y < LogoHeight; ++y) {
         for (int x = 0; x < LogoWidth; ++x) {
             const LogoPoint p{x + 0.5, y + 0.5};

@@ -24,7 +24,9 @@ struct Picture {
     int height = 0;
     std::vector<RgbPixel> pixels;
 
-    const RgbPixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const RgbPixel& at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
 };
 
 inline constexpr int LogoWidth = 133;

@@ -114,7 +114,7 @@ std::string WindowsMetafile(const Picture& picture, int extentWidth, int extentH
     const std::uint32_t stretchWords = StretchDibFixedWords + static_cast<std::uint32_t>(dib.size() / 2);
     const std::uint32_t totalWords = MetaHeaderWords + 2 * WindowRecordWords + stretchWords + EofRecordWords;
     std::string out;
-    out.reserve(totalWords * 2);
+    out.reserve(std::size_t{totalWords} * 2);
     putWord(out, MemoryMetafile);
     putWord(out, MetaHeaderWords);
     putWord(out, MetafileVersion);

@@ -70,8 +70,8 @@ ExplainedExtraction ExplainExtraction(std::string_view pairText, std::string_vie
 }
 
 ExplainedExtraction ExplainRadicand(double radicand) {
-    const std::string pairText = engine::PFormatNumRadicando(workable(radicand));
-    return ExplainExtraction(pairText, engine::RadicandDecimalSymbol());
+    const engine::RadicandPairs pairs = engine::RadicandPairsInForce(workable(radicand));
+    return ExplainExtraction(pairs.text, pairs.decimalSymbol);
 }
 
 }  // namespace zelmora::teaching

@@ -15,9 +15,9 @@
 
 #include "base/ProgramFolders.h"
 #include "base/ProgramVersion.h"
+#include "ui/ProgramWindows.h"
 #include "ui/SupImagemIpHtml.h"
 #include "ui/Unit01Principal.h"
-#include "ui/mainwindow/ProgramWindows.h"
 
 namespace {
 

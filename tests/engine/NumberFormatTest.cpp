@@ -130,7 +130,9 @@ TEST_P(PFormatNumRadicandoTest, WritesDigitPairs) {
     const std::string pairs = PFormatNumRadicando(GetParam().value);
     EXPECT_EQ(pairs, GetParam().expected);
     EXPECT_EQ(pairs.size() % 3, 2u);
-    EXPECT_EQ(RadicandDecimalSymbol(), std::string(1, GetParam().code[0]));
+    const RadicandPairs withSymbol = RadicandPairsInForce(GetParam().value);
+    EXPECT_EQ(withSymbol.text, pairs);
+    EXPECT_EQ(withSymbol.decimalSymbol, std::string(1, GetParam().code[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -280,8 +280,9 @@ class LargeRadicandTest : public RaizQuadradaTest, public ::testing::WithParamIn
 
 TEST_P(LargeRadicandTest, RootDigitsStepsAndColumnsAreRight) {
     UseFormat(GetParam().code);
-    const std::string pairText = PFormatNumRadicando(GetParam().radicand);
-    const Extraction x = ExtractSquareRoot(pairText, RadicandDecimalSymbol());
+    const RadicandPairs pairs = RadicandPairsInForce(GetParam().radicand);
+    const std::string& pairText = pairs.text;
+    const Extraction x = ExtractSquareRoot(pairText, pairs.decimalSymbol);
 
     // The root digits are the leading digits of the true root: R² <= N < (R + 1)².
     const Natural n = normalised(digitsOnly(pairText));

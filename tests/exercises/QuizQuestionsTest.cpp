@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/HtmlEscape.h"
 #include "engine/ConfigLines.h"
 #include "exercises/QuizFiles.h"
 #include "i18n/Catalogue.h"
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, GiftEscapeRows,
                          [](const auto& info) { return info.param.name; });
 
 TEST(HtmlEscape, MarkupCharactersBecomeEntities) {
-    EXPECT_EQ(HtmlEscaped("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
+    EXPECT_EQ(document::HtmlEscapeAttribute("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
     EXPECT_EQ(WorksheetPre({"1 < 2", "x & y"}), "<pre style=\"font-family: monospace\">1 &lt; 2\nx &amp; y</pre>");
 }
 

@@ -8,7 +8,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "support/ScratchFolder.h"
-#include "ui/mainwindow/ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 #include "ui/Unit01Principal.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"

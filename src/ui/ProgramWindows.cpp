@@ -1,4 +1,4 @@
-#include "ui/mainwindow/ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 
 #include "ui/Unit01Principal.h"
 #include "ui/Unit02Apresentacao.h"

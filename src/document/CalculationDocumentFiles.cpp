@@ -1,5 +1,6 @@
-// The File commands of CalculationDocument. A document file is RadicandList as it stands:
-// cp1252, CR LF after every line, no header. Opening rebuilds every block by recalculation.
+// The File commands of CalculationDocument, declared in CalculationDocument.h under "Document
+// files". A document file is RadicandList as it stands: cp1252, CR LF after every line, no
+// header. Opening rebuilds every block by recalculation.
 #include <algorithm>
 #include <cmath>
 
