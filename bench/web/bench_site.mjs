@@ -17,7 +17,7 @@ import { gzipSync } from 'node:zlib';
 import { loadModule, siteFolder } from '../../web/tests/module/loadModule.mjs';
 import { serveSite } from '../../web/tools/serve.mjs';
 
-const require = createRequire(path.resolve('web/tests/package.json'));
+const require = createRequire(path.resolve('web/package.json'));
 const puppeteer = require('puppeteer-core');
 
 // bench_engine's worksheet cases: name, format, the radicand as a number and typed in the format.

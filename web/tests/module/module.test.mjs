@@ -102,8 +102,22 @@ const desktopTool = process.env.ZELMORA_CLI;
 const withoutTool = { skip: desktopTool ? false : 'ZELMORA_CLI names no desktop tool' };
 
 function desktopWorksheet(typed, language, extra) {
-  return new Uint8Array(execFileSync(desktopTool, ['--worksheet', '--encoding', 'cp1252', '--line-ends', 'crlf',
-    '--lang', language, '--format', ',2N.10', ...extra, '--', typed]));
+  return new Uint8Array(
+    execFileSync(desktopTool, [
+      '--worksheet',
+      '--encoding',
+      'cp1252',
+      '--line-ends',
+      'crlf',
+      '--lang',
+      language,
+      '--format',
+      ',2N.10',
+      ...extra,
+      '--',
+      typed,
+    ]),
+  );
 }
 
 // The tool prints the worksheet as the engine writes it, its last line ended.
@@ -114,15 +128,41 @@ function ended(bytes) {
 
 const worksheetCases = [
   { name: 'box grid of 39601', typed: '39601', language: 'ES', options: { layout: 'box' }, tool: ['--layout', 'box'] },
-  { name: 'division grid of 2 with trials', typed: '2', language: 'EN', options: { layout: 'division', trials: true },
-    tool: ['--layout', 'division', '--trials'] },
-  { name: 'box grid of 1234567,891', typed: '1234567,891', language: 'PT', options: { layout: 'box' }, tool: ['--layout', 'box'] },
-  { name: 'root of 2 to 50 places', typed: '2', language: 'EN', options: { exactDigits: true, rootPlaces: 50 },
-    tool: ['--root-places', '50'] },
-  { name: '23 digits at 0 places', typed: '12345678901234567890123', language: 'ES',
-    options: { exactDigits: true, rootPlaces: 0 }, tool: ['--root-places', '0'] },
-  { name: 'exact digits in the division grid', typed: '0,000123456789', language: 'PT',
-    options: { exactDigits: true, rootPlaces: 12, layout: 'division' }, tool: ['--root-places', '12', '--layout', 'division'] },
+  {
+    name: 'division grid of 2 with trials',
+    typed: '2',
+    language: 'EN',
+    options: { layout: 'division', trials: true },
+    tool: ['--layout', 'division', '--trials'],
+  },
+  {
+    name: 'box grid of 1234567,891',
+    typed: '1234567,891',
+    language: 'PT',
+    options: { layout: 'box' },
+    tool: ['--layout', 'box'],
+  },
+  {
+    name: 'root of 2 to 50 places',
+    typed: '2',
+    language: 'EN',
+    options: { exactDigits: true, rootPlaces: 50 },
+    tool: ['--root-places', '50'],
+  },
+  {
+    name: '23 digits at 0 places',
+    typed: '12345678901234567890123',
+    language: 'ES',
+    options: { exactDigits: true, rootPlaces: 0 },
+    tool: ['--root-places', '0'],
+  },
+  {
+    name: 'exact digits in the division grid',
+    typed: '0,000123456789',
+    language: 'PT',
+    options: { exactDigits: true, rootPlaces: 12, layout: 'division' },
+    tool: ['--root-places', '12', '--layout', 'division'],
+  },
 ];
 
 for (const row of worksheetCases) {
@@ -151,8 +191,19 @@ test('a document with exact digits keeps the long radicands as the desktop tool 
   });
   const saved = calculations.save('exact.zlr_sqr');
   const target = path.join(mkdtempSync(path.join(tmpdir(), 'zelmora-web-')), 'exact.zlr_sqr');
-  execFileSync(desktopTool, ['--lang', 'EN', '--format', ',2N.10', '--root-places', '50', '--layout', 'box',
-    ...typed, '--save', target]);
+  execFileSync(desktopTool, [
+    '--lang',
+    'EN',
+    '--format',
+    ',2N.10',
+    '--root-places',
+    '50',
+    '--layout',
+    'box',
+    ...typed,
+    '--save',
+    target,
+  ]);
   assertSameBytes(saved, new Uint8Array(readFileSync(target)), 'document');
   assert.match(cp1252Text(saved), /12345678901234567890123/);
 
