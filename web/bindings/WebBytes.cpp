@@ -6,7 +6,9 @@
 
 namespace zelmora::web {
 
-emscripten::val ShownText(std::string_view cp1252) { return emscripten::val(base::Utf8FromCp1252(cp1252)); }
+emscripten::val ShownText(std::string_view cp1252) { return emscripten::val(ShownString(cp1252)); }
+
+std::string ShownString(std::string_view cp1252) { return base::Utf8FromCp1252(cp1252); }
 
 emscripten::val BytesOut(std::string_view bytes) {
     // The view points into the module's memory; the copy made here is the page's own.
