@@ -104,8 +104,9 @@ function mountPaper() {
 export function mount(context) {
   const { engine, guarded } = context;
   const seed = inputById('sheet-seed');
+  // The form's inputs and selects, by the name after "sheet-".
   /** @param {string} id */
-  const field = (id) => inputById(`sheet-${id}`).value;
+  const field = (id) => /** @type {HTMLInputElement | HTMLSelectElement} */ (byId(`sheet-${id}`)).value;
 
   byId('sheet-form').addEventListener('submit', (event) => {
     event.preventDefault();

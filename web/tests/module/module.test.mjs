@@ -2,11 +2,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { cp1252Text, golden, goldenWorksheets, loadModule } from './loadModule.mjs';
+import { cp1252Text, golden, goldenWorksheets, loadModule, siteFolder } from './loadModule.mjs';
 
 const zelmora = await loadModule();
 
@@ -229,4 +229,19 @@ test('a long exact worksheet in the document reports its progress in whole perce
   assert.ok(reported.length > 10, `${reported.length} reports`);
   assert.equal(reported.at(-1), 100);
   for (let i = 1; i < reported.length; i++) assert.ok(reported[i] > reported[i - 1], `${reported}`);
+});
+
+test('the built service worker keeps every file of the site, each with a revision', () => {
+  const worker = readFileSync(path.join(siteFolder, 'sw.js'), 'utf8');
+  const list = worker.match(/const Precache = (\[.*?\]);/s);
+  assert.ok(list, 'the worker carries its list');
+  const kept = new Set(JSON.parse(list[1]).map((entry) => entry.url));
+  const files = readdirSync(siteFolder, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(siteFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
+    .filter((name) => name !== 'sw.js');
+  assert.deepEqual([...kept].sort(), files.sort());
+  for (const name of ['index.html', 'zelmora.wasm', 'views/calculation.js', 'help/LayoutsPT.Html']) {
+    assert.ok(kept.has(name), name);
+  }
 });
