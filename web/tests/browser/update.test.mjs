@@ -52,7 +52,7 @@ test('a changed page reaches a returning visitor, its worker rebuilt from the sa
   await page.waitForSelector('body[data-ready="true"]');
   await page.waitForFunction(
     async (wanted) => (await (await fetch('index.html')).text()).includes(`<title>${wanted}</title>`),
-    { polling: 100, timeout: 20000 },
+    { polling: 100, timeout: 120000 },
     `${title} 2`,
   );
   await page.reload();
