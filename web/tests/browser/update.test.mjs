@@ -47,14 +47,15 @@ test('a changed page reaches a returning visitor, its worker rebuilt from the sa
   writeFileSync(index, readFileSync(index, 'utf8').replace(`<title>${title}</title>`, `<title>${title} 2</title>`));
   await writePrecache(workerSource, copy);
 
-  // The next visit brings the new worker, which keeps the changed page and takes over.
+  // The next visit brings the new worker, which keeps the changed page and takes over. The
+  // wait asks nothing of the worker: a worker kept busy may put off its own update.
+  await page.evaluateOnNewDocument(() => {
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      document.documentElement.dataset.workerChanged = 'true';
+    });
+  });
   await page.reload();
-  await page.waitForSelector('body[data-ready="true"]');
-  await page.waitForFunction(
-    async (wanted) => (await (await fetch('index.html')).text()).includes(`<title>${wanted}</title>`),
-    { polling: 100, timeout: 120000 },
-    `${title} 2`,
-  );
+  await page.waitForSelector('html[data-worker-changed="true"]', { timeout: 120000 });
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.title(), `${title} 2`);
