@@ -5,7 +5,7 @@
 //   node bench/web/bench_site.mjs [PATH_TO_NATIVE_bench_engine]
 // run from the source folder; the native benchmark defaults to build-rel/bench/bench_engine
 // (a Release tree with -DZELMORA_BUILD_BENCHMARKS=ON). Needs the site built
-// (scripts/build-web.sh --tests, which also installs puppeteer-core); the engine alone in
+// (scripts/build-web.sh, which also installs puppeteer-core); the engine alone in
 // WebAssembly (target engine_runs of build-web) is built here.
 // Times are CPU time on both sides, so that other work on the machine does not count.
 import { execFileSync } from 'node:child_process';
@@ -17,7 +17,7 @@ import { gzipSync } from 'node:zlib';
 import { loadModule, siteFolder } from '../../web/tests/module/loadModule.mjs';
 import { serveSite } from '../../web/tools/serve.mjs';
 
-const require = createRequire(path.resolve('web/tests/package.json'));
+const require = createRequire(path.resolve('web/package.json'));
 const puppeteer = require('puppeteer-core');
 
 // bench_engine's worksheet cases: name, format, the radicand as a number and typed in the format.

@@ -18,12 +18,15 @@ constexpr std::size_t LongText = 4096;
 }  // namespace
 
 emscripten::val ShownText(std::string_view cp1252) {
-    if (cp1252.size() < LongText) return emscripten::val(base::Utf8FromCp1252(cp1252));
+    if (cp1252.size() < LongText) return emscripten::val(ShownString(cp1252));
     const std::unique_ptr<char[]> utf8(new char[base::MaxUtf8PerCp1252 * cp1252.size()]);
     const std::size_t size = static_cast<std::size_t>(base::WriteUtf8FromCp1252(utf8.get(), cp1252) - utf8.get());
-    const emscripten::val bytes(emscripten::typed_memory_view(size, reinterpret_cast<const unsigned char*>(utf8.get())));
+    const emscripten::val bytes(
+        emscripten::typed_memory_view(size, reinterpret_cast<const unsigned char*>(utf8.get())));
     return emscripten::val::global("TextDecoder").new_().call<emscripten::val>("decode", bytes);
 }
+
+std::string ShownString(std::string_view cp1252) { return base::Utf8FromCp1252(cp1252); }
 
 emscripten::val BytesOut(std::string_view bytes) {
     // The view points into the module's memory; the copy made here is the page's own.

@@ -18,6 +18,7 @@
 #include "i18n/FileErrorTexts.h"
 #include "i18n/ProductTexts.h"
 #include "web/bindings/WebBytes.h"
+#include "web/bindings/WebValues.h"
 
 namespace zelmora::web {
 namespace {
@@ -51,11 +52,8 @@ std::string messageOf(const base::FileError& error) {
 
 emscripten::val rangeOf(const std::optional<document::TextRange>& range) {
     if (!range) return emscripten::val::null();
-    emscripten::val shown = emscripten::val::object();
     // cp1252 has one character per byte, so byte positions are the shown text's positions.
-    shown.set("start", static_cast<double>(range->Start));
-    shown.set("end", static_cast<double>(range->End));
-    return shown;
+    return emscripten::val(TextRange{static_cast<double>(range->Start), static_cast<double>(range->End)});
 }
 
 // A long exact worksheet reports how far it is to the page's zelmoraProgress(percent), where
@@ -92,19 +90,15 @@ void WebCalculations::SetOptions(const emscripten::val& options) {
     doc_.SetExactDigits(options_.exactRootPlaces);
 }
 
-emscripten::val WebCalculations::State() const {
-    emscripten::val state = emscripten::val::object();
-    state.set("resultText", ShownText(doc_.ResultText()));
-    emscripten::val list = emscripten::val::array();
-    for (const std::string& item : doc_.CalculationList()) list.call<void>("push", ShownText(item));
-    state.set("calculations", list);
-    state.set("selectedIndex", doc_.SelectedIndex());
-    state.set("displayedNumber", ShownText(doc_.DisplayedNumber()));
-    state.set("caption", ShownText(doc_.CurrentCalculationCaption()));
-    state.set("inputText", ShownText(doc_.InputText()));
-    state.set("unsaved", doc_.HasUnsavedWork());
-    state.set("explanationInserted", doc_.ExplanationInserted());
-    return state;
+CalculationState WebCalculations::State() const {
+    return {ShownText(doc_.ResultText()),
+            ArrayOf(doc_.CalculationList(), ShownString),
+            doc_.SelectedIndex(),
+            ShownString(doc_.DisplayedNumber()),
+            ShownString(doc_.CurrentCalculationCaption()),
+            ShownString(doc_.InputText()),
+            doc_.HasUnsavedWork(),
+            doc_.ExplanationInserted()};
 }
 
 void WebCalculations::Calculate(const std::string& typed) {
@@ -164,17 +158,14 @@ emscripten::val WebCalculations::Save(const std::string& fileName) {
     return BytesOut(bytes);
 }
 
-emscripten::val WebCalculations::ExportHtml(const std::string& fileName) {
+HtmlFiles WebCalculations::ExportHtml(const std::string& fileName) {
     putInForce();
     const std::string page = memoryFileName(TypedText(fileName), "result.html");
     document::ExportHtmlFromText(
         page, doc_.ResultText(),
         {WindowTitle, i18n::CatalogueInForce().Txt_HtmlLanguage, i18n::MakerWebAddress(base::BuildMakerSite)});
     const std::string logo = document::HtmlLogoPath(page);
-    emscripten::val files = emscripten::val::object();
-    files.set("page", BytesOut(bytesOfFile(page)));
-    files.set("logo", BytesOut(bytesOfFile(logo)));
-    files.set("logoName", logo);
+    const HtmlFiles files{BytesOut(bytesOfFile(page)), BytesOut(bytesOfFile(logo)), logo};
     std::remove(page.c_str());
     std::remove(logo.c_str());
     return files;

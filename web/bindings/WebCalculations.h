@@ -12,18 +12,37 @@
 
 namespace zelmora::web {
 
+// The whole state the page shows: result text, list, selection, caption, input.
+struct CalculationState {
+    emscripten::val resultText = emscripten::val("");         // string, decoded in one pass when long
+    emscripten::val calculations = emscripten::val::array();  // string[]
+    int selectedIndex = 0;
+    std::string displayedNumber, caption, inputText;
+    bool unsaved = false, explanationInserted = false;
+};
+
+// A block of the result text, in characters.
+struct TextRange {
+    double start = 0, end = 0;
+};
+
+// The HTML page and the bitmap it shows beside it.
+struct HtmlFiles {
+    emscripten::val page = emscripten::val::undefined(), logo = emscripten::val::undefined();  // Uint8Array
+    std::string logoName;
+};
+
 class WebCalculations {
 public:
     WebCalculations();
 
     void SetOptions(const emscripten::val& options);
-    // The whole state the page shows: result text, list, selection, caption, input, file name.
-    emscripten::val State() const;
+    CalculationState State() const;
 
     void Calculate(const std::string& typed);
     void Select(int index);
     void SetDisplayedNumber(const std::string& typed);
-    // The block of the selected calculation, as {start, end} in characters of the result text.
+    // The block of the selected calculation as a TextRange, or null.
     emscripten::val GoTo();
     void AddNew();
     void BriefExplanation();
@@ -34,8 +53,7 @@ public:
     // page reads the file, so that a huge one is never held.
     std::string OpenRefusal(const std::string& fileName, double size) const;
     emscripten::val Save(const std::string& fileName);
-    // {page, logo, logoName}: the HTML page and the bitmap it shows beside it.
-    emscripten::val ExportHtml(const std::string& fileName);
+    HtmlFiles ExportHtml(const std::string& fileName);
     emscripten::val ExportRtf();
 
 private:

@@ -56,6 +56,12 @@ void PutInForce(const WebOptions& options) {
     i18n::PTraduzir(options.language);
 }
 
+WebOptions InForce(const emscripten::val& options) {
+    const WebOptions read = ReadWebOptions(options);
+    PutInForce(read);
+    return read;
+}
+
 engine::WorksheetOptions WorksheetOptionsOf(const WebOptions& options) {
     engine::WorksheetOptions worksheet = teaching::WorksheetOptionsWithTrials(options.trials);
     worksheet.layout = options.layout;

@@ -28,6 +28,8 @@ WebOptions ReadWebOptions(const emscripten::val& options);
 
 // Number format and language in force, as CONFIG.INI and LC.INI put them into force.
 void PutInForce(const WebOptions& options);
+// The page's options read and put into force, as every call of the module begins.
+WebOptions InForce(const emscripten::val& options);
 
 engine::WorksheetOptions WorksheetOptionsOf(const WebOptions& options);
 

@@ -1,26 +1,67 @@
-// Keeps the site working offline after the first visit: every file of the site is kept at
-// installation and served from the cache, the network asked only for what is not kept.
-// Renamed whenever the site's files change: visitors keep the files of the name they have.
-const Cache = 'zelmora-site-4';
-const Files = [
-  './', 'index.html', 'page.css', 'paper-A4.css', 'paper-Letter.css', 'app.js', 'engine-client.js',
-  'engine-worker.js', 'zelmora.js', 'zelmora.wasm', 'manifest.webmanifest', 'help.css',
-  'icons/zelmora-sqrt-32.png', 'icons/zelmora-sqrt-128.png', 'icons/zelmora-sqrt-256.png',
-  ...['LongHand', 'Worksheet', 'NumberFormat', 'ExactDigits', 'Layouts'].flatMap((topic) => ['EN', 'ES', 'PT'].map((l) => `help/${topic}${l}.Html`)),
-  'help/img/DigitPairs.png', 'help/img/TrialDigits.png', 'help/img/GroupingPatterns.png',
-];
+// @ts-check
+// Keeps the site working offline after the first visit. The build writes the list of the
+// site's files, each with a revision of its content, in place of the manifest named below
+// (tools/precache.mjs): any change of a file changes this worker's bytes, so a returning
+// visitor's browser installs it, which fetches only the files whose revision changed.
 
-self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+/** @typedef {{ url: string, revision: string | null }} PrecacheEntry */
+
+const worker = /** @type {ServiceWorkerGlobalScope & { __WB_MANIFEST: PrecacheEntry[] }} */ (
+  /** @type {unknown} */ (self)
+);
+const CacheName = 'zelmora-site';
+const Precache = worker.__WB_MANIFEST;
+
+// Each file is kept under its address with its revision, so two versions never mix.
+/** @param {PrecacheEntry} entry */
+const keptAddress = (entry) => {
+  const address = new URL(entry.url, worker.location.href);
+  if (entry.revision) address.searchParams.set('revision', entry.revision);
+  return address.href;
+};
+const KeptAddresses = new Map(
+  Precache.map((entry) => [new URL(entry.url, worker.location.href).href, keptAddress(entry)]),
+);
+
+// The site's folder is its index page.
+/** @param {string} url */
+function keptAddressOf(url) {
+  const address = new URL(url);
+  address.search = '';
+  address.hash = '';
+  if (address.pathname.endsWith('/')) address.pathname += 'index.html';
+  return KeptAddresses.get(address.href);
+}
+
+async function keepNewRevisions() {
+  const cache = await caches.open(CacheName);
+  const kept = new Set((await cache.keys()).map((request) => request.url));
+  for (const [url, address] of KeptAddresses) {
+    if (kept.has(address)) continue;
+    const response = await fetch(url, { cache: 'reload' });
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    await cache.put(address, response);
+  }
+}
+
+async function dropOldRevisions() {
+  for (const name of await caches.keys()) if (name !== CacheName) await caches.delete(name);
+  const cache = await caches.open(CacheName);
+  const wanted = new Set(KeptAddresses.values());
+  for (const request of await cache.keys()) if (!wanted.has(request.url)) await cache.delete(request);
+}
+
+worker.addEventListener('install', (event) => {
+  event.waitUntil(keepNewRevisions().then(() => worker.skipWaiting()));
 });
 
-self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name !== Cache).map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+worker.addEventListener('activate', (event) => {
+  event.waitUntil(dropOldRevisions().then(() => worker.clients.claim()));
 });
 
-self.addEventListener('fetch', (event) => {
-  if (new URL(event.request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.match(event.request, { ignoreSearch: true }).then((kept) => kept ?? fetch(event.request)));
+worker.addEventListener('fetch', (event) => {
+  if (new URL(event.request.url).origin !== worker.location.origin) return;
+  const address = keptAddressOf(event.request.url);
+  if (!address) return;
+  event.respondWith(caches.match(address).then((kept) => kept ?? fetch(event.request)));
 });

@@ -6,8 +6,9 @@
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-export const MethodTopics = ['LongHand', 'Worksheet', 'NumberFormat', 'ExactDigits', 'Layouts'];
-const Languages = ['EN', 'ES', 'PT'];
+import { HelpTopics } from '../page/help-topics.js';
+import { Languages } from '../page/rules/language.js';
+
 const Pictures = ['DigitPairs.png', 'TrialDigits.png', 'GroupingPatterns.png'];
 
 function pageOf(source) {
@@ -15,16 +16,18 @@ function pageOf(source) {
     .replace(/<style[^>]*>[\s\S]*?<\/style>/i, '<link rel="stylesheet" href="help.css">')
     .replace(/src="help\/img\//g, 'src="img/')
     .replace(/<a href="help\/([A-Za-z]+)(EN|ES|PT)\.Html">([\s\S]*?)<\/a>/g, (whole, topic, language, text) =>
-      MethodTopics.includes(topic) ? `<a href="${topic}${language}.Html">${text}</a>` : text);
+      HelpTopics.includes(topic) ? `<a href="${topic}${language}.Html">${text}</a>` : text,
+    );
 }
 
 const [helpFolder, siteHelp] = process.argv.slice(2);
 mkdirSync(path.join(siteHelp, 'img'), { recursive: true });
-for (const topic of MethodTopics) {
+for (const topic of HelpTopics) {
   for (const language of Languages) {
     const name = `${topic}${language}.Html`;
     // latin1 keeps every cp1252 byte as it is.
     writeFileSync(path.join(siteHelp, name), pageOf(readFileSync(path.join(helpFolder, name), 'latin1')), 'latin1');
   }
 }
-for (const picture of Pictures) copyFileSync(path.join(helpFolder, 'img', picture), path.join(siteHelp, 'img', picture));
+for (const picture of Pictures)
+  copyFileSync(path.join(helpFolder, 'img', picture), path.join(siteHelp, 'img', picture));

@@ -6,11 +6,17 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 
 const Types = {
-  '.html': 'text/html; charset=utf-8', '.Html': 'text/html; charset=windows-1252', '.js': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png', '.json': 'application/json',
+  '.html': 'text/html; charset=utf-8',
+  '.Html': 'text/html; charset=windows-1252',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.json': 'application/json',
 };
-const Policy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; connect-src 'self'; " +
+const Policy =
+  "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; connect-src 'self'; " +
   "style-src 'self'; img-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'";
 
 export function serveSite(site, port, host = '127.0.0.1') {

@@ -36,7 +36,11 @@ test('the language follows the browser and switches to the catalogue texts', asy
   const { page } = await openSite('pt-BR');
   assert.equal(await textOf(page, 'label[for="radicand"]'), zelmora.pageTexts('PT').Label_Valor01);
   await page.select('#language', 'ES');
-  await page.waitForFunction((text) => document.querySelector('#calculate').textContent === text, {}, zelmora.pageTexts('ES').Button_Calcular);
+  await page.waitForFunction(
+    (text) => document.querySelector('#calculate').textContent === text,
+    {},
+    zelmora.pageTexts('ES').Button_Calcular,
+  );
   await calculate(page, '39601');
   assert.match(await textOf(page, '#result'), /Obtener el número de posición 1/);
   await page.close();
@@ -92,7 +96,8 @@ test('a document opened from the device is saved as the desktop tool saves it', 
   assert.equal(await textOf(page, '#result'), cp1252Text(golden('document', 'calculations_EN.txt')));
   await page.click('#save-document');
   const saved = path.join(downloads, 'Zelmora.zlr_sqr');
-  for (let i = 0; i < 100 && !readdirSync(downloads).includes('Zelmora.zlr_sqr'); i++) await new Promise((r) => setTimeout(r, 100));
+  for (let i = 0; i < 100 && !readdirSync(downloads).includes('Zelmora.zlr_sqr'); i++)
+    await new Promise((r) => setTimeout(r, 100));
   const expected = process.env.ZELMORA_CLI
     ? desktopToolSave(path.join(dataFolder, 'document', 'calculations_EN.zlr_sqr'))
     : readFileSync(path.join(dataFolder, 'document', 'reopened.zlr_sqr'));
@@ -127,7 +132,16 @@ test('a file past the documents\' cap is refused with the desktop message, the r
 
 function desktopToolSave(documentPath) {
   const target = path.join(scratch, 'desktop.zlr_sqr');
-  execFileSync(process.env.ZELMORA_CLI, ['--lang', 'EN', '--format', ',2N.10', '--open', documentPath, '--save', target]);
+  execFileSync(process.env.ZELMORA_CLI, [
+    '--lang',
+    'EN',
+    '--format',
+    ',2N.10',
+    '--open',
+    documentPath,
+    '--save',
+    target,
+  ]);
   return readFileSync(target);
 }
 
@@ -137,7 +151,9 @@ test('an exercise sheet prints to PDF with its heading, radicands and seed', asy
   await page.type('#sheet-seed', '4242');
   await page.click('#sheet-form button[type="submit"]');
   await page.waitForSelector('.sheet-page');
-  await page.evaluate(() => { document.body.dataset.print = 'sheet'; });
+  await page.evaluate(() => {
+    document.body.dataset.print = 'sheet';
+  });
   const pdf = path.join(scratch, 'sheet.pdf');
   writeFileSync(pdf, await page.pdf({ format: 'A4' }));
   const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
@@ -154,7 +170,9 @@ test('after the first visit the page works offline from its service worker', asy
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }),
+      );
     }
   });
   await page.setOfflineMode(true);
@@ -171,18 +189,23 @@ test('the page asks for nothing outside its own origin', async () => {
   await calculate(page, '39601');
   await page.click('#tab-help');
   assert.ok(requests.length > 0);
-  for (const url of requests) assert.ok(url.startsWith(`${origin}/`) || url.startsWith('blob:') || url.startsWith('data:'), url);
+  for (const url of requests)
+    assert.ok(url.startsWith(`${origin}/`) || url.startsWith('blob:') || url.startsWith('data:'), url);
   assert.equal((await page.cookies()).length, 0);
   await page.close();
 });
 
 // The worksheet options as a user sets them: the chooser's value and a change event.
 async function choose(page, selector, value) {
-  await page.$eval(selector, (element, chosen) => {
-    if (element.type === 'checkbox') element.checked = chosen;
-    else element.value = chosen;
-    element.dispatchEvent(new Event('change'));
-  }, value);
+  await page.$eval(
+    selector,
+    (element, chosen) => {
+      if (element.type === 'checkbox') element.checked = chosen;
+      else element.value = chosen;
+      element.dispatchEvent(new Event('change'));
+    },
+    value,
+  );
 }
 
 test('the Box layout chosen shows the box grid, its countries as the title', async () => {

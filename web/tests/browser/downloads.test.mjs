@@ -21,7 +21,12 @@ after(async () => {
 const Radicands = ['39601', '2', '0,5'];
 
 const Downloads = [
-  { name: 'an HTML export, its logo beside it', button: '#export-html', files: ['Zelmora.html', 'Zelmora.bmp'], option: '--html' },
+  {
+    name: 'an HTML export, its logo beside it',
+    button: '#export-html',
+    files: ['Zelmora.html', 'Zelmora.bmp'],
+    option: '--html',
+  },
   { name: 'an RTF export', button: '#export-rtf', files: ['Zelmora.rtf'], option: '--rtf' },
   { name: 'a saved document', button: '#save-document', files: ['Zelmora.zlr_sqr'], option: '--save' },
 ];
@@ -40,10 +45,13 @@ for (const download of Downloads) {
     const fromPage = await downloaded(folder, download.files);
     await session.detach();
 
-    const expected = desktopToolFiles(mkdtempSync(path.join(site.scratch, 'desktop-')), [
-      '--lang', 'ES', '--format', ',2N.10', ...Radicands, download.option, download.files[0],
-    ], download.files);
-    for (const file of download.files) assert.ok(fromPage[file].equals(expected[file]), `${file} differs from the desktop tool's`);
+    const expected = desktopToolFiles(
+      mkdtempSync(path.join(site.scratch, 'desktop-')),
+      ['--lang', 'ES', '--format', ',2N.10', ...Radicands, download.option, download.files[0]],
+      download.files,
+    );
+    for (const file of download.files)
+      assert.ok(fromPage[file].equals(expected[file]), `${file} differs from the desktop tool's`);
     await page.close();
   });
 }

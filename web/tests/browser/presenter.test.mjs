@@ -25,14 +25,19 @@ async function stepsOf(page, typed) {
 }
 
 const fullScreenId = (page) => page.evaluate(() => document.fullscreenElement?.id ?? null);
-const styleOf = (page, selector) => page.$eval(selector, (element) => {
-  const style = getComputedStyle(element);
-  return { fontSize: parseFloat(style.fontSize), color: style.color, background: style.backgroundColor };
-});
+const styleOf = (page, selector) =>
+  page.$eval(selector, (element) => {
+    const style = getComputedStyle(element);
+    return { fontSize: parseFloat(style.fontSize), color: style.color, background: style.backgroundColor };
+  });
 
 async function enterPresenter(page) {
   await page.click('#presenter');
-  await page.waitForFunction(() => document.fullscreenElement?.id === 'stage-box' && document.querySelector('#stage-box').classList.contains('presenting'));
+  await page.waitForFunction(
+    () =>
+      document.fullscreenElement?.id === 'stage-box' &&
+      document.querySelector('#stage-box').classList.contains('presenting'),
+  );
 }
 
 const Ways = [
@@ -57,7 +62,9 @@ for (const way of Ways) {
     assert.equal(await page.$eval('#presenter-close', (button) => button.checkVisibility()), true);
 
     await way.leave(page);
-    await page.waitForFunction(() => !document.fullscreenElement && !document.querySelector('#stage-box').classList.contains('presenting'));
+    await page.waitForFunction(
+      () => !document.fullscreenElement && !document.querySelector('#stage-box').classList.contains('presenting'),
+    );
     assert.equal((await styleOf(page, '#stage-worksheet')).fontSize, before.fontSize);
     await page.close();
   });

@@ -25,7 +25,9 @@ async function makeSheet(page, choices) {
   await page.click('#tab-sheet');
   await page.evaluate(() => {
     window.printed = 0;
-    window.print = () => { window.printed += 1; };
+    window.print = () => {
+      window.printed += 1;
+    };
   });
   await page.type('#sheet-seed', choices.seed);
   if (choices.perfect) await page.select('#sheet-perfect', choices.perfect);
@@ -55,7 +57,7 @@ test('the answer key prints alone, every radicand with its root', async () => {
   const texts = zelmora.pageTexts('EN');
   const sheet = zelmora.exerciseSheet({ seed: '2718', perfect: 2 }, { language: 'EN' });
   assert.ok(text.includes(texts.KeyHeading), text);
-  assert.ok(!text.includes(texts.NameLine), 'the pupils\' sheet printed with the key');
+  assert.ok(!text.includes(texts.NameLine), "the pupils' sheet printed with the key");
   assert.match(text, /Seed 2718/);
   for (const entry of sheet.entries) {
     assert.ok(text.includes(`${entry.number}. ${entry.radicand}`), entry.radicand);
@@ -90,7 +92,10 @@ test('the paper chosen is kept for the next visit and named in the language show
   const { page } = await site.openSite('pt-BR');
   await page.click('#tab-sheet');
   await page.select('#sheet-paper', 'Letter');
-  assert.equal(await page.$eval('#sheet-paper option[value="Letter"]', (option) => option.textContent), zelmora.pageTexts('PT').paperLetter);
+  assert.equal(
+    await page.$eval('#sheet-paper option[value="Letter"]', (option) => option.textContent),
+    zelmora.pageTexts('PT').paperLetter,
+  );
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('#sheet-paper', (select) => select.value), 'Letter');
@@ -98,8 +103,10 @@ test('the paper chosen is kept for the next visit and named in the language show
 });
 
 // The cells' characters of every squared-paper grid within selector, grid by grid.
-const gridCells = (page, selector) => page.$$eval(`${selector} svg.squared-paper`, (grids) =>
-  grids.map((grid) => [...grid.querySelectorAll('text.cell')].map((cell) => cell.textContent).join('')));
+const gridCells = (page, selector) =>
+  page.$$eval(`${selector} svg.squared-paper`, (grids) =>
+    grids.map((grid) => [...grid.querySelectorAll('text.cell')].map((cell) => cell.textContent).join('')),
+  );
 const digitsOf = (text) => text.replace(/\s+/g, '');
 
 test('in the box layout the sheet frames each radicand on squared paper and the key draws its grid', async () => {
@@ -110,13 +117,17 @@ test('in the box layout the sheet frames each radicand on squared paper and the 
   const frames = sheet.entries.map((entry) => entry.frame.cells.map((cell) => cell.c).join(''));
   const keyGrids = sheet.entries.map((entry) => entry.keyPieces.find((piece) => piece.grid).grid);
   assert.deepEqual(await gridCells(page, '.sheet-page:not(.key)'), frames);
-  assert.deepEqual(await gridCells(page, '.sheet-page.key'), keyGrids.map((grid) => grid.cells.map((cell) => cell.c).join('')));
+  assert.deepEqual(
+    await gridCells(page, '.sheet-page.key'),
+    keyGrids.map((grid) => grid.cells.map((cell) => cell.c).join('')),
+  );
   assert.ok(await page.$$eval('.sheet-page.key svg line.stroke.box', (lines) => lines.length > 0), 'no box drawn');
   const radicalSigns = await page.$$eval('.sheet-page:not(.key) svg line.stroke.radical', (lines) => lines.length);
   assert.ok(radicalSigns >= sheet.entries.length, `${radicalSigns} radical strokes`);
 
   // Printed, each frame's digits stand in a row of cells, one digit to a cell.
   const pupils = digitsOf(pdfText(await printed(page, '#print-sheet', 'box-sheet')));
-  for (const [index, digits] of frames.entries()) assert.ok(pupils.includes(digits), `${digits} of exercise ${index + 1}`);
+  for (const [index, digits] of frames.entries())
+    assert.ok(pupils.includes(digits), `${digits} of exercise ${index + 1}`);
   await page.close();
 });

@@ -52,7 +52,9 @@ export async function calculate(page, typed) {
   await page.click('#radicand', { clickCount: 3 });
   await page.type('#radicand', typed);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('#result').textContent.length > 0 && document.querySelector('#working').hidden);
+  await page.waitForFunction(
+    () => document.querySelector('#result').textContent.length > 0 && document.querySelector('#working').hidden,
+  );
 }
 
 // Downloads of the page's browser context land in a folder of their own, through the DevTools
@@ -60,7 +62,9 @@ export async function calculate(page, typed) {
 export async function catchDownloads(page, folder) {
   const session = await page.browser().target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', {
-    behavior: 'allow', downloadPath: folder, browserContextId: page.browserContext().id,
+    behavior: 'allow',
+    downloadPath: folder,
+    browserContextId: page.browserContext().id,
   });
   return session;
 }

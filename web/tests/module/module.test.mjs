@@ -2,11 +2,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { cp1252Text, golden, goldenWorksheets, loadModule } from './loadModule.mjs';
+import { cp1252Text, golden, goldenWorksheets, loadModule, siteFolder } from './loadModule.mjs';
 
 const zelmora = await loadModule();
 
@@ -118,8 +118,22 @@ const desktopTool = process.env.ZELMORA_CLI;
 const withoutTool = { skip: desktopTool ? false : 'ZELMORA_CLI names no desktop tool' };
 
 function desktopWorksheet(typed, language, extra) {
-  return new Uint8Array(execFileSync(desktopTool, ['--worksheet', '--encoding', 'cp1252', '--line-ends', 'crlf',
-    '--lang', language, '--format', ',2N.10', ...extra, '--', typed]));
+  return new Uint8Array(
+    execFileSync(desktopTool, [
+      '--worksheet',
+      '--encoding',
+      'cp1252',
+      '--line-ends',
+      'crlf',
+      '--lang',
+      language,
+      '--format',
+      ',2N.10',
+      ...extra,
+      '--',
+      typed,
+    ]),
+  );
 }
 
 // The tool prints the worksheet as the engine writes it, its last line ended.
@@ -130,15 +144,41 @@ function ended(bytes) {
 
 const worksheetCases = [
   { name: 'box grid of 39601', typed: '39601', language: 'ES', options: { layout: 'box' }, tool: ['--layout', 'box'] },
-  { name: 'division grid of 2 with trials', typed: '2', language: 'EN', options: { layout: 'division', trials: true },
-    tool: ['--layout', 'division', '--trials'] },
-  { name: 'box grid of 1234567,891', typed: '1234567,891', language: 'PT', options: { layout: 'box' }, tool: ['--layout', 'box'] },
-  { name: 'root of 2 to 50 places', typed: '2', language: 'EN', options: { exactDigits: true, rootPlaces: 50 },
-    tool: ['--root-places', '50'] },
-  { name: '23 digits at 0 places', typed: '12345678901234567890123', language: 'ES',
-    options: { exactDigits: true, rootPlaces: 0 }, tool: ['--root-places', '0'] },
-  { name: 'exact digits in the division grid', typed: '0,000123456789', language: 'PT',
-    options: { exactDigits: true, rootPlaces: 12, layout: 'division' }, tool: ['--root-places', '12', '--layout', 'division'] },
+  {
+    name: 'division grid of 2 with trials',
+    typed: '2',
+    language: 'EN',
+    options: { layout: 'division', trials: true },
+    tool: ['--layout', 'division', '--trials'],
+  },
+  {
+    name: 'box grid of 1234567,891',
+    typed: '1234567,891',
+    language: 'PT',
+    options: { layout: 'box' },
+    tool: ['--layout', 'box'],
+  },
+  {
+    name: 'root of 2 to 50 places',
+    typed: '2',
+    language: 'EN',
+    options: { exactDigits: true, rootPlaces: 50 },
+    tool: ['--root-places', '50'],
+  },
+  {
+    name: '23 digits at 0 places',
+    typed: '12345678901234567890123',
+    language: 'ES',
+    options: { exactDigits: true, rootPlaces: 0 },
+    tool: ['--root-places', '0'],
+  },
+  {
+    name: 'exact digits in the division grid',
+    typed: '0,000123456789',
+    language: 'PT',
+    options: { exactDigits: true, rootPlaces: 12, layout: 'division' },
+    tool: ['--root-places', '12', '--layout', 'division'],
+  },
 ];
 
 for (const row of worksheetCases) {
@@ -167,8 +207,19 @@ test('a document with exact digits keeps the long radicands as the desktop tool 
   });
   const saved = calculations.save('exact.zlr_sqr');
   const target = path.join(mkdtempSync(path.join(tmpdir(), 'zelmora-web-')), 'exact.zlr_sqr');
-  execFileSync(desktopTool, ['--lang', 'EN', '--format', ',2N.10', '--root-places', '50', '--layout', 'box',
-    ...typed, '--save', target]);
+  execFileSync(desktopTool, [
+    '--lang',
+    'EN',
+    '--format',
+    ',2N.10',
+    '--root-places',
+    '50',
+    '--layout',
+    'box',
+    ...typed,
+    '--save',
+    target,
+  ]);
   assertSameBytes(saved, new Uint8Array(readFileSync(target)), 'document');
   assert.match(cp1252Text(saved), /12345678901234567890123/);
 
@@ -194,4 +245,19 @@ test('a long exact worksheet in the document reports its progress in whole perce
   assert.ok(reported.length > 10, `${reported.length} reports`);
   assert.equal(reported.at(-1), 100);
   for (let i = 1; i < reported.length; i++) assert.ok(reported[i] > reported[i - 1], `${reported}`);
+});
+
+test('the built service worker keeps every file of the site, each with a revision', () => {
+  const worker = readFileSync(path.join(siteFolder, 'sw.js'), 'utf8');
+  const list = worker.match(/const Precache = (\[.*?\]);/s);
+  assert.ok(list, 'the worker carries its list');
+  const kept = new Set(JSON.parse(list[1]).map((entry) => entry.url));
+  const files = readdirSync(siteFolder, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(siteFolder, path.join(entry.parentPath ?? entry.path, entry.name)))
+    .filter((name) => name !== 'sw.js');
+  assert.deepEqual([...kept].sort(), files.sort());
+  for (const name of ['index.html', 'zelmora.wasm', 'views/calculation.js', 'help/LayoutsPT.Html']) {
+    assert.ok(kept.has(name), name);
+  }
 });
