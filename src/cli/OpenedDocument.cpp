@@ -21,7 +21,8 @@ bool isCount(std::string_view line) {
 }  // namespace
 
 document::DocumentBytes ReadOpenedDocument(const std::string& openPath) {
-    if (openPath == StandardStreamPath) return document::ReadDocumentStream(STDIN_FILENO, ShownFileName(openPath, true));
+    if (openPath == StandardStreamPath)
+        return document::ReadDocumentStream(STDIN_FILENO, ShownFileName(openPath, true));
     return document::ReadDocumentFile(openPath);
 }
 

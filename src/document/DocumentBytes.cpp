@@ -7,15 +7,17 @@ namespace zelmora::document {
 namespace {
 
 [[noreturn]] void refuseHuge(const std::string& shown) {
-    base::FileProblem huge{
-        .kind = base::FileProblem::Kind::HugeDocument, .path = shown, .documentTitle = std::string(DocumentDialogTitle)};
+    base::FileProblem huge{.kind = base::FileProblem::Kind::HugeDocument,
+                           .path = shown,
+                           .documentTitle = std::string(DocumentDialogTitle)};
     huge.limitMegabytes = LargestDocumentMegabytes;
     throw DocumentFileError(std::move(huge));
 }
 
 DocumentBytes documentRead(base::LimitedRead read, const std::string& shown, const std::string& file) {
     if (read.tooLarge) refuseHuge(shown);
-    if (!read.bytes) throw base::FileError(base::FileProblem{.kind = base::FileProblem::Kind::CannotRead, .path = shown});
+    if (!read.bytes)
+        throw base::FileError(base::FileProblem{.kind = base::FileProblem::Kind::CannotRead, .path = shown});
     return DocumentBytes{std::move(*read.bytes), shown, file};
 }
 

@@ -114,15 +114,15 @@ TEST_P(DocumentCapRows, PastTheCapIsRefusedHoldingNoMoreThanTheCap) {
     EXPECT_LT(run.peakKilobytes, PeakKilobytesAllowed) << "peak " << run.peakKilobytes / 1024 << " MB";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DocumentCapRows,
-    ::testing::Values(CapRow{"NamedFile", "TOOL --open huge.zlr_sqr 4", "huge.zlr_sqr"},
-                      CapRow{"FileAsStandardInput", "TOOL --open - 4 <huge.zlr_sqr", "standard input"},
-                      CapRow{"Pipe",
-                             "{ printf '60000000\\r\\n'; yes \"$(printf '1\\r\\n49\\r')\"; } | "
-                             "head -c 600000000 | TOOL --open - 4",
-                             "standard input"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, DocumentCapRows,
+                         ::testing::Values(CapRow{"NamedFile", "TOOL --open huge.zlr_sqr 4", "huge.zlr_sqr"},
+                                           CapRow{"FileAsStandardInput", "TOOL --open - 4 <huge.zlr_sqr",
+                                                  "standard input"},
+                                           CapRow{"Pipe",
+                                                  "{ printf '60000000\\r\\n'; yes \"$(printf '1\\r\\n49\\r')\"; } | "
+                                                  "head -c 600000000 | TOOL --open - 4",
+                                                  "standard input"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Killed while standard input still comes: the tool has taken more than a pipe holds, so it is
 // reading, and nothing of it is in the temporary folder.

@@ -33,7 +33,7 @@ struct FormatDecision {
 
 FormatFields formatFieldsOf(const std::string& code) {
     const settings::SettingsDialogFields fields = settings::SettingsFieldsFromConfig(base::Lines{TypedText(code)});
-    return {ShownString(fields.decimalSymbol), fields.decimalPlaces,  fields.hideEmptyDecimals,
+    return {ShownString(fields.decimalSymbol),  fields.decimalPlaces,   fields.hideEmptyDecimals,
             ShownString(fields.groupingSymbol), fields.groupingPattern, fields.leadingZero};
 }
 
@@ -46,12 +46,15 @@ std::string exampleOf(const std::string& code) {
 
 FormatDecision formatCodeOf(const FormatFields& chosen, const std::string& languageCode) {
     const auto language = i18n::LanguageFromCode(languageCode).value_or(i18n::Language::English);
-    const settings::SettingsDialogFields fields{TypedText(chosen.decimalSymbol),  chosen.decimalPlaces,
-                                                chosen.hideEmptyDecimals,         TypedText(chosen.groupingSymbol),
-                                                chosen.groupingPattern,           chosen.leadingZero};
+    const settings::SettingsDialogFields fields{TypedText(chosen.decimalSymbol), chosen.decimalPlaces,
+                                                chosen.hideEmptyDecimals,        TypedText(chosen.groupingSymbol),
+                                                chosen.groupingPattern,          chosen.leadingZero};
     const settings::SettingsSave decided =
         settings::DecideSettingsSave(fields, settings::SettingsDialogTextsOf(language));
-    FormatDecision shown{{}, {}, {}, ArrayOf(settings::GroupingPatternItems(fields.groupingSymbol), ShownString),
+    FormatDecision shown{{},
+                         {},
+                         {},
+                         ArrayOf(settings::GroupingPatternItems(fields.groupingSymbol), ShownString),
                          ArrayOf(settings::LeadingZeroItems(fields.decimalSymbol), ShownString)};
     if (const auto* code = std::get_if<std::string>(&decided)) {
         shown.code = ShownString(*code);

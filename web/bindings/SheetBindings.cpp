@@ -112,7 +112,8 @@ val keyPieces(const base::Lines& lines) {
     val pieces = val::array();
     const engine::LinesAndGrids split = engine::SplitAtDrawnGrids(lines);
     for (std::size_t i = 0; i < split.texts.size(); ++i) {
-        if (!split.texts[i].empty()) pieces.call<void>("push", val(KeyPiece{ShownString(base::JoinLines(split.texts[i]))}));
+        if (!split.texts[i].empty())
+            pieces.call<void>("push", val(KeyPiece{ShownString(base::JoinLines(split.texts[i]))}));
         if (i < split.grids.size()) pieces.call<void>("push", val(KeyPiece{"", val(drawingShown(split.grids[i]))}));
     }
     return pieces;

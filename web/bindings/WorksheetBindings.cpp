@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "engine/ExactWorksheet.h"
-#include "engine/ConfigLines.h"
-#include "engine/RaizQuadrada.h"
+#include "document/TypedRadicand.h"
 #include "web/bindings/WebBytes.h"
 #include "web/bindings/WebOptions.h"
 
@@ -15,16 +13,14 @@ namespace {
 
 using emscripten::val;
 
-// With exact digits every typed digit counts, so the text goes to the engine as typed.
 std::string worksheetText(const std::string& typed, const WebOptions& options) {
-    const std::string text = TypedText(typed);
-    if (options.exactRootPlaces)
-        return engine::ExactWorksheet(text, *options.exactRootPlaces, WorksheetOptionsOf(options));
-    return engine::RaizQuadrada(engine::PCFormatNum(text), WorksheetOptionsOf(options));
+    return document::TypedWorksheet(TypedText(typed), options.exactRootPlaces, WorksheetOptionsOf(options));
 }
 
 // The worksheet of a radicand typed in the number format, as the page shows it.
-val worksheet(const std::string& typed, const val& options) { return ShownText(worksheetText(typed, InForce(options))); }
+val worksheet(const std::string& typed, const val& options) {
+    return ShownText(worksheetText(typed, InForce(options)));
+}
 
 val worksheetBytes(const std::string& typed, const val& options) {
     return BytesOut(worksheetText(typed, InForce(options)));
