@@ -5,6 +5,8 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "cli/RoundingNotes.h"
 #include "cli/ShownArgument.h"
 #include "cli/WorksheetCommand.h"
+#include "i18n/FileErrorTexts.h"
+#include "i18n/Catalogue.h"
 
 namespace {
 
@@ -57,6 +61,14 @@ int statusOfStandardOutput() {
     const int error = errno;
     std::cerr << "zelmora-sqrt-cli: Cannot write standard output: "
               << (error != 0 ? std::strerror(error) : "the output was not taken") << "\n";
+    return 1;
+}
+
+// The failure's own name ("std::bad_alloc") tells the user nothing; the sentence does, in the
+// language the command speaks.
+int outOfMemory(const cli::Options& options) {
+    std::cerr << "zelmora-sqrt-cli: "
+              << cli::PrintedText(i18n::OutOfMemoryText(i18n::LanguageOfTextsInForce()), options) << "\n";
     return 1;
 }
 
@@ -102,6 +114,10 @@ int main(int argc, char** argv) {
     }
     try {
         return run(options);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory(options);
+    } catch (const std::length_error&) {
+        return outOfMemory(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;

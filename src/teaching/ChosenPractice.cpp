@@ -56,6 +56,11 @@ std::string PracticeRadicandShown(std::string_view radicandText, const RevealCho
     return engine::WriteExactNumber(number, format);
 }
 
+std::string PracticeGridSoFar(const PracticeSession& session, const PracticeGrid& grid) {
+    if (grid.StageCount() == 0) return {};
+    return grid.StageText(session.Finished() ? grid.StageCount() - 1 : stageOf(session));
+}
+
 std::string PracticeGridSoFar(const PracticeSession& session, const Reveal& grid) {
     if (grid.stages.empty()) return {};
     if (session.Finished()) return grid.stages.back().worksheet;

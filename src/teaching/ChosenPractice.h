@@ -24,4 +24,7 @@ std::string PracticeRadicandShown(std::string_view radicandText, const RevealCho
 // reveal has no stages.
 std::string PracticeGridSoFar(const PracticeSession& session, const Reveal& grid);
 
+// The same from a practice's grid (PracticeGridTyped), which makes only the stage asked for.
+std::string PracticeGridSoFar(const PracticeSession& session, const PracticeGrid& grid);
+
 }  // namespace zelmora::teaching

@@ -1,0 +1,98 @@
+// Memory stays bounded whatever the input: a 20,000-digit exact worksheet and a practice in the
+// box at 1,000 root places, each run by the real tool under a 500 MB address-space limit.
+#include <gmpxx.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "cli/CliRunTest.h"
+
+namespace zelmora::cli::test {
+namespace {
+
+// AddressSanitizer reserves terabytes of shadow address space, which no ulimit -v allows.
+constexpr bool AddressSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+constexpr const char* MemoryLimitKb = "500000";
+
+// 20,000 digits of a seeded draw, the first not zero.
+std::string longRadicand() {
+    std::mt19937_64 draw(34);
+    std::string digits(20000, '0');
+    for (char& digit : digits) digit = static_cast<char>('0' + draw() % 10);
+    digits[0] = '7';
+    return digits;
+}
+
+// Digits grouped in threes with "." as ,2N.10 writes a whole number.
+std::string grouped(const std::string& digits) {
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += '.';
+        text += digits[i];
+    }
+    return text;
+}
+
+class BoundedMemoryCliTest : public CliRunTest {
+protected:
+    void SetUp() override {
+        if (AddressSanitized()) GTEST_SKIP() << "ulimit -v leaves AddressSanitizer no room for its shadow memory";
+    }
+
+    // The tool under the limit, its output reduced by `reduce` (a shell pipeline) into out.txt.
+    Run Limited(const std::string& arguments, const std::string& reduce) {
+        return Run_(std::string("bash -c 'set -o pipefail; ulimit -v ") + MemoryLimitKb + "; \"" + ZELMORA_CLI +
+                        "\" " + arguments + " | " + reduce + "'",
+                    "");
+    }
+};
+
+// The worksheet goes through awk, which keeps the line count and the last nine lines only.
+TEST_F(BoundedMemoryCliTest, ATwentyThousandDigitExactWorksheetIsWrittenWhole) {
+    const std::string radicand = longRadicand();
+    std::ofstream(dir_ / "radicand.txt") << radicand;
+    const Run run = Limited("--lang EN --format ,2N.10 --worksheet --root-places 0 \"$(cat radicand.txt)\"",
+                            "awk \"{ n++; last[n % 9] = \\$0 } END { print n; for (i = n - 8; i <= n; i++) "
+                            "print last[i % 9] }\"");
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const mpz_class value(radicand, 10);
+    mpz_class root;
+    mpz_sqrt(root.get_mpz_t(), value.get_mpz_t());
+    const mpz_class remainder = value - root * root;
+    const std::string n = grouped(radicand), r = grouped(root.get_str()), rest = grouped(remainder.get_str());
+    const std::size_t pairs = radicand.size() / 2;
+    std::ostringstream expected;
+    expected << 2 + 4 + 6 * (pairs - 1) + 10 << "\n"
+             << "Calculation evidential:\n\n"
+             << n << " = " << r << "\u00B2 + " << rest << "\n\nResult:\n\n"
+             << "Therefore, the approximate square root of " << n << " is " << r << ".\n\n"
+             << ":. V\u00AF" << n << " = " << r << "\n";
+    EXPECT_EQ(run.out, expected.str());
+}
+
+// Each question shows the grid as far as the answers go; only that stage is made.
+TEST_F(BoundedMemoryCliTest, ABoxPracticeAtOneThousandPlacesAsksItsQuestions) {
+    std::ofstream(dir_ / "answers.txt") << "1\n1\n1\n4\n96\n4\n";
+    const Run run = Limited("--lang EN --format ,2N.10 --encoding cp1252 --line-ends crlf --practice --layout box "
+                            "--root-places 1000 2 <answers.txt",
+                            "tail -c 200");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Step 3 of 1001"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Score: 2 of 1001 steps right at the first try."), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace zelmora::cli::test
