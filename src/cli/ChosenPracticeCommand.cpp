@@ -31,6 +31,10 @@ int RunChosenPractice(const Options& options, std::istream& in, std::ostream& ou
         err << "zelmora-sqrt-cli: " << PrintedText(teaching::PracticeNegative(), options) << "\n";
         return 1;
     }
+    if (const std::string refusal = teaching::PracticeRefusal(typed, choices); !refusal.empty()) {
+        err << "zelmora-sqrt-cli: " << PrintedText(refusal, options) << "\n";
+        return 1;
+    }
     teaching::PracticeSession session = teaching::PracticeTyped(typed, choices);
     const teaching::PracticeGrid grid = teaching::PracticeGridTyped(typed, choices);
     say(teaching::PracticeOf(teaching::PracticeRadicandShown(typed, choices)) + "\r\n");

@@ -33,6 +33,11 @@ bool PlainChoices(const RevealChoices& choices) {
     return !choices.rootPlaces && choices.layout == engine::WorksheetLayout::Zelmora;
 }
 
+std::string PracticeRefusal(std::string_view radicandText, const RevealChoices& choices) {
+    if (!choices.rootPlaces) return {};
+    return engine::HeldRadicandRefusal(engine::ReadExactNumber(radicandText, engine::FormatInForce()));
+}
+
 PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices& choices) {
     const double value = std::max(0.0, engine::PCFormatNum(std::string(radicandText)));
     if (PlainChoices(choices)) return PracticeSession(value);

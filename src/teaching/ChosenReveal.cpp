@@ -198,7 +198,14 @@ Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealC
         return RevealGrid(choices.layout, engine::RaizQuadrada(value, optionsFor(showTrials, choices.layout)),
                           school.extraction);
     }
-    const engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
+    const engine::NumberFormat format = engine::FormatInForce();
+    const engine::ExactNumber radicand = engine::ReadExactNumber(radicandText, format);
+    if (std::string refusal = engine::HeldRadicandRefusal(radicand); !refusal.empty()) {
+        Reveal reveal;
+        reveal.stages.push_back({refusal, refusal});
+        return reveal;
+    }
+    const engine::ExactCalculation c = engine::CalculateExact(radicand, *choices.rootPlaces, format);
     const std::string worksheet = engine::ExactWorksheet(c, optionsFor(showTrials, choices.layout));
     if (c.radicand.negative) {
         Reveal reveal;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QSpinBox>
 
@@ -122,6 +123,32 @@ TEST_F(ExactDigitsWindow, EscapeCancelsALongWorksheet) {
     Calculate(QStringLiteral("2"));
     EXPECT_TRUE(escaped);
     EXPECT_EQ(EditorText(), before);
+}
+
+// A radicand beyond what the window holds gets the sentence with the limit in place of its
+// worksheet, in the language in force, and no practice.
+TEST_F(ExactDigitsWindow, ARadicandBeyondTheLimitIsRefusedWithItsSentence) {
+    ChooseRootPlaces(2);
+    const QString tooLong(static_cast<qsizetype>(engine::MaxHeldRadicandDigits) + 1, QLatin1Char('7'));
+    Calculate(tooLong);
+    EXPECT_TRUE(EditorHas("The radicand has 2,001 digits; exact digits work radicands of up to 2,000 digits here."))
+        << EditorText().substr(0, 200);
+    EXPECT_LT(EditorText().size(), 1000u);
+
+    window->PTraduzir("PT");
+    QString shown;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    Find<QAction>("MI_Pratica")->trigger();
+    EXPECT_EQ(shown, QStringLiteral("O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui radicandos de "
+                                    "até 2.000 algarismos."));
+    Reactivate();
+    Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
+    EXPECT_TRUE(EditorHas("os algarismos exatos aceitam aqui radicandos de até 2.000 algarismos.")) << EditorText();
 }
 
 TEST_F(ExactDigitsWindow, CaptionsInTheThreeLanguages) {
