@@ -94,5 +94,33 @@ TEST_F(BoundedMemoryCliTest, ABoxPracticeAtOneThousandPlacesAsksItsQuestions) {
     EXPECT_NE(run.out.find("Score: 2 of 1001 steps right at the first try."), std::string::npos) << run.out;
 }
 
+// Memory that runs out is a sentence in the command's language, never the failure's name.
+TEST_F(BoundedMemoryCliTest, RunningOutOfMemoryIsASentence) {
+    const Run run = Run_(std::string("bash -c 'ulimit -v 100000; \"") + ZELMORA_CLI + "\" --lang ES --root-places 1000 " +
+                             std::string(2000, '9') + "'",
+                         "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zelmora-sqrt-cli: No hay memoria suficiente para terminar esta orden.\n");
+}
+
+class HeldLimitCliTest : public CliRunTest {};
+
+// The document and the practice hold what they make, so a longer radicand gets the sentence.
+TEST_F(HeldLimitCliTest, BeyondTheLimitTheDocumentAndThePracticeSayTheLimit) {
+    const std::string tooLong(2001, '5');
+    const Run document = Cli("--lang EN --format ,2N.10 --root-places 2 " + tooLong);
+    EXPECT_EQ(document.status, 0) << document.err;
+    EXPECT_NE(document.out.find("\n\nThe radicand has 2,001 digits; exact digits work radicands of up to 2,000 "
+                                "digits here.\n\n====="),
+              std::string::npos)
+        << document.out.substr(0, 300);
+    const Run practice = Cli("--lang PT --practice --layout box --root-places 2 " + tooLong + " </dev/null");
+    EXPECT_EQ(practice.status, 1);
+    EXPECT_EQ(practice.err, "zelmora-sqrt-cli: O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui "
+                            "radicandos de at\u00E9 2.000 algarismos.\n");
+    const Run streamed = Cli("--lang EN --format ,2N.10 --worksheet --root-places 0 " + tooLong + " | head -c 12");
+    EXPECT_EQ(streamed.out, " 05.55.55.55");
+}
+
 }  // namespace
 }  // namespace zelmora::cli::test
