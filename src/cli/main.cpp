@@ -23,8 +23,8 @@
 #include "cli/RoundingNotes.h"
 #include "cli/ShownArgument.h"
 #include "cli/WorksheetCommand.h"
-#include "i18n/FileErrorTexts.h"
 #include "i18n/Catalogue.h"
+#include "i18n/FileErrorTexts.h"
 
 namespace {
 

@@ -79,8 +79,7 @@ ExactCalculation CalculateExactOutline(const ExactNumber& radicand, int rootPlac
     ExtractionWalk walk(allPairs, c.decimalSymbol, ExtractionArithmetic::Best);
     const int exactFrom = lastTypedPair(radicand);
     const auto ends = [&] { return walk.Worked() >= exactFrom && walk.Remainder() == "0"; };
-    while (!ends() && walk.Next() != nullptr) {
-    }
+    while (!ends() && walk.Next() != nullptr) {}
     c.extraction.firstPair = allPairs.substr(0, 2);
     c.extraction.firstDigit = walk.FirstDigit();
     c.extraction.firstRemainder = walk.FirstRemainder();

@@ -85,8 +85,7 @@ const ExtractionStep* ExtractionWalk::Next() {
     char* const trial = trial_.data();
     std::memcpy(trial, doubled_.data(), doubled_.size());
     step.doubledRoot = {trial, doubled_.size()};
-    step.trialDivisor =
-        doubled_ == "0" ? std::string_view(trial + 1, 1) : std::string_view(trial, doubled_.size() + 1);
+    step.trialDivisor = doubled_ == "0" ? std::string_view(trial + 1, 1) : std::string_view(trial, doubled_.size() + 1);
     const std::string_view value = WithoutLeadingZeros(step.stepText);
     for (unsigned d = digitBound(i, value);; --d) {
         trial[doubled_.size()] = static_cast<char>('0' + d);

@@ -40,7 +40,7 @@ private:
     int firstRemainder_ = 0;
     bool decimal_ = false;
     std::string rootText_;
-    std::string rootDigits_;  // every root digit so far, a leading 0 kept
+    std::string rootDigits_;   // every root digit so far, a leading 0 kept
     std::string knownDigits_;  // the root's digits found beforehand, when the arithmetic has them
     std::string doubled_;      // 2r
     std::string firstRemainderText_;

@@ -53,8 +53,8 @@ protected:
 
     // The tool under the limit, its output reduced by `reduce` (a shell pipeline) into out.txt.
     Run Limited(const std::string& arguments, const std::string& reduce) {
-        return Run_(std::string("bash -c 'set -o pipefail; ulimit -v ") + MemoryLimitKb + "; \"" + ZELMORA_CLI +
-                        "\" " + arguments + " | " + reduce + "'",
+        return Run_(std::string("bash -c 'set -o pipefail; ulimit -v ") + MemoryLimitKb + "; \"" + ZELMORA_CLI + "\" " +
+                        arguments + " | " + reduce + "'",
                     "");
     }
 };
@@ -86,9 +86,10 @@ TEST_F(BoundedMemoryCliTest, ATwentyThousandDigitExactWorksheetIsWrittenWhole) {
 // Each question shows the grid as far as the answers go; only that stage is made.
 TEST_F(BoundedMemoryCliTest, ABoxPracticeAtOneThousandPlacesAsksItsQuestions) {
     std::ofstream(dir_ / "answers.txt") << "1\n1\n1\n4\n96\n4\n";
-    const Run run = Limited("--lang EN --format ,2N.10 --encoding cp1252 --line-ends crlf --practice --layout box "
-                            "--root-places 1000 2 <answers.txt",
-                            "tail -c 200");
+    const Run run = Limited(
+        "--lang EN --format ,2N.10 --encoding cp1252 --line-ends crlf --practice --layout box "
+        "--root-places 1000 2 <answers.txt",
+        "tail -c 200");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Step 3 of 1001"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Score: 2 of 1001 steps right at the first try."), std::string::npos) << run.out;
@@ -96,8 +97,8 @@ TEST_F(BoundedMemoryCliTest, ABoxPracticeAtOneThousandPlacesAsksItsQuestions) {
 
 // Memory that runs out is a sentence in the command's language, never the failure's name.
 TEST_F(BoundedMemoryCliTest, RunningOutOfMemoryIsASentence) {
-    const Run run = Run_(std::string("bash -c 'ulimit -v 100000; \"") + ZELMORA_CLI + "\" --lang ES --root-places 1000 " +
-                             std::string(2000, '9') + "'",
+    const Run run = Run_(std::string("bash -c 'ulimit -v 100000; \"") + ZELMORA_CLI +
+                             "\" --lang ES --root-places 1000 " + std::string(2000, '9') + "'",
                          "");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "zelmora-sqrt-cli: No hay memoria suficiente para terminar esta orden.\n");
@@ -116,8 +117,9 @@ TEST_F(HeldLimitCliTest, BeyondTheLimitTheDocumentAndThePracticeSayTheLimit) {
         << document.out.substr(0, 300);
     const Run practice = Cli("--lang PT --practice --layout box --root-places 2 " + tooLong + " </dev/null");
     EXPECT_EQ(practice.status, 1);
-    EXPECT_EQ(practice.err, "zelmora-sqrt-cli: O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui "
-                            "radicandos de at\u00E9 2.000 algarismos.\n");
+    EXPECT_EQ(practice.err,
+              "zelmora-sqrt-cli: O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui "
+              "radicandos de at\u00E9 2.000 algarismos.\n");
     const Run streamed = Cli("--lang EN --format ,2N.10 --worksheet --root-places 0 " + tooLong + " | head -c 12");
     EXPECT_EQ(streamed.out, " 05.55.55.55");
 }

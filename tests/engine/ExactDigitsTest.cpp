@@ -282,10 +282,12 @@ TEST_F(ExactDigitsTest, AWorksheetHeldInMemoryHasALimitSaidInTheLanguage) {
     });
     EXPECT_TRUE(written.starts_with(" 09.99")) << written.substr(0, 20);
     for (const auto& [language, sentence] :
-         {std::pair{"ES", "El radicando tiene 2.001 cifras; las cifras exactas admiten aquí radicandos de hasta 2.000 "
-                          "cifras."},
-          std::pair{"PT", "O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui radicandos de até "
-                          "2.000 algarismos."}}) {
+         {std::pair{"ES",
+                    "El radicando tiene 2.001 cifras; las cifras exactas admiten aquí radicandos de hasta 2.000 "
+                    "cifras."},
+          std::pair{"PT",
+                    "O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui radicandos de até "
+                    "2.000 algarismos."}}) {
         i18n::PTraduzir(language);
         EXPECT_EQ(ExactWorksheet(beyond, 2), cp(sentence)) << language;
     }
