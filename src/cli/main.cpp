@@ -14,6 +14,7 @@
 #include "base/ProgramVersion.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/ExactDocumentCommand.h"
 #include "cli/ExerciseCommand.h"
 #include "cli/OutputFiles.h"
 #include "cli/PdfCommand.h"
@@ -85,6 +86,10 @@ int run(cli::Options& options) {
     }
     if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
     cli::NoteRoundedRadicands(options, std::cerr);
+    if (cli::PrintsExactDocumentAsItGoes(options)) {
+        cli::PrintExactDocument(options, std::cout);
+        return statusOfStandardOutput();
+    }
     const std::string output = cli::RunCommand(options);
     cli::WritePrintedText(std::cout, output, options);
     return statusOfStandardOutput();

@@ -83,6 +83,19 @@ TEST_F(BoundedMemoryCliTest, ATwentyThousandDigitExactWorksheetIsWrittenWhole) {
     EXPECT_EQ(run.out, expected.str());
 }
 
+// The tool's result text of exact digits is printed block by block as each worksheet is made.
+TEST_F(BoundedMemoryCliTest, ASixThousandDigitDocumentIsPrintedWhole) {
+    const std::string radicand = longRadicand().substr(0, 6000);
+    std::ofstream(dir_ / "radicand.txt") << radicand;
+    const Run run = Limited("--lang EN --format ,2N.10 --root-places 0 \"$(cat radicand.txt)\" 4",
+                            "awk \"/^N/ { print } END { print NR }\"");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t pairs = radicand.size() / 2;
+    const std::size_t firstBlock = 2 + (6 * pairs + 10) + 3, secondBlock = 2 + (6 + 10) + 3;
+    EXPECT_EQ(run.out, "N\u00BA[1] Extraction of square root\nN\u00BA[2] Extraction of square root\n" +
+                           std::to_string(firstBlock + secondBlock + 1) + "\n");
+}
+
 // Each question shows the grid as far as the answers go; only that stage is made.
 TEST_F(BoundedMemoryCliTest, ABoxPracticeAtOneThousandPlacesAsksItsQuestions) {
     std::ofstream(dir_ / "answers.txt") << "1\n1\n1\n4\n96\n4\n";
@@ -95,10 +108,11 @@ TEST_F(BoundedMemoryCliTest, ABoxPracticeAtOneThousandPlacesAsksItsQuestions) {
     EXPECT_NE(run.out.find("Score: 2 of 1001 steps right at the first try."), std::string::npos) << run.out;
 }
 
-// Memory that runs out is a sentence in the command's language, never the failure's name.
+// Memory that runs out is a sentence in the command's language, never the failure's name: the
+// document held for --save outgrows the limit.
 TEST_F(BoundedMemoryCliTest, RunningOutOfMemoryIsASentence) {
     const Run run = Run_(std::string("bash -c 'ulimit -v 100000; \"") + ZELMORA_CLI +
-                             "\" --lang ES --root-places 1000 " + std::string(2000, '9') + "'",
+                             "\" --lang ES --root-places 1000 --save d.zlr_sqr " + std::string(2000, '9') + "'",
                          "");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "zelmora-sqrt-cli: No hay memoria suficiente para terminar esta orden.\n");
@@ -109,8 +123,9 @@ class HeldLimitCliTest : public CliRunTest {};
 // The document and the practice hold what they make, so a longer radicand gets the sentence.
 TEST_F(HeldLimitCliTest, BeyondTheLimitTheDocumentAndThePracticeSayTheLimit) {
     const std::string tooLong(2001, '5');
-    const Run document = Cli("--lang EN --format ,2N.10 --root-places 2 " + tooLong);
+    const Run document = Cli("--lang EN --format ,2N.10 --root-places 2 --save d.zlr_sqr " + tooLong);
     EXPECT_EQ(document.status, 0) << document.err;
+    EXPECT_EQ(support::BytesOf(dir_ / "d.zlr_sqr"), "1\r\n1\r\n" + tooLong + "\r\n") << "every digit kept";
     EXPECT_NE(document.out.find("\n\nThe radicand has 2,001 digits; exact digits work radicands of up to 2,000 "
                                 "digits here.\n\n====="),
               std::string::npos)
