@@ -8,9 +8,12 @@
 #include <QProgressDialog>
 #include <QSpinBox>
 
+#include <new>
+
 #include "MainWindowTestSupport.h"
 #include "base/Cp1252.h"
 #include "engine/ExactWorksheet.h"
+#include "ui/common/ErrorBox.h"
 #include "ui/common/UserSettings.h"
 #include "ui/mainwindow/ExactDigitsCommands.h"
 
@@ -149,6 +152,26 @@ TEST_F(ExactDigitsWindow, ARadicandBeyondTheLimitIsRefusedWithItsSentence) {
     Reactivate();
     Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
     EXPECT_TRUE(EditorHas("os algarismos exatos aceitam aqui radicandos de até 2.000 algarismos.")) << EditorText();
+}
+
+// A command that runs out of memory ends in the general error box with a sentence, in the
+// language in force, where the failure's own name would tell the user nothing.
+TEST_F(ExactDigitsWindow, RunningOutOfMemoryIsASentenceInTheErrorBox) {
+    for (const auto& [language, sentence] :
+         {std::pair{"EN", QStringLiteral("There is not enough memory to finish this command.")},
+          std::pair{"PT", QStringLiteral("Não há memória suficiente para terminar este comando.")}}) {
+        window->PTraduzir(language);
+        QString shown;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->objectName(), QStringLiteral("ErrorBox"));
+            shown = box->text();
+            box->accept();
+        });
+        RunGuarded(window.get(), [] { throw std::bad_alloc(); });
+        EXPECT_EQ(shown, sentence) << language;
+    }
 }
 
 TEST_F(ExactDigitsWindow, CaptionsInTheThreeLanguages) {
