@@ -31,10 +31,12 @@ int RunChosenPractice(const Options& options, std::istream& in, std::ostream& ou
         err << "zelmora-sqrt-cli: " << PrintedText(teaching::PracticeNegative(), options) << "\n";
         return 1;
     }
+    if (const std::string refusal = teaching::PracticeRefusal(typed, choices); !refusal.empty()) {
+        err << "zelmora-sqrt-cli: " << PrintedText(refusal, options) << "\n";
+        return 1;
+    }
     teaching::PracticeSession session = teaching::PracticeTyped(typed, choices);
-    const teaching::Reveal grid = choices.layout == engine::WorksheetLayout::Zelmora
-                                      ? teaching::Reveal{}
-                                      : teaching::RevealTyped(typed, false, choices);
+    const teaching::PracticeGrid grid = teaching::PracticeGridTyped(typed, choices);
     say(teaching::PracticeOf(teaching::PracticeRadicandShown(typed, choices)) + "\r\n");
     AskUntilDone(session, in, say, [&] { return teaching::PracticeGridSoFar(session, grid); });
     return 0;

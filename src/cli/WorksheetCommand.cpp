@@ -27,6 +27,19 @@ bool endsWithLineBreak(const std::string& text) {
     return text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
 }
 
+// Written as it is made, so that a worksheet of any length never piles up in memory; a sentence
+// in its place gets its line break as the other worksheets have theirs.
+void writeExactWorksheet(PrintedTextWriter& writer, std::ostream& out, const std::string& text, int rootPlaces,
+                         const engine::WorksheetOptions& options) {
+    bool lineBroken = true;
+    engine::WriteExactWorksheet(text, rootPlaces, options, [&](std::string_view piece) {
+        writer.Write(piece);
+        lineBroken = piece.size() >= 2 && piece.substr(piece.size() - 2) == "\r\n";
+        return static_cast<bool>(out);
+    });
+    if (!lineBroken) writer.Write("\r\n");
+}
+
 }  // namespace
 
 std::string PrintWorksheets(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -44,9 +57,13 @@ std::string PrintWorksheets(const Options& options, std::istream& in, std::ostre
         if (first && options.explanation) writer.Write(document::ExplanationBlockInForce());
         if (!first) writer.Write("\r\n");
         first = false;
-        std::string worksheet = document::TypedWorksheet(text, options.rootPlaces, worksheetOptions);
-        if (!endsWithLineBreak(worksheet)) worksheet += "\r\n";
-        writer.Write(worksheet);
+        if (options.rootPlaces) {
+            writeExactWorksheet(writer, out, text, *options.rootPlaces, worksheetOptions);
+        } else {
+            std::string worksheet = document::TypedWorksheet(text, std::nullopt, worksheetOptions);
+            if (!endsWithLineBreak(worksheet)) worksheet += "\r\n";
+            writer.Write(worksheet);
+        }
         out.flush();
         return static_cast<bool>(out);
     });

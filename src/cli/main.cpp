@@ -5,6 +5,8 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "base/ProgramVersion.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/ExactDocumentCommand.h"
 #include "cli/ExerciseCommand.h"
 #include "cli/OutputFiles.h"
 #include "cli/PdfCommand.h"
@@ -21,6 +24,8 @@
 #include "cli/RoundingNotes.h"
 #include "cli/ShownArgument.h"
 #include "cli/WorksheetCommand.h"
+#include "i18n/Catalogue.h"
+#include "i18n/FileErrorTexts.h"
 
 namespace {
 
@@ -60,6 +65,14 @@ int statusOfStandardOutput() {
     return 1;
 }
 
+// The failure's own name ("std::bad_alloc") tells the user nothing; the sentence does, in the
+// language the command speaks.
+int outOfMemory(const cli::Options& options) {
+    std::cerr << "zelmora-sqrt-cli: "
+              << cli::PrintedText(i18n::OutOfMemoryText(i18n::LanguageOfTextsInForce()), options) << "\n";
+    return 1;
+}
+
 int run(cli::Options& options) {
     cli::ApplySettings(options);
     if (options.practice) {
@@ -73,6 +86,10 @@ int run(cli::Options& options) {
     }
     if (const std::string problem = radicandProblem(options); !problem.empty()) return usageError(problem);
     cli::NoteRoundedRadicands(options, std::cerr);
+    if (cli::PrintsExactDocumentAsItGoes(options)) {
+        cli::PrintExactDocument(options, std::cout);
+        return statusOfStandardOutput();
+    }
     const std::string output = cli::RunCommand(options);
     cli::WritePrintedText(std::cout, output, options);
     return statusOfStandardOutput();
@@ -102,6 +119,10 @@ int main(int argc, char** argv) {
     }
     try {
         return run(options);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory(options);
+    } catch (const std::length_error&) {
+        return outOfMemory(options);
     } catch (const std::exception& error) {
         std::cerr << "zelmora-sqrt-cli: " << error.what() << "\n";
         return 1;

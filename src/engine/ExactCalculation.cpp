@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ConfigLines.h"
+#include "engine/ExtractionWalk.h"
 
 namespace zelmora::engine {
 namespace {
@@ -66,6 +67,26 @@ ExactCalculation CalculateExact(const ExactNumber& radicand, int rootPlaces, con
     c.decimalPairs = std::max(0, pairsWorked - integerPairs(radicand));
     c.finalRemainder =
         c.extraction.steps.empty() ? std::to_string(c.extraction.firstRemainder) : c.extraction.steps.back().remainder;
+    return c;
+}
+
+// The walk ends where CalculateExact's does: at a remainder of 0 once no typed digit is left.
+ExactCalculation CalculateExactOutline(const ExactNumber& radicand, int rootPlaces, const NumberFormat& format) {
+    ExactCalculation c;
+    c.radicand = radicand;
+    c.decimalSymbol = std::string(1, format.DecimalSymbol);
+    const std::string allPairs = ExactPairText(radicand, rootPlaces, format);
+    ExtractionWalk walk(allPairs, c.decimalSymbol, ExtractionArithmetic::Best);
+    const int exactFrom = lastTypedPair(radicand);
+    const auto ends = [&] { return walk.Worked() >= exactFrom && walk.Remainder() == "0"; };
+    while (!ends() && walk.Next() != nullptr) {}
+    c.extraction.firstPair = allPairs.substr(0, 2);
+    c.extraction.firstDigit = walk.FirstDigit();
+    c.extraction.firstRemainder = walk.FirstRemainder();
+    c.extraction.rootText = walk.RootText();
+    c.pairText = allPairs.substr(0, static_cast<std::size_t>(3 * walk.Worked() - 1));
+    c.decimalPairs = std::max(0, walk.Worked() - integerPairs(radicand));
+    c.finalRemainder = std::string(walk.Remainder());
     return c;
 }
 

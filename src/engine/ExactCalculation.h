@@ -35,6 +35,11 @@ ExactCalculation CalculateExact(const ExactNumber& radicand, int rootPlaces, con
                                 const std::function<bool(int, int)>& carryOn = {},
                                 ExtractionArithmetic arithmetic = ExtractionArithmetic::Best);
 
+// The same without the steps: the extraction holds the first pair and the root, and memory
+// stays as long as the root whatever the radicand's length. A worksheet written from it walks
+// the pairs of pairText again (ExtractionWalk).
+ExactCalculation CalculateExactOutline(const ExactNumber& radicand, int rootPlaces, const NumberFormat& format);
+
 // The same from typed text under the number format in force.
 ExactCalculation CalculateExact(std::string_view radicandText, int rootPlaces);
 

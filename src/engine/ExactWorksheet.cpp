@@ -2,9 +2,11 @@
 
 #include "base/Cp1252.h"
 #include "engine/ConfigLines.h"
+#include "engine/ExtractionWalk.h"
 #include "engine/SchoolLayouts.h"
 #include "engine/WorksheetLines.h"
 #include "i18n/Catalogue.h"
+#include "i18n/ExactDigitsTexts.h"
 
 namespace zelmora::engine {
 namespace {
@@ -50,6 +52,26 @@ std::size_t expectedSize(const ExactCalculation& c, int width, std::size_t rootS
     return size;
 }
 
+// The plain layout's lines: the head, the first step, the steps forEachStep hands to its
+// function (false from stepDone ends the worksheet), the summary.
+template <class ForEachStep>
+bool writePlain(WorksheetWriter& out, const ExactCalculation& c, const WorksheetOptions& options,
+                ForEachStep&& forEachStep, const std::function<bool(const ExtractionStep&)>& stepDone) {
+    const i18n::Catalogue& t = i18n::CatalogueInForce();
+    const NumberFormat format = FormatInForce();
+    const std::string rootShown = ExactRootText(c, format);
+    const int width = static_cast<int>(c.pairText.size()) + 2;
+    WriteWorksheetHead(out, c.pairText, rootShown, width);
+    WriteFirstStep(out, c.extraction, width, t);
+    const bool whole = forEachStep([&](const ExtractionStep& step) {
+        WriteStep(out, step, width, t, options.stepNotes ? options.stepNotes(step) : std::vector<std::string>{});
+        return !stepDone || stepDone(step);
+    });
+    if (!whole) return false;
+    writeSummary(out, c, format, rootShown, t);
+    return true;
+}
+
 // progress gets the pairs written after the pairs worked, so that one bar covers both.
 std::optional<std::string> writeWorksheet(const ExactCalculation& c, const WorksheetOptions& options,
                                           const std::function<bool(int, int)>& progress) {
@@ -59,22 +81,58 @@ std::optional<std::string> writeWorksheet(const ExactCalculation& c, const Works
     if (options.layout != WorksheetLayout::Zelmora)
         return SchoolWorksheet(options.layout, c.extraction, {c.radicand.integer, c.radicand.fraction},
                                {format.DecimalSymbol, format.GroupingSymbol}, options.stepNotes);
-    const std::string rootShown = ExactRootText(c, format);
     const int width = static_cast<int>(c.pairText.size()) + 2;
     const int pairs = 1 + static_cast<int>(c.extraction.steps.size());
-
-    WorksheetWriter out(expectedSize(c, width, rootShown.size()));
-    WriteWorksheetHead(out, c.pairText, rootShown, width);
-    WriteFirstStep(out, c.extraction, width, t);
-    for (const ExtractionStep& step : c.extraction.steps) {
-        WriteStep(out, step, width, t, options.stepNotes ? options.stepNotes(step) : std::vector<std::string>{});
-        if (progress && !progress(pairs + step.position, 2 * pairs)) return std::nullopt;
-    }
-    writeSummary(out, c, format, rootShown, t);
+    WorksheetWriter out(expectedSize(c, width, c.extraction.rootText.size()));
+    const auto keptSteps = [&](const auto& write) {
+        for (const ExtractionStep& step : c.extraction.steps)
+            if (!write(step)) return false;
+        return true;
+    };
+    const auto stepDone = [&](const ExtractionStep& step) {
+        return !progress || progress(pairs + step.position, 2 * pairs);
+    };
+    if (!writePlain(out, c, options, keptSteps, stepDone)) return std::nullopt;
     return out.take();
 }
 
+// A piece goes out once this much is written, always after whole lines.
+constexpr std::size_t StreamedPieceSize = 1 << 20;
+
+bool streamPlain(const ExactCalculation& outline, const WorksheetOptions& options,
+                 const std::function<bool(std::string_view)>& piece) {
+    WorksheetWriter out(StreamedPieceSize + (outline.pairText.size() + 64) * 8);
+    ExtractionWalk walk(outline.pairText, outline.decimalSymbol, ExtractionArithmetic::Best);
+    const auto walkedSteps = [&](const auto& write) {
+        while (const ExtractionStep* step = walk.Next())
+            if (!write(*step)) return false;
+        return true;
+    };
+    const auto stepDone = [&](const ExtractionStep&) {
+        if (out.Written().size() < StreamedPieceSize) return true;
+        const bool taken = piece(out.Written());
+        out.Restart();
+        return taken;
+    };
+    return writePlain(out, outline, options, walkedSteps, stepDone) && piece(out.Written());
+}
+
 }  // namespace
+
+std::string HeldRadicandRefusal(const ExactNumber& radicand) {
+    const std::size_t digits = radicand.integer.size() + radicand.fraction.size();
+    if (radicand.negative || digits <= MaxHeldRadicandDigits) return {};
+    return i18n::RadicandTooLongText(i18n::LanguageOfTextsInForce(), digits, MaxHeldRadicandDigits);
+}
+
+bool WriteExactWorksheet(std::string_view radicandText, int rootPlaces, const WorksheetOptions& options,
+                         const std::function<bool(std::string_view)>& piece) {
+    const NumberFormat format = FormatInForce();
+    const ExactNumber radicand = ReadExactNumber(radicandText, format);
+    if (radicand.negative) return piece(i18n::CatalogueInForce().Txt_NegativeRadicand);
+    if (options.layout != WorksheetLayout::Zelmora) return piece(ExactWorksheet(radicandText, rootPlaces, options));
+    return streamPlain(CalculateExactOutline(radicand, rootPlaces, format), options, piece);
+}
 
 std::string ExactRootText(const ExactCalculation& c, const NumberFormat& format) {
     const std::string digits = rootDigitsOf(c);
@@ -98,7 +156,10 @@ std::string ExactWorksheet(const ExactCalculation& calculation, const WorksheetO
 }
 
 std::string ExactWorksheet(std::string_view radicandText, int rootPlaces, const WorksheetOptions& options) {
-    return ExactWorksheet(CalculateExact(radicandText, rootPlaces), options);
+    const NumberFormat format = FormatInForce();
+    const ExactNumber radicand = ReadExactNumber(radicandText, format);
+    if (std::string refusal = HeldRadicandRefusal(radicand); !refusal.empty()) return refusal;
+    return ExactWorksheet(CalculateExact(radicand, rootPlaces, format), options);
 }
 
 std::optional<std::string> ExactWorksheet(std::string_view radicandText, int rootPlaces,
@@ -106,6 +167,7 @@ std::optional<std::string> ExactWorksheet(std::string_view radicandText, int roo
                                           const std::function<bool(int, int)>& progress) {
     const NumberFormat format = FormatInForce();
     const ExactNumber radicand = ReadExactNumber(radicandText, format);
+    if (std::string refusal = HeldRadicandRefusal(radicand); !refusal.empty()) return refusal;
     // The walk counts the pairs it works as the first half of the progress.
     const ExactCalculation c = CalculateExact(
         radicand, rootPlaces, format, [&](int worked, int pairs) { return !progress || progress(worked, 2 * pairs); });

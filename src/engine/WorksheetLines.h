@@ -41,6 +41,13 @@ public:
         return *this << std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
     }
     [[gnu::always_inline]] void endLine() { *this << std::string_view("\r\n", 2); }
+    // The text since the start or the last Restart.
+    std::string_view Written() const { return {text_.data(), used_}; }
+    // Starts again at the beginning of the same room, so that a long text goes out in pieces.
+    void Restart() {
+        std::memset(text_.data(), Dot, used_);
+        used_ = 0;
+    }
     std::string take() {
         text_.resize(used_);
         return std::move(text_);

@@ -2,6 +2,7 @@
 // dialog and the progress of a long worksheet.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "i18n/Language.h"
@@ -15,6 +16,9 @@ struct ExactDigitsTexts {
 };
 
 ExactDigitsTexts ExactDigitsTextsOf(Language language);
+
+// "The radicand has 20,001 digits; ...": why an exact worksheet is not made, with the limit.
+std::string RadicandTooLongText(Language language, std::size_t digits, std::size_t limit);
 
 // The texts of the language in force.
 ExactDigitsTexts ExactDigitsTextsInForce();

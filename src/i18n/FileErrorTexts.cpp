@@ -94,6 +94,12 @@ std::string FileProblemText(const FileProblem& problem, Language language) {
     return wording.Before + problem.path + wording.After;
 }
 
+std::string OutOfMemoryText(Language language) {
+    return InLanguage(language)("There is not enough memory to finish this command.",
+                                "No hay memoria suficiente para terminar esta orden.",
+                                "Não há memória suficiente para terminar este comando.");
+}
+
 std::string UnexpectedErrorText(Language language) {
     return InLanguage(language)("Unexpected error.", "Error inesperado.", "Erro inesperado.");
 }

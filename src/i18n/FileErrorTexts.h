@@ -19,6 +19,8 @@ FileProblemWording WordingOf(const FileProblem& problem, Language language);
 std::string FileProblemText(const FileProblem& problem, Language language);
 
 // "Unexpected error." in one language, for failures that say nothing of themselves.
+// A command that ran out of memory: what the user reads instead of the failure's own name.
+std::string OutOfMemoryText(Language language);
 std::string UnexpectedErrorText(Language language);
 
 }  // namespace zelmora::i18n

@@ -33,6 +33,11 @@ bool PlainChoices(const RevealChoices& choices) {
     return !choices.rootPlaces && choices.layout == engine::WorksheetLayout::Zelmora;
 }
 
+std::string PracticeRefusal(std::string_view radicandText, const RevealChoices& choices) {
+    if (!choices.rootPlaces) return {};
+    return engine::HeldRadicandRefusal(engine::ReadExactNumber(radicandText, engine::FormatInForce()));
+}
+
 PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices& choices) {
     const double value = std::max(0.0, engine::PCFormatNum(std::string(radicandText)));
     if (PlainChoices(choices)) return PracticeSession(value);
@@ -54,6 +59,11 @@ std::string PracticeRadicandShown(std::string_view radicandText, const RevealCho
     engine::ExactNumber number = engine::ReadExactNumber(radicandText, format);
     if (number.negative) number = engine::ReadExactNumber("0", format);
     return engine::WriteExactNumber(number, format);
+}
+
+std::string PracticeGridSoFar(const PracticeSession& session, const PracticeGrid& grid) {
+    if (grid.StageCount() == 0) return {};
+    return grid.StageText(session.Finished() ? grid.StageCount() - 1 : stageOf(session));
 }
 
 std::string PracticeGridSoFar(const PracticeSession& session, const Reveal& grid) {

@@ -14,6 +14,10 @@ namespace zelmora::teaching {
 // True when neither option is in use: the practice is the plain one of the radicand's value.
 bool PlainChoices(const RevealChoices& choices);
 
+// The sentence that refuses a practice of the radicand as the field holds it, when its exact
+// digits are more than a practice holds (engine::MaxHeldRadicandDigits); empty otherwise.
+std::string PracticeRefusal(std::string_view radicandText, const RevealChoices& choices);
+
 // The practice of a radicand as the field holds it (number format in force), not negative.
 PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices& choices);
 
@@ -23,5 +27,8 @@ std::string PracticeRadicandShown(std::string_view radicandText, const RevealCho
 // The grid as far as the answers go, from the grid's reveal (RevealTyped); empty when the
 // reveal has no stages.
 std::string PracticeGridSoFar(const PracticeSession& session, const Reveal& grid);
+
+// The same from a practice's grid (PracticeGridTyped), which makes only the stage asked for.
+std::string PracticeGridSoFar(const PracticeSession& session, const PracticeGrid& grid);
 
 }  // namespace zelmora::teaching

@@ -37,12 +37,7 @@ std::string rootPrefix(const std::string& text, int digits) {
     return shown;
 }
 
-// How far the grid goes at a stage: its first rows, the root digits found and the notes that
-// come with them (the box's "389 × 9 = 3501" lines, the division's divisors).
-struct GridView {
-    std::size_t rows = 0;
-    int rootDigits = 0;
-};
+}  // namespace
 
 class GridStages {
 public:
@@ -76,6 +71,15 @@ public:
     // The whole grid with the identity under it.
     std::string WithIdentity() const { return Text({grid_.size(), 1 << 20}) + "\r\n" + identity_ + "\r\n"; }
 
+    std::string Shown(const GridView& view, const std::string& worksheet) const {
+        switch (view.shown) {
+            case GridView::Shown::Rows: return Text(view);
+            case GridView::Shown::WithIdentity: return WithIdentity();
+            case GridView::Shown::Whole: break;
+        }
+        return worksheet;
+    }
+
 private:
     std::string rootLine(const std::string& line, int digits) const {
         if (!box_) return rootPrefix(line, digits);
@@ -102,6 +106,36 @@ private:
     std::size_t bar_ = std::string::npos;
 };
 
+namespace {
+
+// The stages of a grid in order: add(rule, view) for each, rule a function that gives the
+// stage's rule sentence, so that a practice, which shows no rules, never makes them.
+template <class Add>
+void forEachGridStage(engine::WorksheetLayout layout, const engine::Extraction& x, Add&& add) {
+    const bool box = layout == engine::WorksheetLayout::Box;
+    // Rows the first number and the first subtraction take, and what each subtraction adds.
+    GridView view{box ? 2u : 3u, 0};
+    const std::size_t subtractionRows = box ? 1 : 2;
+    add([] { return RuleWritePairs(); }, view);
+    view.rootDigits = 1;
+    add([&] { return RuleFirstDigit(x.firstPair, x.firstDigit); }, view);
+    view.rows += subtractionRows + (x.steps.empty() ? 1 : 0);
+    add([&] { return RuleSubtractSquare(x.firstDigit, x.firstRemainder); }, view);
+    for (std::size_t i = 0; i < x.steps.size(); ++i) {
+        const engine::ExtractionStep& step = x.steps[i];
+        view.rows += 1;
+        add([&] { return RuleBringDown(ExplainStep(step)); }, view);
+        add([&] { return RuleDoubleRoot(ExplainStep(step)); }, view);
+        ++view.rootDigits;
+        add([&] { return RuleTryDigit(ExplainStep(step)); }, view);
+        view.rows += subtractionRows + (i + 1 == x.steps.size() ? 1 : 0);
+        add([&] { return RuleSubtractProduct(ExplainStep(step)); }, view);
+    }
+    add([] { return RuleProof(); }, GridView{0, 0, GridView::Shown::WithIdentity});
+    const bool exact = x.steps.empty() ? x.firstRemainder == 0 : x.steps.back().remainder == "0";
+    add([exact] { return RuleResult(exact); }, GridView{0, 0, GridView::Shown::Whole});
+}
+
 engine::WorksheetOptions optionsFor(bool showTrials, engine::WorksheetLayout layout) {
     engine::WorksheetOptions options = WorksheetOptionsWithTrials(showTrials);
     options.layout = layout;
@@ -123,32 +157,36 @@ ExplainedExtraction ExplainExact(const engine::Extraction& x, std::string pairTe
 
 Reveal RevealGrid(engine::WorksheetLayout layout, const std::string& worksheet, const engine::Extraction& x) {
     const GridStages grid(layout, worksheet);
-    const bool box = layout == engine::WorksheetLayout::Box;
-    // Rows the first number and the first subtraction take, and what each subtraction adds.
-    GridView view{box ? 2u : 3u, 0};
-    const std::size_t subtractionRows = box ? 1 : 2;
     Reveal reveal;
     reveal.digitSteps = static_cast<int>(x.steps.size()) + 1;
-    const auto add = [&](std::string rule) { reveal.stages.push_back({std::move(rule), grid.Text(view)}); };
-    add(RuleWritePairs());
-    view.rootDigits = 1;
-    add(RuleFirstDigit(x.firstPair, x.firstDigit));
-    view.rows += subtractionRows + (x.steps.empty() ? 1 : 0);
-    add(RuleSubtractSquare(x.firstDigit, x.firstRemainder));
-    for (std::size_t i = 0; i < x.steps.size(); ++i) {
-        const ExplainedStep step = ExplainStep(x.steps[i]);
-        view.rows += 1;
-        add(RuleBringDown(step));
-        add(RuleDoubleRoot(step));
-        ++view.rootDigits;
-        add(RuleTryDigit(step));
-        view.rows += subtractionRows + (i + 1 == x.steps.size() ? 1 : 0);
-        add(RuleSubtractProduct(step));
-    }
-    reveal.stages.push_back({RuleProof(), grid.WithIdentity()});
-    const bool exact = x.steps.empty() ? x.firstRemainder == 0 : x.steps.back().remainder == "0";
-    reveal.stages.push_back({RuleResult(exact), worksheet});
+    forEachGridStage(layout, x, [&](const auto& rule, const GridView& view) {
+        reveal.stages.push_back({rule(), grid.Shown(view, worksheet)});
+    });
     return reveal;
+}
+
+PracticeGrid::PracticeGrid(engine::WorksheetLayout layout, std::string worksheet, const engine::Extraction& x)
+    : grid_(std::make_shared<const GridStages>(layout, worksheet)), worksheet_(std::move(worksheet)) {
+    forEachGridStage(layout, x, [&](const auto&, const GridView& view) { views_.push_back(view); });
+}
+
+std::string PracticeGrid::StageText(std::size_t stage) const {
+    if (views_.empty()) return {};
+    return grid_->Shown(views_[std::min(stage, views_.size() - 1)], worksheet_);
+}
+
+PracticeGrid PracticeGridTyped(std::string_view radicandText, const RevealChoices& choices) {
+    if (choices.layout == engine::WorksheetLayout::Zelmora) return {};
+    const engine::WorksheetOptions options = optionsFor(false, choices.layout);
+    if (!choices.rootPlaces) {
+        const double value = engine::PCFormatNum(std::string(radicandText));
+        if (value < 0) return {};
+        return PracticeGrid(choices.layout, engine::RaizQuadrada(value, options),
+                            engine::SchoolRadicandInForce(value).extraction);
+    }
+    const engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
+    if (c.radicand.negative) return {};
+    return PracticeGrid(choices.layout, engine::ExactWorksheet(c, options), c.extraction);
 }
 
 Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealChoices& choices) {
@@ -160,7 +198,14 @@ Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealC
         return RevealGrid(choices.layout, engine::RaizQuadrada(value, optionsFor(showTrials, choices.layout)),
                           school.extraction);
     }
-    const engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
+    const engine::NumberFormat format = engine::FormatInForce();
+    const engine::ExactNumber radicand = engine::ReadExactNumber(radicandText, format);
+    if (std::string refusal = engine::HeldRadicandRefusal(radicand); !refusal.empty()) {
+        Reveal reveal;
+        reveal.stages.push_back({refusal, refusal});
+        return reveal;
+    }
+    const engine::ExactCalculation c = engine::CalculateExact(radicand, *choices.rootPlaces, format);
     const std::string worksheet = engine::ExactWorksheet(c, optionsFor(showTrials, choices.layout));
     if (c.radicand.negative) {
         Reveal reveal;

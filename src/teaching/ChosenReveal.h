@@ -2,9 +2,11 @@
 // places asked, and the school grids, revealed one row group per stage with the rule above.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Extraction.h"
 #include "engine/WorksheetLayout.h"
@@ -16,6 +18,39 @@ struct RevealChoices {
     std::optional<int> rootPlaces;  // the exact digits option, when on
     engine::WorksheetLayout layout = engine::WorksheetLayout::Zelmora;
 };
+
+// How far a school grid goes at a stage: its first rows, the root digits found and the notes
+// that come with them (the box's "389 × 9 = 3501" lines, the division's divisors); or the whole
+// grid with the identity under it; or the whole worksheet.
+struct GridView {
+    enum class Shown { Rows, WithIdentity, Whole };
+    std::size_t rows = 0;
+    int rootDigits = 0;
+    Shown shown = Shown::Rows;
+};
+
+class GridStages;
+
+// The stages of a school grid as a practice shows them, each made when it is asked for: the grid
+// is held once, not once for every stage.
+class PracticeGrid {
+public:
+    PracticeGrid() = default;  // no grid: the program's own layout
+    PracticeGrid(engine::WorksheetLayout layout, std::string worksheet, const engine::Extraction& x);
+
+    std::size_t StageCount() const { return views_.size(); }
+    // The grid at a stage (the last one past the end); empty without stages.
+    std::string StageText(std::size_t stage) const;
+
+private:
+    std::shared_ptr<const GridStages> grid_;
+    std::string worksheet_;
+    std::vector<GridView> views_;
+};
+
+// The grid of a practice of the radicand as the field holds it; none in the program's own
+// layout or for a negative radicand.
+PracticeGrid PracticeGridTyped(std::string_view radicandText, const RevealChoices& choices);
 
 // The radicand as the field holds it, in the number format and language in force. With
 // neither option in use, the stages of RevealCalculation of its value.

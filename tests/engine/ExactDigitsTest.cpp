@@ -14,6 +14,7 @@
 #include "engine/ExactCalculation.h"
 #include "engine/ExactWorksheet.h"
 #include "engine/RaizQuadrada.h"
+#include "i18n/Catalogue.h"
 #include "support/Bytes.h"
 #include "support/EngineFixture.h"
 
@@ -137,6 +138,24 @@ TEST_P(ExactDigitsTable, PortableDigitTextsGiveTheSameBytes) {
     EXPECT_EQ(ExactWorksheet(best), ExactWorksheet(portable));
 }
 
+// The pieces, joined, are the worksheet built whole, trials and every early end included.
+TEST_P(ExactDigitsTable, WrittenAsItIsMadeGivesTheSameBytes) {
+    const Row& row = GetParam();
+    for (const bool trials : {false, true}) {
+        WorksheetOptions options;
+        if (trials)
+            options.stepNotes = [](const ExtractionStep& step) {
+                return std::vector<std::string>{"n " + std::string(step.product), "m"};
+            };
+        std::string joined;
+        EXPECT_TRUE(WriteExactWorksheet(row.radicand, row.places, options, [&](std::string_view piece) {
+            joined += piece;
+            return true;
+        }));
+        ASSERT_EQ(joined, ExactWorksheet(row.radicand, row.places, options)) << (trials ? "with notes" : "plain");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Radicands, ExactDigitsTable, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return info.param.name; });
 
@@ -210,6 +229,68 @@ TEST_F(ExactDigitsTest, ProgressCanEndALongWorksheet) {
     const auto whole = ExactWorksheet("2", 20, {}, [](int, int) { return true; });
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(*whole, ExactWorksheet("2", 20));
+}
+
+// A worksheet of about 13 MB goes out in pieces of whole lines, each far smaller than the whole.
+TEST_F(ExactDigitsTest, ALongWorksheetGoesOutInPiecesOfWholeLines) {
+    const std::string radicand = "3" + std::string(1699, '7');
+    std::size_t pieces = 0, largest = 0;
+    std::string joined;
+    EXPECT_TRUE(WriteExactWorksheet(radicand, 0, {}, [&](std::string_view piece) {
+        ++pieces;
+        largest = std::max(largest, piece.size());
+        EXPECT_TRUE(piece.ends_with("\r\n"));
+        joined += piece;
+        return true;
+    }));
+    EXPECT_GT(pieces, 4u);
+    EXPECT_LT(largest, joined.size() / 4);
+    EXPECT_EQ(joined, ExactWorksheet(radicand, 0));
+}
+
+TEST_F(ExactDigitsTest, WritingEndsWhenThePieceIsNotTaken) {
+    int pieces = 0;
+    EXPECT_FALSE(WriteExactWorksheet("3" + std::string(1699, '7'), 0, {}, [&](std::string_view) {
+        ++pieces;
+        return false;
+    }));
+    EXPECT_EQ(pieces, 1);
+}
+
+// Built whole, a radicand beyond the limit gets the sentence with the limit; written as it is
+// made, its worksheet.
+TEST_F(ExactDigitsTest, AWorksheetHeldInMemoryHasALimitSaidInTheLanguage) {
+    const std::string longest(MaxHeldRadicandDigits, '9');
+    EXPECT_TRUE(ExactWorksheet(longest, 0).starts_with(" 99.99"));
+    const std::string beyond = longest + "9";
+    EXPECT_EQ(ExactWorksheet(beyond, 2),
+              "The radicand has 2,001 digits; exact digits work radicands of up to 2,000 digits here.");
+    EXPECT_EQ(ExactWorksheet(beyond, 2, {}, [](int, int) { return true; }), ExactWorksheet(beyond, 2));
+    EXPECT_EQ(ExactWorksheet("-" + beyond, 2), "The radicand can not be negative.");
+    WorksheetOptions box;
+    box.layout = WorksheetLayout::Box;
+    std::string written;
+    WriteExactWorksheet(beyond, 2, box, [&](std::string_view piece) {
+        written += piece;
+        return true;
+    });
+    EXPECT_EQ(written, ExactWorksheet(beyond, 2));
+    written.clear();
+    WriteExactWorksheet(beyond, 0, {}, [&](std::string_view piece) {
+        written += piece;
+        return true;
+    });
+    EXPECT_TRUE(written.starts_with(" 09.99")) << written.substr(0, 20);
+    for (const auto& [language, sentence] :
+         {std::pair{"ES",
+                    "El radicando tiene 2.001 cifras; las cifras exactas admiten aquí radicandos de hasta 2.000 "
+                    "cifras."},
+          std::pair{"PT",
+                    "O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui radicandos de até "
+                    "2.000 algarismos."}}) {
+        i18n::PTraduzir(language);
+        EXPECT_EQ(ExactWorksheet(beyond, 2), cp(sentence)) << language;
+    }
 }
 
 struct TypedRow {

@@ -186,5 +186,11 @@ TEST(UnexpectedError, ExistsInEveryLanguage) {
     EXPECT_EQ(UnexpectedErrorText(Language::Portuguese), "Erro inesperado.");
 }
 
+TEST(OutOfMemory, ExistsInEveryLanguage) {
+    EXPECT_EQ(OutOfMemoryText(Language::English), "There is not enough memory to finish this command.");
+    EXPECT_EQ(OutOfMemoryText(Language::Spanish), "No hay memoria suficiente para terminar esta orden.");
+    EXPECT_EQ(OutOfMemoryText(Language::Portuguese), "N\xE3o h\xE1 mem\xF3ria suficiente para terminar este comando.");
+}
+
 }  // namespace
 }  // namespace zelmora::i18n

@@ -88,5 +88,33 @@ TEST_F(ChosenPracticeTest, GridGrowsAsTheLearnerAnswers) {
     }
 }
 
+// The practice's grid makes each stage when asked, and makes it as the reveal holds it.
+TEST_F(ChosenPracticeTest, PracticeGridStagesAreTheRevealsStages) {
+    for (const WorksheetLayout layout : {WorksheetLayout::Box, WorksheetLayout::Division}) {
+        for (const RevealChoices& choices : {RevealChoices{std::nullopt, layout}, RevealChoices{3, layout}}) {
+            for (const std::string radicand : {"39601", "0,25", "98", "2"}) {
+                const Reveal reveal = RevealTyped(radicand, false, choices);
+                const PracticeGrid grid = PracticeGridTyped(radicand, choices);
+                ASSERT_EQ(grid.StageCount(), reveal.stages.size()) << radicand;
+                for (std::size_t i = 0; i < reveal.stages.size(); ++i)
+                    EXPECT_EQ(grid.StageText(i), reveal.stages[i].worksheet) << radicand << " stage " << i;
+                EXPECT_EQ(grid.StageText(reveal.stages.size() + 5), reveal.stages.back().worksheet);
+            }
+        }
+    }
+    EXPECT_EQ(PracticeGridTyped("39601", {2, WorksheetLayout::Zelmora}).StageCount(), 0u);
+    EXPECT_EQ(PracticeGridTyped("-4", {std::nullopt, WorksheetLayout::Box}).StageCount(), 0u);
+}
+
+TEST_F(ChosenPracticeTest, ExactDigitsBeyondTheLimitRefuseThePractice) {
+    const std::string tooLong(engine::MaxHeldRadicandDigits + 1, '3');
+    EXPECT_EQ(PracticeRefusal(tooLong, {2, WorksheetLayout::Box}),
+              "The radicand has 2,001 digits; exact digits work radicands of up to 2,000 digits here.");
+    EXPECT_EQ(PracticeRefusal(tooLong.substr(1), {2, WorksheetLayout::Zelmora}), "");
+    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Box}), "") << "read as a number";
+    EXPECT_EQ(RevealTyped(tooLong, false, {2, WorksheetLayout::Zelmora}).stages.front().worksheet,
+              PracticeRefusal(tooLong, {2, WorksheetLayout::Box}));
+}
+
 }  // namespace
 }  // namespace zelmora::teaching

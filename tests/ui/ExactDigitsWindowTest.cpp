@@ -4,12 +4,16 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QSpinBox>
+
+#include <new>
 
 #include "MainWindowTestSupport.h"
 #include "base/Cp1252.h"
 #include "engine/ExactWorksheet.h"
+#include "ui/common/ErrorBox.h"
 #include "ui/common/UserSettings.h"
 #include "ui/mainwindow/ExactDigitsCommands.h"
 
@@ -122,6 +126,52 @@ TEST_F(ExactDigitsWindow, EscapeCancelsALongWorksheet) {
     Calculate(QStringLiteral("2"));
     EXPECT_TRUE(escaped);
     EXPECT_EQ(EditorText(), before);
+}
+
+// A radicand beyond what the window holds gets the sentence with the limit in place of its
+// worksheet, in the language in force, and no practice.
+TEST_F(ExactDigitsWindow, ARadicandBeyondTheLimitIsRefusedWithItsSentence) {
+    ChooseRootPlaces(2);
+    const QString tooLong(static_cast<qsizetype>(engine::MaxHeldRadicandDigits) + 1, QLatin1Char('7'));
+    Calculate(tooLong);
+    EXPECT_TRUE(EditorHas("The radicand has 2,001 digits; exact digits work radicands of up to 2,000 digits here."))
+        << EditorText().substr(0, 200);
+    EXPECT_LT(EditorText().size(), 1000u);
+
+    window->PTraduzir("PT");
+    QString shown;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    Find<QAction>("MI_Pratica")->trigger();
+    EXPECT_EQ(shown, QStringLiteral("O radicando tem 2.001 algarismos; os algarismos exatos aceitam aqui radicandos de "
+                                    "até 2.000 algarismos."));
+    Reactivate();
+    Press(Find<QLineEdit>("Edit_Valor01"), Qt::Key_F5);
+    EXPECT_TRUE(EditorHas("os algarismos exatos aceitam aqui radicandos de até 2.000 algarismos.")) << EditorText();
+}
+
+// A command that runs out of memory ends in the general error box with a sentence, in the
+// language in force, where the failure's own name would tell the user nothing.
+TEST_F(ExactDigitsWindow, RunningOutOfMemoryIsASentenceInTheErrorBox) {
+    for (const auto& [language, sentence] :
+         {std::pair{"EN", QStringLiteral("There is not enough memory to finish this command.")},
+          std::pair{"PT", QStringLiteral("Não há memória suficiente para terminar este comando.")}}) {
+        window->PTraduzir(language);
+        QString shown;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->objectName(), QStringLiteral("ErrorBox"));
+            shown = box->text();
+            box->accept();
+        });
+        RunGuarded(window.get(), [] { throw std::bad_alloc(); });
+        EXPECT_EQ(shown, sentence) << language;
+    }
 }
 
 TEST_F(ExactDigitsWindow, CaptionsInTheThreeLanguages) {

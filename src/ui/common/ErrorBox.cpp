@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <new>
+#include <stdexcept>
+
 #include "document/CalculationDocument.h"
 #include "i18n/Catalogue.h"
 #include "i18n/FileErrorTexts.h"
@@ -19,6 +22,10 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 // A file problem is worded in the language in force, its path decoded as the file system spells
 // it; other failures carry only their own text.
 QString ErrorText(const std::exception& failure) {
+    // A text too long to hold fails as std::length_error, as a failed allocation does as bad_alloc.
+    if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr ||
+        dynamic_cast<const std::length_error*>(&failure) != nullptr)
+        return QtFromCp1252(i18n::OutOfMemoryText(i18n::LanguageOfTextsInForce()));
     const auto* fileError = dynamic_cast<const base::FileError*>(&failure);
     if (fileError == nullptr || !fileError->Problem()) return QString::fromLocal8Bit(failure.what());
     const base::FileProblem& problem = *fileError->Problem();

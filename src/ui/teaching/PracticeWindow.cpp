@@ -108,8 +108,7 @@ void PracticeWindow::StartTyped(const std::string& radicandText) {
         Start(engine::PCFormatNum(radicandText));
         return;
     }
-    if (choices_.layout != engine::WorksheetLayout::Zelmora)
-        grid_ = teaching::RevealTyped(radicandText, false, choices_);
+    grid_ = teaching::PracticeGridTyped(radicandText, choices_);
     session_ = std::make_unique<teaching::PracticeSession>(teaching::PracticeTyped(radicandText, choices_));
     Label_Titulo->setText(
         QtFromCp1252(teaching::PracticeOf(teaching::PracticeRadicandShown(radicandText, choices_))));
@@ -126,7 +125,7 @@ void PracticeWindow::StartTyped(const std::string& radicandText) {
 
 // The grid stands above the answers while the practice goes on.
 void PracticeWindow::showGridSoFar() {
-    if (grid_.stages.empty()) return;
+    if (grid_.StageCount() == 0) return;
     SynEdit_Pratica->show();
     SynEdit_Pratica->ShowText(teaching::PracticeGridSoFar(*session_, grid_));
 }

@@ -49,7 +49,7 @@ private:
 
     std::unique_ptr<teaching::PracticeSession> session_;
     teaching::RevealChoices choices_;
-    teaching::Reveal grid_;
+    teaching::PracticeGrid grid_;
     QLabel* Label_Titulo = nullptr;
     QLabel* Label_Pergunta = nullptr;
     QLineEdit* Edit_Resposta = nullptr;

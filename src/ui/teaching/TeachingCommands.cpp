@@ -10,6 +10,7 @@
 
 #include "document/CalculationDocument.h"
 #include "engine/ConfigLines.h"
+#include "teaching/ChosenPractice.h"
 #include "teaching/ChosenReveal.h"
 #include "teaching/TeachingTexts.h"
 #include "teaching/TrialNotes.h"
@@ -115,6 +116,11 @@ void TeachingCommands::MI_PraticaClick() {
         const teaching::RevealChoices choices{document_.ExactDigits(), document_.WorksheetLayout()};
         if (!teaching::PlainChoices(choices)) {
             const bool picked = radicandInField() == 0;
+            const std::string typed = Cp1252FromQt(radicandField_->text());
+            if (const std::string refusal = teaching::PracticeRefusal(typed, choices); !picked && !refusal.empty()) {
+                ShowMessage(window_, refusal);
+                return;
+            }
             PracticeWindow practice(picked ? engine::PFormatNum(radicand) : Cp1252FromQt(radicandField_->text()),
                                     choices, window_);
             practice.exec();
