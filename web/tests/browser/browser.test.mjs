@@ -106,7 +106,7 @@ test('a document opened from the device is saved as the desktop tool saves it', 
 });
 
 // A sparse file: 300 MB on the device that cost nothing, which the page must not read to refuse.
-test('a file past the documents\' cap is refused with the desktop message, the result kept', async () => {
+test("a file past the documents' cap is refused with the desktop message, the result kept", async () => {
   const { page } = await openSite();
   await calculate(page, '39601');
   const before = await textOf(page, '#result');
@@ -123,8 +123,10 @@ test('a file past the documents\' cap is refused with the desktop message, the r
   });
   await (await page.$('#document-file')).uploadFile(huge);
   await page.waitForFunction(() => document.querySelector('#message').textContent.length > 0);
-  assert.equal(await textOf(page, '#message'),
-    '"huge.zlr_sqr" is not a Zelmora - Square Root document: it is larger than 256 MB, which no document reaches.');
+  assert.equal(
+    await textOf(page, '#message'),
+    '"huge.zlr_sqr" is not a Zelmora - Square Root document: it is larger than 256 MB, which no document reaches.',
+  );
   assert.equal(await textOf(page, '#result'), before);
   assert.equal(await page.evaluate(() => window.filesRead), 0, 'the page read the file');
   await page.close();

@@ -91,8 +91,11 @@ test('a document past the cap is refused by its size in the language in force', 
   assert.equal(calculations.openRefusal('grande.zlr_sqr', cap), '');
   assert.equal(calculations.openRefusal('grande.zlr_sqr', 3), '');
   const refusal = calculations.openRefusal('grande.zlr_sqr', 2 * 2 ** 30);
-  assert.equal(refusal, '"grande.zlr_sqr" no es un documento de Zelmora - Square Root: es mayor que 256 MB, '
-    + 'tamaño que ningún documento alcanza.');
+  assert.equal(
+    refusal,
+    '"grande.zlr_sqr" no es un documento de Zelmora - Square Root: es mayor que 256 MB, ' +
+      'tamaño que ningún documento alcanza.',
+  );
   assert.equal(calculations.openRefusal('grande.zlr_sqr', cap + 1), refusal);
   assert.equal(calculations.open('grande.zlr_sqr', new Uint8Array(cap + 1)), refusal);
   assert.equal(calculations.state().resultText, before);
