@@ -10,6 +10,7 @@
 #include "cli/RoundingNotes.h"
 #include "document/Explanation.h"
 #include "document/TypedRadicand.h"
+#include "engine/ExactWorksheet.h"
 #include "teaching/TrialNotes.h"
 
 namespace zelmora::cli {
