@@ -123,9 +123,10 @@ TEST_F(ExactDigitsWindow, EscapeCancelsALongWorksheet) {
             escaped = true;
         },
         [](QWidget* modal) { return modal->objectName() == QStringLiteral("WorksheetProgress"); });
-    Calculate(QStringLiteral("2"));
+    // Long enough to be worked across several of the dialog's event rounds on any machine.
+    Calculate(QString(1000, QLatin1Char('7')));
     EXPECT_TRUE(escaped);
-    EXPECT_EQ(EditorText(), before);
+    EXPECT_TRUE(EditorText() == before) << "the worksheet went on after Escape";
 }
 
 // A radicand beyond what the window holds gets the sentence with the limit in place of its

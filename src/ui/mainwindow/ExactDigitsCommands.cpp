@@ -95,6 +95,9 @@ bool ExactDigitsCommands::worksheetProgress(int done, int total) {
         progress_->setObjectName(QStringLiteral("WorksheetProgress"));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setMinimumDuration(0);
+        // Escape reaches the dialog as a rejection until its cancel shortcut is live; either way
+        // the worksheet stops, rather than going on behind a hidden dialog.
+        connect(progress_, &QDialog::rejected, progress_, &QProgressDialog::cancel);
         progress_->show();
     }
     if (progress_) {
