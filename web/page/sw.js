@@ -2,7 +2,9 @@
 // Keeps the site working offline after the first visit. The build writes the list of the
 // site's files, each with a revision of its content, in place of the manifest named below
 // (tools/precache.mjs): any change of a file changes this worker's bytes, so a returning
-// visitor's browser installs it, which fetches only the files whose revision changed.
+// visitor's browser installs it, which fetches only the files whose revision changed. Online,
+// the site's files come from the server first, so a changed site is the one the next load
+// shows; the kept files answer when the server cannot.
 
 /** @typedef {{ url: string, revision: string | null }} PrecacheEntry */
 
@@ -59,9 +61,32 @@ worker.addEventListener('activate', (event) => {
   event.waitUntil(dropOldRevisions().then(() => worker.clients.claim()));
 });
 
+// A network that is there but does not answer (a classroom's weak signal) is given up on
+// after this long, for the kept copy.
+const NetworkWaitMs = 4000;
+
+/**
+ * @param {Request} request
+ * @param {string} address the kept copy's address
+ */
+async function fromServerElseKept(request, address) {
+  const giveUp = new AbortController();
+  const timer = setTimeout(() => giveUp.abort(), NetworkWaitMs);
+  try {
+    const response = await fetch(request, { signal: giveUp.signal });
+    if (response.ok) return response;
+  } catch {
+    // offline or given up: the kept copy answers
+  } finally {
+    clearTimeout(timer);
+  }
+  return (await caches.match(address)) ?? Response.error();
+}
+
 worker.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
   if (new URL(event.request.url).origin !== worker.location.origin) return;
   const address = keptAddressOf(event.request.url);
   if (!address) return;
-  event.respondWith(caches.match(address).then((kept) => kept ?? fetch(event.request)));
+  event.respondWith(fromServerElseKept(event.request, address));
 });

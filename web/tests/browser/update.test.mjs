@@ -1,5 +1,6 @@
-// A returning visitor and a changed site: the build's precache gives the changed file a new
-// revision, so the visitor's service worker fetches it, with nothing in sw.js edited by hand.
+// A returning visitor and a changed site: the next load shows it, and the build's precache gives
+// the changed file a new revision, so the visitor's service worker keeps it for offline use,
+// with nothing in sw.js edited by hand.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, readFileSync, writeFileSync } from 'node:fs';
@@ -47,18 +48,17 @@ test('a changed page reaches a returning visitor, its worker rebuilt from the sa
   writeFileSync(index, readFileSync(index, 'utf8').replace(`<title>${title}</title>`, `<title>${title} 2</title>`));
   await writePrecache(workerSource, copy);
 
-  // The next visit brings the new worker, which keeps the changed page and takes over. The
-  // wait asks nothing of the worker: a worker kept busy may put off its own update.
+  // The next visit shows the changed page at once; meanwhile the new worker keeps it and takes
+  // over. The wait asks nothing of the worker: a worker kept busy may put off its own update.
   await page.evaluateOnNewDocument(() => {
     navigator.serviceWorker.addEventListener('controllerchange', () => {
       document.documentElement.dataset.workerChanged = 'true';
     });
   });
   await page.reload();
-  await page.waitForSelector('html[data-worker-changed="true"]', { timeout: 120000 });
-  await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.title(), `${title} 2`);
+  await page.waitForSelector('html[data-worker-changed="true"]', { timeout: 120000 });
 
   // Offline, the changed page is the one kept.
   await page.setOfflineMode(true);
