@@ -4,10 +4,11 @@
 # themselves, and a Debian package built by cpack.
 # Usage: InstalledProgramTest.sh BUILD_DIR VERSION
 set -euo pipefail
-build="$1"
+build="$(cd "$1" && pwd)"
 version="$2"
-# In the build tree, not the shared temporary folder: the installed tool starts its PDF helper
-# and the program loads its HTTP module only from folders no other user may write.
+# In the build tree, by its full path: the tests run the installed programs from other working
+# folders, and they start their PDF helper and load their HTTP module only from folders no other
+# user may write.
 scratch="$(mktemp -d -p "$build")"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
