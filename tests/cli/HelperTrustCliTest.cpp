@@ -25,10 +25,16 @@ const fs::path RealHelper = fs::path(ZELMORA_CLI).parent_path() / Helper;
 
 class HelperTrustCliTest : public ::testing::Test {
 protected:
-    // A copy of the tool in folder, with a helper beside it that leaves a marker if it runs.
-    fs::path CopyOfToolWithPlantedHelper(const fs::path& folder) {
+    // A copy of the tool in folder, made for the test.
+    static fs::path CopyOfTool(const fs::path& folder) {
         fs::create_directories(folder);
         fs::copy_file(ZELMORA_CLI, folder / "zelmora-sqrt-cli");
+        return folder;
+    }
+
+    // A copy of the tool in folder, with a helper beside it that leaves a marker if it runs.
+    fs::path CopyOfToolWithPlantedHelper(const fs::path& folder) {
+        CopyOfTool(folder);
         support::WriteBytes((folder / Helper).string(), "#!/bin/sh\ntouch planted-helper-ran\n");
         fs::permissions(folder / Helper, perms::owner_all);
         return folder;
@@ -64,9 +70,7 @@ protected:
 
 // The control: the same copy with the real helper beside it in folders of its owner alone.
 TEST_F(HelperTrustCliTest, ACopyOfTheToolWithItsOwnHelperWritesThePdf) {
-    const fs::path folder = private_.Path() / "runtime";
-    fs::create_directories(folder);
-    fs::copy_file(ZELMORA_CLI, folder / "zelmora-sqrt-cli");
+    const fs::path folder = CopyOfTool(private_.Path() / "runtime");
     fs::copy_file(RealHelper, folder / Helper);
     const Run run = Tool(folder, "2 --pdf out.pdf");
     EXPECT_EQ(run.status, 0) << run.err;
@@ -109,9 +113,7 @@ TEST_F(HelperTrustCliTest, AHelperBesideACopyInAFolderItsGroupMayWriteIsNotRun) 
 
 // Even a link to the build's own helper: what runs must be the file beside the tool.
 TEST_F(HelperTrustCliTest, ALinkPlantedAtTheHelpersNameIsNotFollowed) {
-    const fs::path folder = private_.Path() / "runtime";
-    fs::create_directories(folder);
-    fs::copy_file(ZELMORA_CLI, folder / "zelmora-sqrt-cli");
+    const fs::path folder = CopyOfTool(private_.Path() / "runtime");
     fs::create_symlink(RealHelper, folder / Helper);
     const Run run = Tool(folder, "2 --pdf out.pdf");
     EXPECT_EQ(run.status, 1);
