@@ -108,8 +108,11 @@ TEST_F(QuizRun, MoodleXmlReadsBackWithEveryAnswerRight) {
         EXPECT_EQ(q.fraction, "100");
         EXPECT_EQ(q.answer, support::RootByIntegerArithmetic(list[i].digits, 3));
         EXPECT_EQ(q.tolerance, "0.0005");
-        EXPECT_EQ(q.text.rfind("<p>Extract the square root of ", 0), 0u) << q.text;
-        EXPECT_NE(q.text.find(" to 3 decimal places. The decimal symbol is &quot;,&quot;.</p>"), std::string::npos);
+        EXPECT_EQ(q.text.rfind("<p>Work out the square root of ", 0), 0u) << q.text;
+        EXPECT_NE(q.text.find(" to 3 decimal places, and give the root exactly as the method leaves it there: cut, "
+                              "not rounded. Type it without thousands separators, with a point before the decimals "
+                              "(as in 12.34).</p>"),
+                  std::string::npos);
         EXPECT_EQ(q.feedback.rfind("<pre style=\"font-family: monospace\">", 0), 0u);
     }
 }
@@ -137,7 +140,7 @@ TEST_P(GiftTitleRows, EscapedInTheQuestionNameAndLiteralInTheCategory) {
         << File("err.txt");
     const std::string gift = File("set.txt");
     EXPECT_EQ(gift.rfind("$CATEGORY: $course$/top/" + GetParam().title + " (seed 1)\n", 0), 0u) << gift;
-    EXPECT_NE(gift.find("\n::" + GetParam().escaped + " 1::[html]Extract"), std::string::npos) << gift;
+    EXPECT_NE(gift.find("\n::" + GetParam().escaped + " 1::[html]Work out"), std::string::npos) << gift;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GiftTitleRows,
@@ -172,13 +175,13 @@ TEST_P(QuizProblemRows, Refused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, QuizProblemRows,
-    ::testing::Values(ProblemRow{"without_exercises", "--quiz a.xml 2", "--quiz needs --exercises"},
+    ::testing::Values(ProblemRow{"without_exercises", "--quiz a.xml 2", "--quiz needs --exercises or --radicands"},
                       ProblemRow{"format_without_file", "--exercises 2 --quiz-format gift --sheet a --key b",
                                  "--quiz-format needs --quiz FILE"},
                       ProblemRow{"unknown_extension", "--exercises 2 --quiz a.doc",
                                  "--quiz FILE ends in .xml or .gift, or give --quiz-format moodle|gift"},
                       ProblemRow{"unknown_format", "--exercises 2 --quiz a.xml --quiz-format qti",
-                                 "--quiz-format takes moodle or gift"},
+                                 "--quiz-format takes moodle, gift or cloze"},
                       ProblemRow{"half_the_pdf_pair", "--exercises 2 --quiz a.xml --sheet a.pdf",
                                  "--exercises and --radicands need --sheet FILE and --key FILE, or --quiz FILE"},
                       ProblemRow{"quiz_alone", "--exercises 2 --quiz a.gift", ""}),
