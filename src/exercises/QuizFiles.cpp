@@ -78,9 +78,22 @@ std::string clozeTable(const Quiz& quiz, const QuizQuestion& q) {
     return html + "</table>";
 }
 
+std::string clozeSheet(const QuizQuestion& q) {
+    std::string html = "<pre style=\"font-family: monospace\">";
+    bool first = true;
+    for (const ClozeLine& line : q.clozeSheet) {
+        if (!first) html += '\n';
+        first = false;
+        for (const ClozePiece& piece : line)
+            html += piece.blank ? clozeBlank(piece.text) : document::HtmlEscapeAttribute(utf8(piece.text));
+    }
+    return html + "</pre>";
+}
+
 std::string clozeQuestion(const Quiz& quiz, const QuizQuestion& q) {
     std::string x = "  <question type=\"cloze\">\n" + nameElement(q);
-    x += "    <questiontext format=\"html\">\n      <text>" + cdata(paragraph(q.clozeText) + clozeTable(quiz, q)) +
+    x += "    <questiontext format=\"html\">\n      <text>" +
+         cdata(paragraph(q.clozeText) + (q.clozeSheet.empty() ? clozeTable(quiz, q) : clozeSheet(q))) +
          "</text>\n    </questiontext>\n";
     x += generalFeedback(q);
     return x + "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";

@@ -134,6 +134,7 @@ Quiz BuildQuiz(const ExerciseOptions& options, const std::vector<Exercise>& exer
         if (choices.roundedEarns) q.rounded = roundedAnswer(typed, q.answer, quiz.rootPlaces, texts, platformSymbol);
         q.clozeText = i18n::QuizClozeText(texts, shown, quiz.rootPlaces);
         q.steps = stepsOf(c.extraction, platformSymbol);
+        q.clozeSheet = ClozeWorksheet(q.worksheet, c.extraction, options.layout);
         quiz.questions.push_back(std::move(q));
     }
     return quiz;

@@ -15,6 +15,7 @@
 
 #include "base/TextLines.h"
 #include "exercises/ExerciseGenerator.h"
+#include "exercises/QuizCloze.h"
 #include "i18n/Language.h"
 
 namespace zelmora::exercises {
@@ -40,6 +41,7 @@ struct QuizQuestion {
     std::optional<QuizAnswer> rounded;  // a correctly rounded root that also earns the mark
     std::string clozeText;              // cp1252, the Cloze question's text before its steps
     std::vector<QuizStep> steps;
+    std::vector<ClozeLine> clozeSheet;  // the grid with its blanks; empty: the steps' table stands
 };
 
 struct Quiz {

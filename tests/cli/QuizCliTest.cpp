@@ -291,15 +291,22 @@ TEST_P(ClozeRun, BlanksAreTheStepsAndTheFeedbackTheLayoutsWorksheet) {
         const std::vector<ClozeBlank> blanks = readCloze(q.text);
         const std::vector<LongHandStep> steps = longHand(GivenPlain[i], 3);
         ASSERT_EQ(blanks.size(), 3 * steps.size());
+        // Reading order: the root's digits, then each pair's product and remainder.
         for (std::size_t b = 0; b < blanks.size(); ++b) {
-            const LongHandStep& step = steps[b / 3];
             EXPECT_EQ(blanks[b].type, "NUMERICAL");
             ASSERT_EQ(blanks[b].answers.size(), 1u);
             EXPECT_EQ(blanks[b].answers[0].fraction, "=");
             EXPECT_EQ(blanks[b].answers[0].tolerance, "0");
-            EXPECT_EQ(blanks[b].answers[0].value,
-                      b % 3 == 0 ? step.digit : (b % 3 == 1 ? step.product : step.remainder));
+            const std::size_t k = b < steps.size() ? b : (b - steps.size()) / 2;
+            const std::string& expected = b < steps.size()              ? steps[k].digit
+                                          : (b - steps.size()) % 2 == 0 ? steps[k].product
+                                                                        : steps[k].remainder;
+            EXPECT_EQ(blanks[b].answers[0].value, expected) << b;
         }
+        // The grid of the layout, without the trials that would tell the digits or the proof.
+        EXPECT_NE(q.text.find("<pre style=\"font-family: monospace\">"), std::string::npos);
+        EXPECT_EQ(q.text.find("\xC3\x97"), std::string::npos);  // ×
+        EXPECT_EQ(q.text.find("\xC2\xB2"), std::string::npos);  // ²
         std::string typed = GivenPlain[i];
         std::replace(typed.begin(), typed.end(), '.', ',');
         ASSERT_EQ(Run("--lang ES --format ,3N.10 --worksheet --root-places 3 --layout " + layout + " " + typed), 0);

@@ -175,7 +175,7 @@ TEST(QuizFormat, FromTheExtensionOrTheName) {
 TEST(GiftText, OneQuestionALineAndASlashInTheCategoryDoubled) {
     Quiz quiz;
     quiz.category = "7/b";
-    quiz.questions.push_back({"n", "Text", "1.41", "0.005", {"a", "", "b=c"}, {}, {}, {}});
+    quiz.questions.push_back({"n", "Text", "1.41", "0.005", {"a", "", "b=c"}, {}, {}, {}, {}});
     EXPECT_EQ(GiftText(quiz),
               "$CATEGORY: $course$/top/7//b\n\n::n::[html]Text {#1.41:0.005####<pre style\\=\"font-family\\: "
               "monospace\">a\\n\\nb\\=c</pre>}\n");
