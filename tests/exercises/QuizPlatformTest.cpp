@@ -18,6 +18,7 @@
 #include <regex>
 
 #include "engine/ConfigLines.h"
+#include "engine/ExactCalculation.h"
 #include "engine/ExactWorksheet.h"
 #include "exercises/ExerciseDocument.h"
 #include "exercises/QuizQuestions.h"
@@ -218,6 +219,37 @@ TEST_P(FeedbackLayoutRows, IsTheWorksheetInTheLayoutChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FeedbackLayoutRows,
+                         ::testing::Values(engine::WorksheetLayout::Zelmora, engine::WorksheetLayout::Box,
+                                           engine::WorksheetLayout::Division),
+                         [](const auto& info) { return std::string(engine::LayoutName(info.param)); });
+
+std::size_t blanksOf(const std::vector<ClozeLine>& sheet) {
+    std::size_t blanks = 0;
+    for (const ClozeLine& line : sheet)
+        for (const ClozePiece& piece : line) blanks += piece.blank ? 1 : 0;
+    return blanks;
+}
+
+class ClozeLayoutRows : public QuizPlatformTest, public ::testing::WithParamInterface<engine::WorksheetLayout> {};
+
+// Every exercise of a varied set gets the layout's grid, three blanks a pair; a worksheet whose
+// numbers are not the extraction's gets none (the table of steps stands instead).
+TEST_P(ClozeLayoutRows, GridWithThreeBlanksAPairOrNone) {
+    UseFormat(",3N.10");
+    ExerciseOptions o = bigSet();
+    o.layout = GetParam();
+    const std::vector<Exercise> list = GenerateExercises(o);
+    const Quiz quiz = BuildQuiz(o, list);
+    for (const QuizQuestion& q : quiz.questions) {
+        SCOPED_TRACE(q.text);
+        EXPECT_EQ(blanksOf(q.clozeSheet), 3 * q.steps.size());
+    }
+    const engine::NumberFormat format = engine::FormatInForce();
+    const engine::ExactCalculation other = engine::CalculateExact(engine::ReadExactNumber("2", format), 3, format);
+    EXPECT_TRUE(ClozeWorksheet(quiz.questions.front().worksheet, other.extraction, GetParam()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ClozeLayoutRows,
                          ::testing::Values(engine::WorksheetLayout::Zelmora, engine::WorksheetLayout::Box,
                                            engine::WorksheetLayout::Division),
                          [](const auto& info) { return std::string(engine::LayoutName(info.param)); });
