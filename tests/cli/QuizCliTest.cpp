@@ -334,6 +334,20 @@ TEST_F(QuizRun, RoundedAnswerOnlyWithTheOption) {
         << both;
 }
 
+TEST_F(QuizRun, TeachersRadicandsWithAnExerciseCountThatAgrees) {
+    ASSERT_EQ(Run("--lang EN --format .2N,10 --exercises 2 --radicands '2;5' --quiz agree.xml"), 0) << File("err.txt");
+    QString error;
+    const std::vector<MoodleQuestion> questions = readMoodle(File("agree.xml"), error);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[0].category, "$course$/top/Square roots");
+    EXPECT_EQ(questions[1].answer, "1.41");
+    EXPECT_EQ(questions[2].answer, "2.23");
+    EXPECT_EQ(Run("--lang EN --exercises 3 --radicands '2;5' --quiz clash.xml"), 2);
+    EXPECT_EQ(File("err.txt"),
+              "zelmora-sqrt-cli: --exercises 3 asks for another number of exercises than the 2 of --radicands; leave "
+              "out --exercises or make them agree\nTry --help for more information.\n");
+}
+
 struct ProblemRow {
     std::string name, arguments, message;
 };
