@@ -109,34 +109,55 @@ std::string HalfUnitInLastPlace(int places) {
     return "0." + std::string(static_cast<std::size_t>(places), '0') + "5";
 }
 
+namespace {
+
+// What every question of a quiz is written with.
+struct QuizSetting {
+    const ExerciseOptions& options;
+    const QuizChoices& choices;
+    engine::NumberFormat format;
+    i18n::QuizTexts texts;
+    char platformSymbol;
+    int places;
+};
+
+QuizQuestion questionOf(const Exercise& exercise, const QuizSetting& s) {
+    const std::string typed = TypedRadicand(exercise);
+    const std::string shown = withSymbol(exercise.digits, s.platformSymbol);
+    const engine::ExactCalculation c =
+        engine::CalculateExact(engine::ReadExactNumber(typed, s.format), s.places, s.format);
+    engine::WorksheetOptions layout;
+    layout.layout = s.options.layout;
+    QuizQuestion q;
+    q.name = nameOf(s.options, exercise, s.texts);
+    q.text = i18n::QuizQuestionText(s.texts, shown, s.places, s.choices.roundedEarns);
+    q.answer = RootAtPlaces(typed, s.places);
+    q.tolerance = HalfUnitInLastPlace(s.places);
+    q.worksheet = base::SplitLines(engine::ExactWorksheet(c, layout));
+    if (s.choices.roundedEarns) q.rounded = roundedAnswer(typed, q.answer, s.places, s.texts, s.platformSymbol);
+    q.clozeText = i18n::QuizClozeText(s.texts, shown, s.places);
+    q.steps = stepsOf(c.extraction, s.platformSymbol);
+    q.clozeSheet = ClozeWorksheet(q.worksheet, c.extraction, s.options.layout);
+    return q;
+}
+
+}  // namespace
+
 Quiz BuildQuiz(const ExerciseOptions& options, const std::vector<Exercise>& exercises, const QuizChoices& choices) {
     const ScopedRootPlaces scoped(options.rootPlaces);
     const engine::NumberFormat format = engine::FormatInForce();
-    const i18n::QuizTexts texts = i18n::QuizTextsInForce();
-    const char platformSymbol = PlatformDecimalSymbol(i18n::LanguageOfTextsInForce());
-    engine::WorksheetOptions layout;
-    layout.layout = options.layout;
+    const QuizSetting setting{options,
+                              choices,
+                              format,
+                              i18n::QuizTextsInForce(),
+                              PlatformDecimalSymbol(i18n::LanguageOfTextsInForce()),
+                              format.DecimalPlaces};
+    const i18n::QuizTexts& texts = setting.texts;
     Quiz quiz;
     quiz.category = categoryOf(options, texts);
-    quiz.rootPlaces = format.DecimalPlaces;
+    quiz.rootPlaces = setting.places;
     quiz.stepHeads = {texts.ClozePair, texts.ClozeDigit, texts.ClozeProduct, texts.ClozeRemainder};
-    for (const Exercise& exercise : exercises) {
-        const std::string typed = TypedRadicand(exercise);
-        const std::string shown = withSymbol(exercise.digits, platformSymbol);
-        const engine::ExactCalculation c =
-            engine::CalculateExact(engine::ReadExactNumber(typed, format), quiz.rootPlaces, format);
-        QuizQuestion q;
-        q.name = nameOf(options, exercise, texts);
-        q.text = i18n::QuizQuestionText(texts, shown, quiz.rootPlaces, choices.roundedEarns);
-        q.answer = RootAtPlaces(typed, quiz.rootPlaces);
-        q.tolerance = HalfUnitInLastPlace(quiz.rootPlaces);
-        q.worksheet = base::SplitLines(engine::ExactWorksheet(c, layout));
-        if (choices.roundedEarns) q.rounded = roundedAnswer(typed, q.answer, quiz.rootPlaces, texts, platformSymbol);
-        q.clozeText = i18n::QuizClozeText(texts, shown, quiz.rootPlaces);
-        q.steps = stepsOf(c.extraction, platformSymbol);
-        q.clozeSheet = ClozeWorksheet(q.worksheet, c.extraction, options.layout);
-        quiz.questions.push_back(std::move(q));
-    }
+    for (const Exercise& exercise : exercises) quiz.questions.push_back(questionOf(exercise, setting));
     return quiz;
 }
 
