@@ -1,14 +1,14 @@
 #include "exercises/QuizCloze.h"
 
 #include <cctype>
-#include <optional>
+#include <utility>
 
 namespace zelmora::exercises {
 namespace {
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-std::string plain(std::string digits) {
+std::string plain(const std::string& digits) {
     const auto first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
 }
@@ -63,7 +63,9 @@ class MaskedLine {
 public:
     explicit MaskedLine(std::string line) : text_(std::move(line)) {}
     const std::string& text() const { return text_; }
-    void blank(std::size_t begin, std::size_t end, std::string answer) { blanks_.push_back({begin, end, answer}); }
+    void blank(std::size_t begin, std::size_t end, std::string answer) {
+        blanks_.push_back({begin, end, std::move(answer)});
+    }
     void fill(std::size_t begin, std::size_t end, char c) {
         for (std::size_t i = begin; i < end && i < text_.size(); ++i) text_[i] = c;
     }
@@ -240,6 +242,7 @@ std::vector<ClozeLine> ClozeWorksheet(const base::Lines& worksheet, const engine
                                                                        : zelmora(lines, walk);
     if (!laidOut || !walk.done()) return {};
     std::vector<ClozeLine> cloze;
+    cloze.reserve(lines.size());
     for (const MaskedLine& line : lines) cloze.push_back(line.pieces());
     return cloze;
 }

@@ -25,7 +25,7 @@ std::string printable(std::string text) {
 }
 
 std::string categoryOf(const ExerciseOptions& options, const i18n::QuizTexts& texts) {
-    const std::string title = options.title.empty() ? texts.CategoryWithoutTitle : printable(options.title);
+    std::string title = options.title.empty() ? texts.CategoryWithoutTitle : printable(options.title);
     // The teacher's own radicands come from no seed, as their sheet says.
     if (options.givenRadicands) return title;
     return title + " (" + texts.CategorySeed + " " + std::to_string(options.seed) + ")";
