@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include "MainWindowTestSupport.h"
 #include "base/TextLines.h"
+#include "exercises/GivenRadicands.h"
 #include "exercises/QuizFiles.h"
 
 namespace zelmora::ui {
@@ -21,8 +23,11 @@ using testing_support::OnNextModal;
 class QuizExportWindow : public MainWindowTest {
 protected:
     // Opens the dialog, sets the count and seed, saves the quiz as `name`, closes the dialog.
-    void SaveQuiz(const char* name, exercises::ExerciseOptions& chosen, bool rounded = false, bool cloze = false) {
+    void SaveQuiz(const char* name, exercises::ExerciseOptions& chosen, bool rounded = false, bool cloze = false,
+                  const char* radicands = "") {
         OnNextModal([&](QWidget* dialog) {
+            dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Radicandos"))
+                ->setPlainText(QString::fromLatin1(radicands));
             dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox_QuizArredondada"))->setChecked(rounded);
             dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox_QuizCloze"))->setChecked(cloze);
             dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_Quantidade"))->setValue(4);
@@ -80,6 +85,17 @@ TEST_F(QuizExportWindow, RoundedBoxGivesASecondRightAnswer) {
     const std::vector<exercises::Exercise> list = exercises::GenerateExercises(o);
     EXPECT_EQ(*bytes, exercises::MoodleXml(exercises::BuildQuiz(o, list, {true})));
     EXPECT_NE(*bytes, exercises::MoodleXml(exercises::BuildQuiz(o, list)));
+}
+
+TEST_F(QuizExportWindow, TheTeachersRadicandsBecomeTheQuestions) {
+    exercises::ExerciseOptions o;
+    SaveQuiz("own.xml", o, false, false, "2\n0,5");
+    o.givenRadicands = true;
+    const auto bytes = base::ReadFileBytes(Path("own.xml"));
+    ASSERT_TRUE(bytes.has_value());
+    const std::vector<exercises::Exercise> own = exercises::ParseRadicandList("2;0,5", ',').exercises;
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(*bytes, exercises::MoodleXml(exercises::BuildQuiz(o, own)));
 }
 
 }  // namespace
