@@ -45,7 +45,6 @@ std::optional<exercises::PerfectSquares> perfectSquares(std::string text) {
 }
 
 std::string rangeProblem(const ExerciseRequest& r) {
-    if (r.count && r.givenRadicands) return "--radicands gives the exercises itself; leave out --exercises";
     if (r.count && (*r.count < 1 || *r.count > exercises::MaxExercises)) return "--exercises takes 1 to 60 exercises";
     if (!pairRange(r.pairs)) return "--pairs takes A-B or A, digit pairs from 1 to 8, A not above B";
     if (r.radicandPlaces < 0 || r.radicandPlaces > exercises::MaxRadicandPlaces)
@@ -90,7 +89,11 @@ std::string GivenRadicandProblem(const Options& options) {
     if (!r.givenRadicands) return {};
     const char decimalSymbol = engine::FormatInForce().DecimalSymbol;
     const exercises::RadicandList list = exercises::ParseRadicandList(*r.givenRadicands, decimalSymbol);
-    if (list.problem == exercises::RadicandListProblem::None) return {};
+    if (list.problem == exercises::RadicandListProblem::None) {
+        if (!r.count || *r.count == static_cast<int>(list.exercises.size())) return {};
+        return "--exercises " + std::to_string(*r.count) + " asks for another number of exercises than the " +
+               std::to_string(list.exercises.size()) + " of --radicands; leave out --exercises or make them agree";
+    }
     return "--radicands: " + exercises::RadicandListMessage(list, decimalSymbol, i18n::Language::English);
 }
 
@@ -119,7 +122,7 @@ std::string ExerciseProblem(const Options& options) {
 }
 
 std::string ExercisePlacesProblem(const Options& options) {
-    if (!options.exercises.count) return {};
+    if (!options.exercises.count || options.exercises.givenRadicands) return {};
     const std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
     return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;
 }

@@ -72,6 +72,8 @@ private:
     QPushButton* Button_GravarPDF = nullptr;
     QPushButton* Button_AbrirDocumento = nullptr;
     QPushButton* Button_GravarQuiz = nullptr;
+    QCheckBox* CheckBox_QuizArredondada = nullptr;
+    QCheckBox* CheckBox_QuizCloze = nullptr;
     QPushButton* Button_Fechar = nullptr;
     std::vector<exercises::Exercise> exercises_;
 };
