@@ -123,7 +123,23 @@ for program in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/libexec/zelmora
   readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || fail "$program is not a PIE"
   readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO"
   readelf -d "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
+  ! readelf -S "$binary" | grep -q '\.comment' || fail "$program keeps the compiler's .comment"
 done
+! readelf -S "$(find "$scratch/unpacked" -name 'zelmora-sqrt-http.so')" | grep -q '\.comment' ||
+  fail "the HTTP module keeps the compiler's .comment"
+# Reproducible: packed again, with the man pages' files dated otherwise, the package is the same
+# bytes, every date in it being the source date (the last commit's); so is the man pages' date.
+touch -d @0 "$build"/packaging/*.1.gz
+(cd "$build" && cpack -G DEB -B "$scratch/deb-again" >/dev/null) || fail "cpack again"
+cmp -s "${deb[0]}" "$scratch"/deb-again/*.deb || fail "two packings of one build differ"
+source_date="$(sed -n 's/^ZELMORA_SOURCE_DATE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")"
+if [[ -n "$source_date" ]]; then
+  dpkg-deb --fsys-tarfile "${deb[0]}" | tar -tv --full-time | awk '{print $4" "$5}' | sort -u >"$scratch/dates"
+  [[ "$(cat "$scratch/dates")" == "$(date -u -d "@$source_date" '+%Y-%m-%d %H:%M:%S')" ]] ||
+    fail "the package's files are not dated $source_date: $(head -3 "$scratch/dates")"
+  zcat "$scratch/unpacked/usr/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -q "^\.TH .*\"$(LC_ALL=C date -u -d "@$source_date" '+%B %Y')\"" ||
+    fail "the man page is not dated from the source date"
+fi
 if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
   symbols="$(readelf --dyn-syms -W "$scratch/unpacked/usr/bin/zelmora-sqrt-cli")"
   grep -Eq '__[a-z]+_chk@' <<<"$symbols" || fail "the tool calls none of glibc's checked functions"
