@@ -28,8 +28,9 @@ using support::BytesOf;
 class PictureRun : public engine::test::EngineFixture {
 protected:
     int Run(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.Path().string() + "' && env -u LC_ALL -u LC_MESSAGES -u LANG '" +
-                                    ZELMORA_CLI + "' --lang EN --format ,2N.10 " + arguments + " >out.txt 2>err.txt";
+        const std::string command = "cd '" + folder_.Path().string() +
+                                    "' && env -u LC_ALL -u LC_MESSAGES -u LANG -u XDG_RUNTIME_DIR '" + ZELMORA_CLI +
+                                    "' --lang EN --format ,2N.10 " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -67,6 +68,7 @@ TEST_F(PictureRun, SvgHasOneTextPerWorksheetLineOfTheCalculationAsked) {
 
 TEST_F(PictureRun, PngOfTheSizeOfTheGridOnWhite) {
     ASSERT_EQ(Run("2 --png w.png --picture-scale 2"), 0) << BytesOf(folder_.Path() / "err.txt");
+    EXPECT_EQ(BytesOf(folder_.Path() / "err.txt"), "") << "nothing about the runtime folder Qt finds unset";
     const QImage image(QString::fromStdString(Path("w.png")));
     ASSERT_FALSE(image.isNull());
     const pictures::PictureGeometry g = pictures::GeometryOf(Worksheet(2), 2.0);
@@ -86,6 +88,23 @@ TEST_F(PictureRun, DarkAndTransparentBackgrounds) {
     ASSERT_EQ(Run("2 --png clear.png --picture-transparent"), 0) << BytesOf(folder_.Path() / "err.txt");
     EXPECT_EQ(QImage(QString::fromStdString(Path("dark.png"))).pixel(0, 0), qRgba(0x1E, 0x1E, 0x1E, 255));
     EXPECT_EQ(qAlpha(QImage(QString::fromStdString(Path("clear.png"))).pixel(0, 0)), 0);
+}
+
+// Without colour a picture is written in grey levels, which keeps it a fraction of the size;
+// a transparent one keeps its alpha. Each carries the worksheet's last line as its Title.
+TEST_F(PictureRun, GreyWhereNoColourAndTitledWithTheRoot) {
+    ASSERT_EQ(Run("2 --png white.png"), 0) << BytesOf(folder_.Path() / "err.txt");
+    ASSERT_EQ(Run("2 --png dark.png --picture-dark"), 0);
+    ASSERT_EQ(Run("2 --png clear.png --picture-transparent"), 0);
+    for (const char* name : {"white.png", "dark.png"}) {
+        const QImage image(QString::fromStdString(Path(name)));
+        EXPECT_EQ(image.format(), QImage::Format_Grayscale8) << name;
+        EXPECT_EQ(image.text(QStringLiteral("Title")), QStringLiteral("Zelmora - Square Root: :. V\u00AF2,00 = 1,41"))
+            << name;
+    }
+    const QImage clear(QString::fromStdString(Path("clear.png")));
+    EXPECT_TRUE(clear.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
 }
 
 TEST_F(PictureRun, MissingCalculationIsAnError) {
