@@ -51,6 +51,9 @@ for section in SYNOPSIS 'NUMBER FORMAT' 'EXIT STATUS' FILES ENVIRONMENT; do
   zcat "$root/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -q "^\.SH \"\?$section" || fail "man page section $section"
 done
 zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -qx '.B zelmora-sqrt' || fail "man page of the program"
+for section in FILES ENVIRONMENT 'SEE ALSO'; do
+  zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -q "^\.SH \"\?$section" || fail "program's man page section $section"
+done
 completion="$root/share/bash-completion/completions/zelmora-sqrt-cli"
 offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli --li); COMP_CWORD=1; _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
 [[ "$offered" == "--line-ends" ]] || fail "completion offered '$offered'"
