@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 root="$scratch/usr"
 
-desktop="$root/share/applications/zelmora-sqrt.desktop"
+desktop="$root/share/applications/example.zelmora.sqrt.desktop"
 report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
 [[ -z "$report" ]] || fail "desktop-file-validate has remarks: $report"
 grep -qx 'Exec=zelmora-sqrt %f' "$desktop" || fail "Exec line"
@@ -29,8 +29,25 @@ for key in Name GenericName Comment; do
 done
 
 metainfo=("$root"/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "${metainfo[@]}" >/dev/null || fail "appstreamcli: $(appstreamcli validate --no-net "${metainfo[@]}")"
-grep -q '<launchable type="desktop-id">zelmora-sqrt.desktop</launchable>' "${metainfo[@]}" || fail "launchable"
+[[ "${metainfo[*]}" == "$root/share/metainfo/example.zelmora.sqrt.metainfo.xml" ]] || fail "metainfo file: ${metainfo[*]}"
+appstreamcli validate --pedantic --no-net "${metainfo[@]}" >/dev/null ||
+  fail "appstreamcli: $(appstreamcli validate --pedantic --no-net "${metainfo[@]}")"
+grep -q '<launchable type="desktop-id">example.zelmora.sqrt.desktop</launchable>' "${metainfo[@]}" || fail "launchable"
+grep -qx 'Icon=example.zelmora.sqrt' "$desktop" || fail "the desktop entry's icon is not named after the component"
+for rating in money-advertising social-info; do
+  grep -q "<content_attribute id=\"$rating\">" "${metainfo[@]}" || fail "content rating $rating"
+done
+# Every screenshot is a picture the package holds.
+for shot in $(grep -o 'screenshots/[A-Za-z]*\.png' "${metainfo[@]}"); do
+  [[ -s "$root/share/zelmora-sqrt/help/img/${shot#screenshots/}" ]] || fail "screenshot $shot not in the package"
+done
+# A software centre's catalogue made from the installed tree holds the component, its icon found.
+compose="$(appstreamcli compose --no-net --no-color --origin=zelmora --result-root="$scratch/catalogue" \
+  --prefix=/usr "$scratch" 2>&1)" || fail "appstreamcli compose: $compose"
+catalogue="$(zcat "$scratch"/catalogue/usr/share/swcatalog/xml*/zelmora.xml.gz 2>/dev/null ||
+  zcat "$scratch"/catalogue/usr/share/app-info/xmls/zelmora.xml.gz)"
+grep -q '<id>example.zelmora.sqrt</id>' <<<"$catalogue" || fail "compose left out the component: $compose"
+grep -q '<icon type="cached"' <<<"$catalogue" || fail "compose found no icon: $compose"
 
 update-mime-database "$root/share/mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -qx 'application/x-zelmora-sqrt:\*.zlr_sqr' "$root/share/mime/globs" || fail "document glob"
@@ -39,9 +56,9 @@ for lang in es pt; do
 done
 
 for size in 16 22 32 48 64 128 256; do
-  file "$root/share/icons/hicolor/${size}x${size}/apps/zelmora-sqrt.png" | grep -q "$size x $size" || fail "icon $size"
+  file "$root/share/icons/hicolor/${size}x${size}/apps/example.zelmora.sqrt.png" | grep -q "$size x $size" || fail "icon $size"
 done
-svg="$root/share/icons/hicolor/scalable/apps/zelmora-sqrt.svg"
+svg="$root/share/icons/hicolor/scalable/apps/example.zelmora.sqrt.svg"
 [[ -s "$svg" ]] && ! grep -q '<text' "$svg" || fail "scalable icon with text elements"
 
 [[ "$("$root/bin/zelmora-sqrt" --version)" == "zelmora-sqrt (Zelmora - Square Root) $version" ]] || fail "program --version"
@@ -99,7 +116,7 @@ fi
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null) || fail "cpack"
 deb=("$scratch"/deb/*.deb)
 contents="$(dpkg-deb -c "${deb[0]}")"
-for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications/zelmora-sqrt.desktop \
+for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications/example.zelmora.sqrt.desktop \
             usr/share/mime/packages/zelmora-sqrt.xml usr/share/metainfo/example.zelmora.sqrt.metainfo.xml \
             usr/share/zelmora-sqrt/help/Topics.INI usr/share/man/man1/zelmora-sqrt-cli.1.gz \
             usr/share/man/man1/zelmora-sqrt.1.gz usr/libexec/zelmora-sqrt/zelmora-sqrt-cli-pdf; do
@@ -134,7 +151,7 @@ done
 # bytes, every date in it being the source date (the last commit's); so is the man pages' date.
 touch -d @0 "$build"/packaging/*.1.gz
 (cd "$build" && cpack -G DEB -B "$scratch/deb-again" >/dev/null) || fail "cpack again"
-cmp -s "${deb[0]}" "$scratch"/deb-again/*.deb || fail "two packings of one build differ"
+cmp -s "${deb[0]}" "$scratch"/deb-again/*.deb || fail "two packings of one build differ: $(cmp "${deb[0]}" "$scratch"/deb-again/*.deb)"
 source_date="$(sed -n 's/^ZELMORA_SOURCE_DATE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")"
 if [[ -n "$source_date" ]]; then
   dpkg-deb --fsys-tarfile "${deb[0]}" | tar -tv --full-time | awk '{print $4" "$5}' | sort -u >"$scratch/dates"
