@@ -2,6 +2,8 @@
 // per worksheet line), the PNG's size and a few of its pixels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QImage>
 #include <QString>
 #include <QXmlStreamReader>
@@ -105,6 +107,21 @@ TEST_F(PictureRun, GreyWhereNoColourAndTitledWithTheRoot) {
     const QImage clear(QString::fromStdString(Path("clear.png")));
     EXPECT_TRUE(clear.hasAlphaChannel());
     EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+}
+
+// "-" is standard output for the pictures as for --rtf and --pdf, never a file named "-"; one
+// stream takes one picture.
+TEST_F(PictureRun, DashWritesThePictureToStandardOutput) {
+    ASSERT_EQ(Run("2 --svg -"), 0) << BytesOf(folder_.Path() / "err.txt");
+    EXPECT_TRUE(BytesOf(folder_.Path() / "out.txt").starts_with("<?xml"));
+    ASSERT_EQ(Run("2 --png -"), 0) << BytesOf(folder_.Path() / "err.txt");
+    EXPECT_TRUE(BytesOf(folder_.Path() / "out.txt").starts_with("\x89PNG\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "-"));
+    EXPECT_EQ(Run("2 --svg - --png -"), 2);
+    EXPECT_EQ(BytesOf(folder_.Path() / "err.txt"),
+              "zelmora-sqrt-cli: --svg - and --png - would both write to standard output; name a file for one of "
+              "them\nTry --help for more information.\n");
+    EXPECT_EQ(Run("2 --svg same.out --pdf same.out"), 2) << "one file for two outputs";
 }
 
 TEST_F(PictureRun, MissingCalculationIsAnError) {
