@@ -80,6 +80,42 @@ for words in "--perfect s" "--perfect = s"; do
   [[ "$offered" == "some" ]] || fail "completion of '$words' offered '$offered'"
 done
 
+mkdir -p "$scratch/work"
+# The completions as a user meets them: typed into an interactive bash on a terminal, each line
+# sent once the prompt is there, TAB TAB listing what is offered.
+terminal_listing() {  # COMPLETION WORDS: prints what the terminal shows after WORDS and TAB TAB
+  local seen
+  printf "PS1='ready> '\nsource '%s'\n" "$1" >"$scratch/completion-rc"
+  coproc TERMINAL { cd "$scratch/work" && PATH="$root/bin:$PATH" TERM=xterm \
+    script -q -c "bash --noprofile --rcfile '$scratch/completion-rc' -i" /dev/null 2>&1; }
+  wait_prompt() {
+    seen=""
+    local c
+    while IFS= read -r -t 20 -n 1 -u "${TERMINAL[0]}" c; do
+      seen+="$c"
+      [[ "$seen" == *"ready> "* ]] && return 0
+    done
+    return 1
+  }
+  wait_prompt && printf '%s\t\t' "$2" >&"${TERMINAL[1]}" && wait_prompt
+  local listing="$seen"
+  printf '\025exit\n' >&"${TERMINAL[1]}"
+  wait "$TERMINAL_PID" 2>/dev/null || true
+  printf '%s' "$listing"
+}
+while read -r option values; do
+  listing="$(terminal_listing "$completion" "zelmora-sqrt-cli $option ")"
+  for value in ${values//|/ }; do
+    grep -qw -- "$value" <<<"$listing" || fail "completion after $option did not list $value: $listing"
+  done
+done < <("$root/bin/zelmora-sqrt-cli" --help | sed -n 's/^  \(--[a-z-]*\) \([^ ]*|[^ ]*\).*/\1 \2/p')
+touch "$scratch/work/class.zlr_sqr" "$scratch/work/picture.svg" "$scratch/work/notes.txt"
+mkdir "$scratch/work/slides"
+listing="$(terminal_listing "$completion" "zelmora-sqrt-cli 2 --svg ")"
+grep -q 'picture.svg' <<<"$listing" && ! grep -q 'notes.txt' <<<"$listing" || fail "--svg offered: $listing"
+listing="$(terminal_listing "$root/share/bash-completion/completions/zelmora-sqrt" "zelmora-sqrt ")"
+grep -q 'class.zlr_sqr' <<<"$listing" && ! grep -q 'picture.svg' <<<"$listing" || fail "the window offered: $listing"
+
 # The installed tool and program use the user's XDG folders, not the working folder.
 mkdir -p "$scratch/config/zelmora-sqrt" "$scratch/work"
 printf 'ES\r\nAR\r\n' >"$scratch/config/zelmora-sqrt/LC.INI"
