@@ -1,6 +1,9 @@
 #include "pages/WorksheetImage.h"
 
+#include <algorithm>
+
 #include <QBuffer>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +29,16 @@ QFont gridFont(const pictures::PictureGeometry& g) {
     return font;
 }
 
+bool opaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (!std::all_of(row, row + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QImage WorksheetImage(const base::Lines& lines, const pictures::PictureOptions& options) {
@@ -47,11 +60,13 @@ QImage WorksheetImage(const base::Lines& lines, const pictures::PictureOptions& 
     return image;
 }
 
-void WritePng(const std::string& path, const QImage& image) {
+void WritePng(const std::string& path, const QImage& image, const std::string& title) {
+    QImage written = opaque(image) && image.allGray() ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+    written.setText(QStringLiteral("Title"), PageString(title));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw base::FileError("Cannot draw the picture as PNG: " + path);
+    if (!written.save(&buffer, "PNG")) throw base::FileError("Cannot draw the picture as PNG: " + path);
     base::WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

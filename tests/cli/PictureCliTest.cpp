@@ -2,6 +2,8 @@
 // per worksheet line), the PNG's size and a few of its pixels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QImage>
 #include <QString>
 #include <QXmlStreamReader>
@@ -28,8 +30,9 @@ using support::BytesOf;
 class PictureRun : public engine::test::EngineFixture {
 protected:
     int Run(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.Path().string() + "' && env -u LC_ALL -u LC_MESSAGES -u LANG '" +
-                                    ZELMORA_CLI + "' --lang EN --format ,2N.10 " + arguments + " >out.txt 2>err.txt";
+        const std::string command = "cd '" + folder_.Path().string() +
+                                    "' && env -u LC_ALL -u LC_MESSAGES -u LANG -u XDG_RUNTIME_DIR '" + ZELMORA_CLI +
+                                    "' --lang EN --format ,2N.10 " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -67,6 +70,7 @@ TEST_F(PictureRun, SvgHasOneTextPerWorksheetLineOfTheCalculationAsked) {
 
 TEST_F(PictureRun, PngOfTheSizeOfTheGridOnWhite) {
     ASSERT_EQ(Run("2 --png w.png --picture-scale 2"), 0) << BytesOf(folder_.Path() / "err.txt");
+    EXPECT_EQ(BytesOf(folder_.Path() / "err.txt"), "") << "nothing about the runtime folder Qt finds unset";
     const QImage image(QString::fromStdString(Path("w.png")));
     ASSERT_FALSE(image.isNull());
     const pictures::PictureGeometry g = pictures::GeometryOf(Worksheet(2), 2.0);
@@ -86,6 +90,38 @@ TEST_F(PictureRun, DarkAndTransparentBackgrounds) {
     ASSERT_EQ(Run("2 --png clear.png --picture-transparent"), 0) << BytesOf(folder_.Path() / "err.txt");
     EXPECT_EQ(QImage(QString::fromStdString(Path("dark.png"))).pixel(0, 0), qRgba(0x1E, 0x1E, 0x1E, 255));
     EXPECT_EQ(qAlpha(QImage(QString::fromStdString(Path("clear.png"))).pixel(0, 0)), 0);
+}
+
+// Without colour a picture is written in grey levels, which keeps it a fraction of the size;
+// a transparent one keeps its alpha. Each carries the worksheet's last line as its Title.
+TEST_F(PictureRun, GreyWhereNoColourAndTitledWithTheRoot) {
+    ASSERT_EQ(Run("2 --png white.png"), 0) << BytesOf(folder_.Path() / "err.txt");
+    ASSERT_EQ(Run("2 --png dark.png --picture-dark"), 0);
+    ASSERT_EQ(Run("2 --png clear.png --picture-transparent"), 0);
+    for (const char* name : {"white.png", "dark.png"}) {
+        const QImage image(QString::fromStdString(Path(name)));
+        EXPECT_EQ(image.format(), QImage::Format_Grayscale8) << name;
+        EXPECT_EQ(image.text(QStringLiteral("Title")), QStringLiteral("Zelmora - Square Root: :. V\u00AF2,00 = 1,41"))
+            << name;
+    }
+    const QImage clear(QString::fromStdString(Path("clear.png")));
+    EXPECT_TRUE(clear.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+}
+
+// "-" is standard output for the pictures as for --rtf and --pdf, never a file named "-"; one
+// stream takes one picture.
+TEST_F(PictureRun, DashWritesThePictureToStandardOutput) {
+    ASSERT_EQ(Run("2 --svg -"), 0) << BytesOf(folder_.Path() / "err.txt");
+    EXPECT_TRUE(BytesOf(folder_.Path() / "out.txt").starts_with("<?xml"));
+    ASSERT_EQ(Run("2 --png -"), 0) << BytesOf(folder_.Path() / "err.txt");
+    EXPECT_TRUE(BytesOf(folder_.Path() / "out.txt").starts_with("\x89PNG\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "-"));
+    EXPECT_EQ(Run("2 --svg - --png -"), 2);
+    EXPECT_EQ(BytesOf(folder_.Path() / "err.txt"),
+              "zelmora-sqrt-cli: --svg - and --png - would both write to standard output; name a file for one of "
+              "them\nTry --help for more information.\n");
+    EXPECT_EQ(Run("2 --svg same.out --pdf same.out"), 2) << "one file for two outputs";
 }
 
 TEST_F(PictureRun, MissingCalculationIsAnError) {
