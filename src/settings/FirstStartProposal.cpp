@@ -97,14 +97,13 @@ std::string ProposedFormatText(std::string_view formatCode, i18n::Language langu
     const std::string example =
         engine::FormatNum(std::string(1, f.GroupingSymbol), std::string(1, f.DecimalSymbol), ExampleValue,
                           f.GroupingPattern, f.DecimalPlaces, f.HideLeadingZero, f.HideEmptyDecimals);
-    return i18n::InLanguage(language)("Write numbers as ",
-                                      "Escribir los números así: ", "Escrever os números assim: ") +
+    return i18n::InLanguage(language)("Write numbers as ", "Escribir números así: ", "Escrever números assim: ") +
            example;
 }
 
 std::string ProposedLayoutText(engine::WorksheetLayout layout, i18n::Language language) {
-    return i18n::InLanguage(language)("Work in its schools' layout: ", "Usar la disposición de sus escuelas: ",
-                                      "Usar a disposição das suas escolas: ") +
+    return i18n::InLanguage(language)(
+               "Its schools' layout: ", "Disposición de sus escuelas: ", "Disposição das suas escolas: ") +
            layoutCaption(layout, language);
 }
 

@@ -27,7 +27,7 @@ std::optional<std::string> NumberFormatOfCountry(std::string_view countryCode);
 std::optional<engine::WorksheetLayout> SchoolLayoutOfCountry(std::string_view countryCode);
 
 // The two checkbox texts in one language: "Write numbers as 12,34,567.89" (the example in that
-// format) and "Work in its schools' layout: Division". cp1252.
+// format) and "Its schools' layout: Division". cp1252.
 std::string ProposedFormatText(std::string_view formatCode, i18n::Language language);
 std::string ProposedLayoutText(engine::WorksheetLayout layout, i18n::Language language);
 

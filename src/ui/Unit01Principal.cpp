@@ -473,11 +473,15 @@ void TForm1::Timer_Fechar_Form4Timer() {
     if (!languageDialog_) return;
     const LanguageDialogOutcome outcome = languageDialog_->Outcome();
     if (outcome == LanguageDialogOutcome::Unset) return;
+    const bool savedFormat = languageDialog_->SavedNumberFormat();
+    const bool savedLayout = languageDialog_->SavedLayout();
     closeAndDestroy(languageDialog_);
     Timer_Fechar_Form4->stop();
     if (outcome != LanguageDialogOutcome::Saved) return;
     // The new language starts as the program does: a splash in it and the advertising for it.
-    RunGuarded(this, [this] {
+    RunGuarded(this, [this, savedFormat, savedLayout] {
+        if (savedFormat) engine::LoadConfigLines();
+        if (savedLayout) layoutCommands_->ApplyRemembered();
         PTraduz_LC_INI();
         splash_.ShowNew();
         Timer_Ini_Publ->start();

@@ -86,14 +86,13 @@ TEST(NumberFormats, EveryProposalIsAWellFormedCode) {
 
 TEST(ProposalTexts, AreInTheDialogsLanguage) {
     EXPECT_EQ(ProposedFormatText(".2N,30", Language::Spanish),
-              base::Cp1252FromUtf8("Escribir los números así: 12,34,567.89"));
-    EXPECT_EQ(ProposedFormatText(",2N.10", Language::Portuguese), "Escrever os n\xFAmeros assim: 1.234.567,89");
-    EXPECT_EQ(ProposedLayoutText(WorksheetLayout::Division, Language::English),
-              "Work in its schools' layout: Division");
+              base::Cp1252FromUtf8("Escribir números así: 12,34,567.89"));
+    EXPECT_EQ(ProposedFormatText(",2N.10", Language::Portuguese), "Escrever n\xFAmeros assim: 1.234.567,89");
+    EXPECT_EQ(ProposedLayoutText(WorksheetLayout::Division, Language::English), "Its schools' layout: Division");
     EXPECT_EQ(ProposedLayoutText(WorksheetLayout::Box, Language::Spanish),
-              base::Cp1252FromUtf8("Usar la disposición de sus escuelas: Caja"));
+              base::Cp1252FromUtf8("Disposición de sus escuelas: Caja"));
     EXPECT_EQ(ProposedLayoutText(WorksheetLayout::Box, Language::Portuguese),
-              base::Cp1252FromUtf8("Usar a disposição das suas escolas: Chave"));
+              base::Cp1252FromUtf8("Disposição das suas escolas: Chave"));
 }
 
 TEST(FirstVisit, ProposesFromTheBrowsersLanguageTag) {
