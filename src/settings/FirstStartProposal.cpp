@@ -115,4 +115,10 @@ FirstVisitProposal ProposalForLocale(std::string_view localeName) {
     return proposal;
 }
 
+FirstVisitTexts FirstVisitTextsOf(i18n::Language language) {
+    const i18n::InLanguage t(language);
+    return {t("As in your country:", "Como en tu país:", "Como no seu país:"),
+            t("Use what is ticked", "Usar lo marcado", "Usar o que está marcado")};
+}
+
 }  // namespace zelmora::settings

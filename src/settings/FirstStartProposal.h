@@ -39,4 +39,10 @@ struct FirstVisitProposal {
 };
 FirstVisitProposal ProposalForLocale(std::string_view localeName);
 
+// The first visit's heading over the two boxes and its button. cp1252.
+struct FirstVisitTexts {
+    std::string heading, confirm;
+};
+FirstVisitTexts FirstVisitTextsOf(i18n::Language language);
+
 }  // namespace zelmora::settings

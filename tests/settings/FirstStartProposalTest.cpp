@@ -95,6 +95,12 @@ TEST(ProposalTexts, AreInTheDialogsLanguage) {
               base::Cp1252FromUtf8("Disposição das suas escolas: Chave"));
 }
 
+TEST(FirstVisit, HasItsTextsInTheThreeLanguages) {
+    EXPECT_EQ(FirstVisitTextsOf(Language::English).confirm, "Use what is ticked");
+    EXPECT_EQ(FirstVisitTextsOf(Language::Spanish).heading, base::Cp1252FromUtf8("Como en tu país:"));
+    EXPECT_EQ(FirstVisitTextsOf(Language::Portuguese).confirm, base::Cp1252FromUtf8("Usar o que está marcado"));
+}
+
 TEST(FirstVisit, ProposesFromTheBrowsersLanguageTag) {
     const FirstVisitProposal india = ProposalForLocale("en-IN");
     EXPECT_EQ(india.country, "IN");
