@@ -24,51 +24,51 @@ function practiceStarted() {
 
 /** @type {EngineCalls} */
 const calls = {
-    texts: (language) => zelmora.pageTexts(language),
-    formatFields: (code) => zelmora.formatFieldsOf(code),
-    formatCode: (fields, language) => zelmora.formatCodeOf(fields, language),
-    setOptions: (options) => calculations.setOptions(options),
-    state: () => calculations.state(),
-    calculate: (typed) => {
-        calculations.calculate(typed);
-        return calculations.state();
-    },
-    redraw: (typed) => {
-        calculations.redraw(typed);
-        return calculations.state();
-    },
-    firstVisitProposal: (tags, language) => zelmora.firstVisitProposal(tags, language),
-    select: (index) => {
-        calculations.select(index);
-        return calculations.state();
-    },
-    setDisplayedNumber: (typed) => {
-        calculations.setDisplayedNumber(typed);
-        return calculations.state();
-    },
-    goTo: () => ({range: calculations.goTo(), state: calculations.state()}),
-    addNew: () => {
-        calculations.addNew();
-        return calculations.state();
-    },
-    briefExplanation: () => {
-        calculations.briefExplanation();
-        return calculations.state();
-    },
-    open: (name, bytes) => ({message: calculations.open(name, bytes), state: calculations.state()}),
-    openRefusal: (name, size) => calculations.openRefusal(name, size),
-    save: (name) => calculations.save(name),
-    exportHtml: (name) => calculations.exportHtml(name),
-    exportRtf: () => calculations.exportRtf(),
-    reveal: (typed, options) => zelmora.reveal(typed, options),
-    practiceStart: (typed, options) => {
-        if (practice) practice.delete();
-        practice = new zelmora.Practice(typed, options);
-        return practice.state();
-    },
-    practiceAnswer: (typed) => ({feedback: practiceStarted().answer(typed), state: practiceStarted().state()}),
-    practiceRadicand: (seed, options) => zelmora.practiceRadicand(seed, options),
-    exerciseSheet: (choices, options) => zelmora.exerciseSheet(choices, options),
+  texts: (language) => zelmora.pageTexts(language),
+  formatFields: (code) => zelmora.formatFieldsOf(code),
+  formatCode: (fields, language) => zelmora.formatCodeOf(fields, language),
+  setOptions: (options) => calculations.setOptions(options),
+  state: () => calculations.state(),
+  calculate: (typed) => {
+    calculations.calculate(typed);
+    return calculations.state();
+  },
+  redraw: (typed) => {
+    calculations.redraw(typed);
+    return calculations.state();
+  },
+  firstVisitProposal: (tags, language) => zelmora.firstVisitProposal(tags, language),
+  select: (index) => {
+    calculations.select(index);
+    return calculations.state();
+  },
+  setDisplayedNumber: (typed) => {
+    calculations.setDisplayedNumber(typed);
+    return calculations.state();
+  },
+  goTo: () => ({ range: calculations.goTo(), state: calculations.state() }),
+  addNew: () => {
+    calculations.addNew();
+    return calculations.state();
+  },
+  briefExplanation: () => {
+    calculations.briefExplanation();
+    return calculations.state();
+  },
+  open: (name, bytes) => ({ message: calculations.open(name, bytes), state: calculations.state() }),
+  openRefusal: (name, size) => calculations.openRefusal(name, size),
+  save: (name) => calculations.save(name),
+  exportHtml: (name) => calculations.exportHtml(name),
+  exportRtf: () => calculations.exportRtf(),
+  reveal: (typed, options) => zelmora.reveal(typed, options),
+  practiceStart: (typed, options) => {
+    if (practice) practice.delete();
+    practice = new zelmora.Practice(typed, options);
+    return practice.state();
+  },
+  practiceAnswer: (typed) => ({ feedback: practiceStarted().answer(typed), state: practiceStarted().state() }),
+  practiceRadicand: (seed, options) => zelmora.practiceRadicand(seed, options),
+  exerciseSheet: (choices, options) => zelmora.exerciseSheet(choices, options),
 };
 
 // A long exact worksheet says how far it is; the page shows the percentage.

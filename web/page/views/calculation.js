@@ -58,10 +58,11 @@ export function mount(context) {
     });
 
   // A worksheet option shows at once on the calculation in view, as calculating again would.
-  const redraw = () => guarded(async () => {
+  const redraw = () =>
+    guarded(async () => {
       await calculationDocument.keep();
       showState(await engine.call('redraw', inputById('radicand').value));
-  });
+    });
 
   const chooseWorksheetOptions = async () => {
     const places = chosenRootPlaces(rootPlaces.value);
