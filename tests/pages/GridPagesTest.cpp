@@ -184,6 +184,25 @@ TEST_P(GridDecimalMarks, AreThePointOrTheCommaInForce) {
 INSTANTIATE_TEST_SUITE_P(Rows, GridDecimalMarks, ::testing::ValuesIn(DecimalMarkRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// "\/2.00 00": beside a decimal point the mark between the pairs hangs from the bar, not from the
+// digits' baseline where it would read as a comma.
+TEST_F(GridPagesTest, BoxPairMarkUnderADecimalPointHangsFromTheBar) {
+    engine::ConfigLines() = {".2N,10"};
+    const std::vector<PdfStroke> strokes = PdfStrokes(printed(engine::WorksheetLayout::Box, "2", "pairs.pdf"));
+    const Paper paper = paperOf(strokes);
+    ASSERT_GT(paper.side, 1);
+    const auto x = [&paper](double cells) { return paper.left + cells * paper.side; };
+    const auto bar = std::find_if(strokes.begin(), strokes.end(), [&](const PdfStroke& s) {
+        return s.black && s.horizontal() && near(std::min(s.x1, s.x2), x(2)) && near(s.length(), 6 * paper.side);
+    });
+    ASSERT_NE(bar, strokes.end()) << "the bar over 2.00 00";
+    const auto mark = std::find_if(strokes.begin(), strokes.end(), [&](const PdfStroke& s) {
+        return s.black && s.vertical() && near(s.x1, x(5)) && near(s.length(), paper.side / 4);
+    });
+    ASSERT_NE(mark, strokes.end()) << "the mark between the pairs of decimals";
+    EXPECT_NEAR(std::min(mark->y1, mark->y2), bar->y1, 0.3);
+}
+
 TEST_F(GridPagesTest, TheZelmoraWorksheetStaysText) {
     const std::string path = printed(engine::WorksheetLayout::Zelmora, "39601", "zelmora.pdf");
     const std::vector<PdfStroke> strokes = PdfStrokes(path);
