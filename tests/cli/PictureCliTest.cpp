@@ -17,6 +17,7 @@
 #include "base/Cp1252.h"
 #include "cli/CommandLine.h"
 #include "engine/RaizQuadrada.h"
+#include "pictures/PictureMarks.h"
 #include "pictures/WorksheetPicture.h"
 #include "support/Bytes.h"
 #include "support/EngineFixture.h"
@@ -122,6 +123,81 @@ TEST_F(PictureRun, DashWritesThePictureToStandardOutput) {
               "zelmora-sqrt-cli: --svg - and --png - would both write to standard output; name a file for one of "
               "them\nTry --help for more information.\n");
     EXPECT_EQ(Run("2 --svg same.out --pdf same.out"), 2) << "one file for two outputs";
+}
+
+// The elements of a picture's SVG by name, with the text of each <text>.
+struct SvgElements {
+    std::vector<std::string> texts, centredTexts;
+    std::size_t lines = 0, circles = 0;
+};
+
+SvgElements svgElements(const std::string& svg) {
+    QXmlStreamReader reader(QByteArray::fromStdString(svg));
+    SvgElements elements;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) continue;
+        if (reader.name() == u"line") ++elements.lines;
+        if (reader.name() == u"circle") ++elements.circles;
+        if (reader.name() != u"text") continue;
+        const bool centred = reader.attributes().value(QStringLiteral("text-anchor")) == u"middle";
+        (centred ? elements.centredTexts : elements.texts).push_back(reader.readElementText().toStdString());
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return elements;
+}
+
+// A school grid is drawn as the printed pages draw it: its characters one per cell, the radical
+// sign, bar and box as lines, the decimal point as a dot; the identity under it stays a line.
+struct GridPictureRow {
+    const char* name;
+    const char* arguments;
+    const char* identity;
+    std::size_t points;
+};
+
+std::ostream& operator<<(std::ostream& os, const GridPictureRow& row) { return os << row.name; }
+
+class GridPictures : public PictureRun, public ::testing::WithParamInterface<GridPictureRow> {};
+
+TEST_P(GridPictures, SvgDrawsTheGridAsThePrintedPagesDo) {
+    ASSERT_EQ(Run(std::string(GetParam().arguments) + " 2 --svg w.svg"), 0) << BytesOf(folder_.Path() / "err.txt");
+    const SvgElements svg = svgElements(BytesOf(folder_.Path() / "w.svg"));
+    EXPECT_EQ(svg.texts, std::vector<std::string>({"", GetParam().identity}));
+    for (const std::string& cell : svg.centredTexts)
+        EXPECT_EQ(cell.find_first_of("\\/_|"), std::string::npos) << "typed stroke: " << cell;
+    EXPECT_GT(svg.centredTexts.size(), 10u);
+    EXPECT_GT(svg.lines, 10u);
+    EXPECT_EQ(svg.circles, GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GridPictures,
+    ::testing::Values(GridPictureRow{"BoxComma", "--layout box", "2,0000 = 1,41\u00B2 + 0,0119", 0},
+                      GridPictureRow{"BoxPoint", "--layout box --format .2N,10", "2.0000 = 1.41\u00B2 + 0.0119", 1},
+                      GridPictureRow{"DivisionPoint", "--layout division --format .2N,10",
+                                     "2.0000 = 1.41\u00B2 + 0.0119", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureRun, PngOfAGridIsAsWideAsItsSquareCells) {
+    ASSERT_EQ(Run("--layout box 2 --png w.png"), 0) << BytesOf(folder_.Path() / "err.txt");
+    const QImage image(QString::fromStdString(Path("w.png")));
+    ASSERT_FALSE(image.isNull());
+    UseFormat(",2N.10");
+    engine::WorksheetOptions options;
+    options.layout = engine::WorksheetLayout::Box;
+    const base::Lines lines = base::SplitLines(engine::RaizQuadrada(2, options));
+    const pictures::PictureGeometry g = pictures::MarksOf(lines, 1.0).geometry;
+    EXPECT_EQ(image.width(), g.width);
+    EXPECT_EQ(image.height(), g.height);
+    EXPECT_GT(image.width(), pictures::GeometryOf(lines, 1.0).width) << "square cells, wider than the characters";
+    // The squared paper's light blue line runs along the grid's top edge.
+    bool paper = false;
+    const int top = static_cast<int>(g.margin);
+    for (int y = top - 1; y <= top + 1 && !paper; ++y)
+        for (int x = top + 2; x < image.width() - top && !paper; ++x)
+            paper = qBlue(image.pixel(x, y)) > qRed(image.pixel(x, y)) + 10;
+    EXPECT_TRUE(paper);
 }
 
 TEST_F(PictureRun, MissingCalculationIsAnError) {
