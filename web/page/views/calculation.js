@@ -51,10 +51,23 @@ export function mount(context) {
     rootPlaces.title = texts.RootPlacesLabel ?? '';
   };
 
+  // A radicand the number format cannot read is refused beside the field, which keeps it for
+  // the correction; nothing is calculated.
+  /** @param {string} typed */
+  const refused = async (typed) => {
+    const refusal = await engine.call('radicandRefusal', typed, context.options());
+    byId('radicand-refusal').textContent = refusal;
+    inputById('radicand').setAttribute('aria-invalid', String(refusal !== ''));
+    if (refusal) byId('radicand').focus();
+    return refusal !== '';
+  };
+
   const calculate = () =>
     guarded(async () => {
+      const typed = inputById('radicand').value;
+      if (await refused(typed)) return;
       await calculationDocument.keep();
-      showState(await engine.call('calculate', inputById('radicand').value));
+      showState(await engine.call('calculate', typed));
     });
 
   const chooseWorksheetOptions = async () => {
