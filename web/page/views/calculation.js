@@ -3,6 +3,7 @@
 // worksheet's options (trials, exact digits and their places, the layout), which count for
 // the calculations made from then on, as in the window's Calculation menu.
 import { byId, fillOptions, inputById, selectById } from '../dom.js';
+import { refusedRadicand } from '../radicand-refusal.js';
 import { chosenRootPlaces } from '../rules/rootPlaces.js';
 
 /** @typedef {import('../engine-contract.js').CalculationState} CalculationState */
@@ -51,23 +52,11 @@ export function mount(context) {
     rootPlaces.title = texts.RootPlacesLabel ?? '';
   };
 
-  // A radicand the number format cannot read is refused beside the field, which keeps it for
-  // the correction; nothing is calculated.
-  /** @param {string} typed */
-  const refused = async (typed) => {
-    const refusal = await engine.call('radicandRefusal', typed, context.options());
-    byId('radicand-refusal').textContent = refusal;
-    inputById('radicand').setAttribute('aria-invalid', String(refusal !== ''));
-    if (refusal) byId('radicand').focus();
-    return refusal !== '';
-  };
-
   const calculate = () =>
     guarded(async () => {
-      const typed = inputById('radicand').value;
-      if (await refused(typed)) return;
+      if (await refusedRadicand(context, 'radicand', 'radicand-refusal')) return;
       await calculationDocument.keep();
-      showState(await engine.call('calculate', typed));
+      showState(await engine.call('calculate', inputById('radicand').value));
     });
 
   const chooseWorksheetOptions = async () => {

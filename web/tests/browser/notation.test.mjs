@@ -120,3 +120,30 @@ test('the chooser speaks the page language', async () => {
   assert.equal(await textOf(page, '#format-refusal'), 'O número de casas decimais vai de 1 a 7.');
   await page.close();
 });
+
+test('step by step and practice refuse it the same way, the field kept', async () => {
+  const { page } = await site.openSite();
+  const refusal = "2.5: '.' groups thousands in the number format ,2N.10; the decimal symbol is ','";
+  await page.click('#tab-steps');
+  await page.type('#steps-radicand', '2.5');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(
+    (text) => document.querySelector('#steps-radicand-refusal').textContent === text,
+    {},
+    refusal,
+  );
+  assert.equal(await textOf(page, '#stage-worksheet'), '', 'no stage shown');
+  assert.equal(await page.$eval('#steps-radicand', (field) => field.value), '2.5');
+
+  await page.click('#tab-practice');
+  await page.type('#practice-radicand', '2.5');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(
+    (text) => document.querySelector('#practice-radicand-refusal').textContent === text,
+    {},
+    refusal,
+  );
+  assert.equal(await textOf(page, '#practice-question'), '', 'no practice started');
+  assert.equal(await page.$eval('#practice-radicand', (field) => field.value), '2.5');
+  await page.close();
+});
