@@ -2,7 +2,10 @@
 // with the tool's message, in its language, calculates nothing and keeps the field's text for
 // the correction; a well-formed radicand is read as before.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "MainWindowTestSupport.h"
 #include "WindowTestSupport.h"
@@ -39,6 +42,22 @@ TEST_F(MainWindowRadicandMarks, PointUnderTheDecimalCommaIsRefusedAndKept) {
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>(3, PointRefusal));
     EXPECT_EQ(window->findChild<StepByStepWindow*>(QStringLiteral("StepByStepWindow")), nullptr);
     EXPECT_EQ(EditorText(), before);
+    EXPECT_EQ(Radicand()->text(), QStringLiteral("2.5"));
+
+    // Practice too: a practice window opening instead is noted and closed, so the test ends.
+    bool practiceOpened = false;
+    QTimer practiceWatch;
+    practiceWatch.setInterval(10);
+    QObject::connect(&practiceWatch, &QTimer::timeout, [&practiceOpened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr) return;
+        practiceOpened = true;
+        modal->close();
+    });
+    practiceWatch.start();
+    Find<QAction>("MI_Pratica")->trigger();
+    EXPECT_FALSE(practiceOpened);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(4, PointRefusal));
     EXPECT_EQ(Radicand()->text(), QStringLiteral("2.5"));
 }
 
