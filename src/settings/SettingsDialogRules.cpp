@@ -1,6 +1,7 @@
 #include "settings/SettingsDialogRules.h"
 
 #include "base/LinkRuleRead.h"
+#include "engine/NumberTextChecks.h"
 
 namespace zelmora::settings {
 namespace {
@@ -74,6 +75,22 @@ SettingsSave DecideSettingsSave(const SettingsDialogFields& fields, const Settin
     line += static_cast<char>('0' + withinOr(fields.groupingPattern, 0, 3, 1));
     line += static_cast<char>('0' + withinOr(fields.leadingZero, 0, 1, 0));
     return line;
+}
+
+SettingsSave DecideChosenFormat(const SettingsDialogFields& fields, const SettingsDialogTexts& texts) {
+    if (fields.decimalSymbol.empty() || fields.groupingSymbol.empty()) return SettingsSaveRefused{texts.Msg_EmptyField};
+    if (fields.decimalSymbol == fields.groupingSymbol) return SettingsSaveRefused{texts.Msg_EqualSymbols};
+    if (fields.decimalPlaces < 1 || fields.decimalPlaces > 7) return SettingsSaveRefused{texts.Msg_DecimalPlacesRange};
+    SettingsSave decided = DecideSettingsSave(fields, texts);
+    const auto* code = std::get_if<std::string>(&decided);
+    if (code == nullptr || TypedFormatCodeProblem(*code, texts).empty()) return decided;
+    return SettingsSaveRefused{texts.Msg_NotAFormatCode};
+}
+
+std::string TypedFormatCodeProblem(std::string_view code, const SettingsDialogTexts& texts) {
+    if (engine::IsCompleteNumberFormatCode(code)) return {};
+    if (code.size() == 6 && code[0] == code[3]) return texts.Msg_EqualSymbols;
+    return texts.Msg_NotAFormatCode;
 }
 
 void WriteNumberFormatLine(const std::string& configPath, const std::string& line) {

@@ -55,6 +55,15 @@ using SettingsSave = std::variant<std::string, SettingsSaveRefused>;
 
 SettingsSave DecideSettingsSave(const SettingsDialogFields& fields, const SettingsDialogTexts& texts);
 
+// The browser's chooser, which puts its code in force at once: the fields checked as the dialog
+// checks them while they are edited (an empty symbol, equal symbols) and places within the spin
+// edit's 1 to 7, nothing repaired. The code, or the first refusal.
+SettingsSave DecideChosenFormat(const SettingsDialogFields& fields, const SettingsDialogTexts& texts);
+
+// A code typed whole in the chooser: empty when it is one the dialog can write, else the
+// equal-symbols message or what a code is made of. Nothing is repaired.
+std::string TypedFormatCodeProblem(std::string_view code, const SettingsDialogTexts& texts);
+
 // Replaces line 1 of the file (creating it when missing or empty) and keeps the other lines.
 // A failed write throws FileError and leaves the previous file untouched.
 void WriteNumberFormatLine(const std::string& configPath, const std::string& line);

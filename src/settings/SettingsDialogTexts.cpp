@@ -25,6 +25,18 @@ SettingsDialogTexts SettingsDialogTextsOf(i18n::Language language) {
                            "O símbolo decimal não deve ser igual ao símbolo  agrupamento de dígitos.");
     d.Msg_EmptyField =
         t("This field can not be empty.", "Este campo no puede estar vacío.", "Este campo não pode ser igual a vazio.");
+    d.Msg_DecimalPlacesRange = t("The number of decimal places goes from 1 to 7.",
+                                 "El número de decimales va de 1 a 7.", "O número de casas decimais vai de 1 a 7.");
+    d.Msg_NotAFormatCode =
+        t("A number format code has six characters, as ,2N.10: the decimal symbol, the decimal places (1 to 7), S "
+          "or N (hide empty decimals), the grouping symbol, the grouping (0 to 3) and the leading zero (0 or 1); "
+          "neither symbol is a digit or \"-\".",
+          "Un código de formato numérico tiene seis caracteres, como ,2N.10: el símbolo decimal, los decimales (1 "
+          "a 7), S o N (ocultar decimales vacíos), el símbolo de agrupación, la agrupación (0 a 3) y el cero a la "
+          "izquierda (0 o 1); ningún símbolo es una cifra ni \"-\".",
+          "Um código de formato numérico tem seis caracteres, como ,2N.10: o símbolo decimal, as casas decimais (1 "
+          "a 7), S ou N (ocultar casas decimais vazias), o símbolo de agrupamento, o agrupamento (0 a 3) e o zero à "
+          "esquerda (0 ou 1); nenhum símbolo é um algarismo nem \"-\".");
     return d;
 }
 

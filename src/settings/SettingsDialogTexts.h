@@ -1,5 +1,7 @@
 // The number-format settings dialog's captions and its two validation messages in the three
-// languages. The window title is not here: the main window gives the dialog its menu item's caption.
+// languages, and the two the browser's chooser adds, where a code is typed whole and the places
+// are a number field. The window title is not here: the main window gives the dialog its menu
+// item's caption.
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@ struct SettingsDialogTexts {
     std::string Label6_SimboloD, Label6_CasasD, CheckBox6_OcultarD, Label6_SimboloA;
     std::string Label6_Agrupamento, Label6_Zero, Button6_Salvar, Button6_NSalvar;
     std::string Msg_EqualSymbols, Msg_EmptyField;
+    std::string Msg_DecimalPlacesRange, Msg_NotAFormatCode;
 };
 
 SettingsDialogTexts SettingsDialogTextsOf(i18n::Language language);

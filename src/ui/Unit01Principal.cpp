@@ -39,6 +39,7 @@
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/ResultEditor.h"
 #include "ui/mainwindow/DocumentDrop.h"
+#include "ui/mainwindow/RadicandRefusal.h"
 #include "ui/mainwindow/RadicandRoundingTip.h"
 #include "ui/mainwindow/RecentDocumentsMenu.h"
 #include "ui/mainwindow/SecondaryWindowOpening.h"
@@ -255,6 +256,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::Button_CalcularClick() {
     RunGuarded(this, [this] {
+        if (RefuseUnreadableRadicand(this, Edit_Valor01)) return;
         const std::string typed = Cp1252FromQt(Edit_Valor01->text());
         readInput();
         if (const auto edit = document_.Calculate()) showEdit(*edit);
@@ -289,8 +291,10 @@ void TForm1::Button_Calculo_NovoClick() {
 
 void TForm1::Edit_Valor01Enter() { document_.InputEntered(); }
 
+// A radicand the format cannot read stays as typed, to be corrected; Calculate says why.
 void TForm1::Edit_Valor01Exit() {
     RunGuarded(this, [this] {
+        if (!RadicandReadable(Edit_Valor01)) return;
         const std::string typed = Cp1252FromQt(Edit_Valor01->text());
         readInput();
         document_.InputLeft();

@@ -138,6 +138,16 @@ TEST_F(CliRunTest, GroupingOfAnotherPatternAndALineOfStandardInput) {
         << run.err;
 }
 
+// The refusal speaks the tool's language, in the encoding of its output.
+TEST_F(CliRunTest, GroupingRefusalInTheLanguageChosen) {
+    EXPECT_EQ(Cli("--worksheet --lang ES --encoding utf-8 --format ,2N.10 2.5").err,
+              "zelmora-sqrt-cli: 2.5: '.' agrupa millares en el formato num\xC3\xA9rico ,2N.10; el "
+              "s\xC3\xADmbolo decimal es ','\nTry --help for more information.\n");
+    EXPECT_EQ(Cli("--worksheet --lang PT --encoding cp1252 --format ,2N.10 2.5").err,
+              "zelmora-sqrt-cli: 2.5: '.' agrupa milhares no formato num\xE9rico ,2N.10; o s\xEDmbolo decimal "
+              "\xE9 ','\nTry --help for more information.\n");
+}
+
 // A pipe that stays open: the first worksheet must come out before the input ends.
 TEST_F(CliRunTest, TheFirstWorksheetComesOutBeforeTheInputEnds) {
     const std::string command = "cd '" + dir_.string() + "' && mkfifo in && { '" + ZELMORA_CLI +

@@ -1,5 +1,6 @@
 // The number-format chooser: the six fields a code opens with, and the code the fields give
-// (or the desktop dialog's refusal), with its item lists and an example.
+// (or the desktop dialog's refusal), with its item lists and an example; a code typed whole is
+// checked before its fields are shown. No impossible choice is repaired into another code.
 #include <emscripten/bind.h>
 
 #include <string>
@@ -44,13 +45,20 @@ std::string exampleOf(const std::string& code) {
                                          format.HideLeadingZero, format.HideEmptyDecimals));
 }
 
+settings::SettingsDialogTexts textsIn(const std::string& languageCode) {
+    return settings::SettingsDialogTextsOf(i18n::LanguageFromCode(languageCode).value_or(i18n::Language::English));
+}
+
+// "" when the code typed is one the dialog can write, else why not, in the page's language.
+std::string formatCodeRefusalOf(const std::string& code, const std::string& languageCode) {
+    return ShownString(settings::TypedFormatCodeProblem(TypedText(code), textsIn(languageCode)));
+}
+
 FormatDecision formatCodeOf(const FormatFields& chosen, const std::string& languageCode) {
-    const auto language = i18n::LanguageFromCode(languageCode).value_or(i18n::Language::English);
     const settings::SettingsDialogFields fields{TypedText(chosen.decimalSymbol), chosen.decimalPlaces,
                                                 chosen.hideEmptyDecimals,        TypedText(chosen.groupingSymbol),
                                                 chosen.groupingPattern,          chosen.leadingZero};
-    const settings::SettingsSave decided =
-        settings::DecideSettingsSave(fields, settings::SettingsDialogTextsOf(language));
+    const settings::SettingsSave decided = settings::DecideChosenFormat(fields, textsIn(languageCode));
     FormatDecision shown{{},
                          {},
                          {},
@@ -85,4 +93,5 @@ EMSCRIPTEN_BINDINGS(numberFormat) {
         .field("leadingZeroItems", &FormatDecision::leadingZeroItems);
     emscripten::function("formatFieldsOf", &formatFieldsOf);
     emscripten::function("formatCodeOf", &formatCodeOf);
+    emscripten::function("formatCodeRefusalOf", &formatCodeRefusalOf);
 }

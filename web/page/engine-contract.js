@@ -171,12 +171,16 @@
  * @property {(typed: string, options?: Partial<EngineOptions>) => string} worksheet
  * @property {(typed: string, options?: Partial<EngineOptions>) => Bytes} worksheetBytes
  * @property {(typed: string, options: EngineOptions) => Reveal} reveal
+ * @property {(typed: string, options: EngineOptions) => string} radicandRefusal "" when the number
+ *   format can read the radicand's marks, else the message
  * @property {(seed: number, options: EngineOptions) => string} practiceRadicand
  * @property {(choices: SheetChoices, options: EngineOptions) => Sheet} exerciseSheet
  * @property {(language: string) => PageTexts} pageTexts
  * @property {(code: string) => FormatFields} formatFieldsOf
  * @property {(fields: FormatFields, language: string) => FormatDecision} formatCodeOf
  * @property {(tags: string[], language: string) => FirstVisit} firstVisitProposal
+ * @property {(code: string, language: string) => string} formatCodeRefusalOf "" when the typed
+ *   code is one the settings dialog can write, else its message
  * @property {new (typed: string, options: EngineOptions) => Practice} Practice
  * @property {new () => Calculations} Calculations
  */
@@ -189,6 +193,7 @@
  * @property {(language: string) => PageTexts} texts
  * @property {(code: string) => FormatFields} formatFields
  * @property {(fields: FormatFields, language: string) => FormatDecision} formatCode
+ * @property {(code: string, language: string) => string} formatCodeRefusal
  * @property {(options: EngineOptions) => void} setOptions
  * @property {() => CalculationState} state
  * @property {(typed: string) => CalculationState} calculate
@@ -205,6 +210,7 @@
  * @property {(name: string) => HtmlFiles} exportHtml
  * @property {() => Bytes} exportRtf
  * @property {(typed: string, options: EngineOptions) => Reveal} reveal
+ * @property {(typed: string, options: EngineOptions) => string} radicandRefusal
  * @property {(typed: string, options: EngineOptions) => PracticeState} practiceStart
  * @property {(typed: string) => { feedback: Feedback, state: PracticeState }} practiceAnswer
  * @property {(seed: number, options: EngineOptions) => string} practiceRadicand

@@ -27,6 +27,7 @@ const calls = {
   texts: (language) => zelmora.pageTexts(language),
   formatFields: (code) => zelmora.formatFieldsOf(code),
   formatCode: (fields, language) => zelmora.formatCodeOf(fields, language),
+  formatCodeRefusal: (code, language) => zelmora.formatCodeRefusalOf(code, language),
   setOptions: (options) => calculations.setOptions(options),
   state: () => calculations.state(),
   calculate: (typed) => {
@@ -61,6 +62,7 @@ const calls = {
   exportHtml: (name) => calculations.exportHtml(name),
   exportRtf: () => calculations.exportRtf(),
   reveal: (typed, options) => zelmora.reveal(typed, options),
+  radicandRefusal: (typed, options) => zelmora.radicandRefusal(typed, options),
   practiceStart: (typed, options) => {
     if (practice) practice.delete();
     practice = new zelmora.Practice(typed, options);

@@ -19,6 +19,7 @@
 #include "ui/common/UserSettings.h"
 #include "ui/common/WindowParts.h"
 #include "ui/editor/ResultEditor.h"
+#include "ui/mainwindow/RadicandRefusal.h"
 #include "ui/teaching/PracticeWindow.h"
 #include "ui/teaching/StepByStepWindow.h"
 
@@ -32,7 +33,7 @@ const QString zoomKey = QStringLiteral("ResultEditor/Zoom");
 }  // namespace
 
 TeachingCommands::TeachingCommands(QMainWindow* window, QMenu* calculationMenu, QMenu* menuAfterView,
-                                   const QLineEdit* radicandField, ResultEditor* editor,
+                                   QLineEdit* radicandField, ResultEditor* editor,
                                    document::CalculationDocument& document)
     : QObject(window), window_(window), radicandField_(radicandField), editor_(editor), document_(document) {
     createItems(calculationMenu, menuAfterView);
@@ -98,16 +99,21 @@ StepByStepWindow* TeachingCommands::openStepByStep() {
 }
 
 void TeachingCommands::MI_PassoAPassoClick() {
-    RunGuarded(window_, [this] { openStepByStep()->activateWindow(); });
+    RunGuarded(window_, [this] {
+        if (!RefuseUnreadableRadicand(window_, radicandField_)) openStepByStep()->activateWindow();
+    });
 }
 
 void TeachingCommands::MI_ApresentadorClick() {
-    RunGuarded(window_, [this] { openStepByStep()->SetPresenting(true); });
+    RunGuarded(window_, [this] {
+        if (!RefuseUnreadableRadicand(window_, radicandField_)) openStepByStep()->SetPresenting(true);
+    });
 }
 
 // The radicand in the field, or one the program picks when the field holds none.
 void TeachingCommands::MI_PraticaClick() {
     RunGuarded(window_, [this] {
+        if (RefuseUnreadableRadicand(window_, radicandField_)) return;
         double radicand = radicandInField();
         if (radicand < 0) {
             ShowMessage(window_, teaching::PracticeNegative());

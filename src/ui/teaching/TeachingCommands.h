@@ -27,7 +27,7 @@ public:
     // Adds Show the trials and Practice to the end of `calculationMenu`, and the View menu to
     // the window's menu bar before `menuAfterView`; puts the remembered trials option into
     // `document` and the remembered zoom into `editor`. Everything given must outlive the commands.
-    TeachingCommands(QMainWindow* window, QMenu* calculationMenu, QMenu* menuAfterView, const QLineEdit* radicandField,
+    TeachingCommands(QMainWindow* window, QMenu* calculationMenu, QMenu* menuAfterView, QLineEdit* radicandField,
                      ResultEditor* editor, document::CalculationDocument& document);
 
     // The items' captions in the language in force.
@@ -48,7 +48,7 @@ private:
     double radicandInField() const;
 
     QMainWindow* window_;
-    const QLineEdit* radicandField_;
+    QLineEdit* radicandField_;
     ResultEditor* editor_;
     document::CalculationDocument& document_;
     std::function<void()> redraw_;

@@ -3,6 +3,7 @@
 // worksheet's options (trials, exact digits and their places, the layout), which count for
 // the calculations made from then on, as in the window's Calculation menu.
 import { byId, fillOptions, inputById, selectById } from '../dom.js';
+import { refusedRadicand } from '../radicand-refusal.js';
 import { chosenRootPlaces } from '../rules/rootPlaces.js';
 
 /** @typedef {import('../engine-contract.js').CalculationState} CalculationState */
@@ -53,6 +54,7 @@ export function mount(context) {
 
   const calculate = () =>
     guarded(async () => {
+      if (await refusedRadicand(context, 'radicand', 'radicand-refusal')) return;
       await calculationDocument.keep();
       showState(await engine.call('calculate', inputById('radicand').value));
     });

@@ -1,6 +1,7 @@
 // @ts-check
 // The number format: its six-character code, or the desktop dialog's fields, which the engine
-// turns into a code (or the dialog's refusal) with the item lists they allow and an example.
+// turns into a code (or the dialog's refusal) with the item lists they allow and an example. A
+// refused choice leaves the code in force as it was.
 import { byId, fillOptions, inputById, selectById } from '../dom.js';
 
 /** @typedef {import('../engine-contract.js').FormatFields} FormatFields */
@@ -67,7 +68,16 @@ export function mount(context) {
     await chooseFormat(fields);
   };
 
+  // A code typed whole that the settings dialog could not write stays in its box to be corrected,
+  // with the dialog's message; the code in force does not change.
+  const chooseTypedCode = async () => {
+    const typed = inputById('format-code').value;
+    const refusal = await engine.call('formatCodeRefusal', typed, context.settings.language);
+    byId('format-refusal').textContent = refusal;
+    if (!refusal) await showFormat(typed);
+  };
+
   for (const id of FieldIds) byId(id).addEventListener('change', () => chooseFormat(chosenFields()));
-  byId('format-code').addEventListener('change', () => showFormat(inputById('format-code').value));
+  byId('format-code').addEventListener('change', chooseTypedCode);
   context.onTexts(() => showFormat(context.settings.format));
 }

@@ -1,6 +1,7 @@
 // @ts-check
 // Practice: the pupil answers each step of a calculation and is told whether it is right.
 import { byId, inputById } from '../dom.js';
+import { refusedRadicand } from '../radicand-refusal.js';
 
 /** @typedef {import('../engine-contract.js').PracticeState} PracticeState */
 
@@ -22,6 +23,7 @@ export function mount(context) {
 
   const startPractice = () =>
     guarded(async () => {
+      if (await refusedRadicand(context, 'practice-radicand', 'practice-radicand-refusal')) return;
       byId('practice-feedback').textContent = '';
       showPractice(await engine.call('practiceStart', radicand.value, context.options()));
       answer.focus();

@@ -3,6 +3,7 @@
 // rules. Presenter mode is the stage full screen; as in the window F11 enters and leaves it
 // and Escape leaves it (the browser may take Escape first: the Close button is always there).
 import { byId, inputById } from '../dom.js';
+import { refusedRadicand } from '../radicand-refusal.js';
 import { stageForKey, stageWithin } from '../rules/stages.js';
 
 /** @typedef {import('../engine-contract.js').Stage} Stage */
@@ -35,6 +36,7 @@ export function mount(context) {
   byId('steps-form').addEventListener('submit', (event) => {
     event.preventDefault();
     guarded(async () => {
+      if (await refusedRadicand(context, 'steps-radicand', 'steps-radicand-refusal')) return;
       stages = (await engine.call('reveal', inputById('steps-radicand').value, context.options())).stages;
       moveStage(0);
       byId('stage-next').focus();
