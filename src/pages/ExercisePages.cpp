@@ -157,7 +157,7 @@ ColumnLayout columnsOf(const QPaintDevice& device, int columns) { return {column
 std::vector<engine::GridDrawing> sheetFrames(const exercises::ExerciseSheet& sheet) {
     std::vector<engine::GridDrawing> frames;
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry);
+        std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry, sheet.showPairs);
         if (!frame) return {};
         frames.push_back(std::move(*frame));
     }

@@ -124,7 +124,7 @@ val keyPieces(const base::Lines& lines) {
 SheetEntryShown entryShown(const exercises::SheetEntry& entry) {
     SheetEntryShown shown{entry.number, ShownString(entry.radicand), ShownString(base::JoinLines(entry.worksheet))};
     if (entry.grid) shown.keyPieces = keyPieces(entry.worksheet);
-    if (const std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry))
+    if (const std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry, true))
         shown.frame = val(drawingShown(*frame));
     return shown;
 }
