@@ -288,6 +288,17 @@ TEST_F(LayoutCliRunTest, SheetWithoutPairsShowsTheRadicandAsWritten) {
     }
 }
 
+// Beside the box the key's multiplications read as text, not one character per square.
+TEST_F(LayoutCliRunTest, KeysProductLinesAreText) {
+    ASSERT_EQ(
+        Cli("--lang EN --format ,2N.10 --layout box --radicands \"310;148,5\" --sheet s.pdf --key key.pdf").status, 0);
+    const std::string page = pages::test::PdfPages((dir_ / "key.pdf").string()).at(0);
+    for (const char* line :
+         {"27 \u00D7 7 = 189", "346 \u00D7 6 = 2076", "3520 \u00D7 0 = 0", "22 \u00D7 2 = 44", "241 \u00D7 1 = 241"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_EQ(page.find("2 7 \u00D7"), std::string::npos) << page;
+}
+
 // The division form's rule rows give the pupil nothing to write on: its sheet packs as the box's.
 TEST_F(LayoutCliRunTest, SixtyDivisionExercisesTakeAboutTheBoxsPages) {
     std::map<std::string, int> pages;
