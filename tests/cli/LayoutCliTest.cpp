@@ -115,7 +115,7 @@ TEST_F(LayoutCliRunTest, PdfReadsBackTheGrid) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> lines = pages::test::NormalisedLines(pages[0]);
     for (const char* expected :
-         {"3 9 6 0 1 1 9 9", "- 2 6 1 3 8 9 \u00D7 9 = 3 5 0 1", "3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
+         {"3 9 6 0 1 1 9 9", "- 2 6 1 389 \u00D7 9 = 3501", "3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
@@ -130,8 +130,8 @@ TEST_F(LayoutCliRunTest, TrialsAreListedUnderTheGridPerStep) {
               std::string::npos);
 }
 
-// The answer key of a sheet draws the grid of the layout asked, one character per cell as the
-// worksheet's PDF does; the Zelmora key shows none.
+// The answer key of a sheet draws the grid of the layout asked, one digit per cell as the
+// worksheet's PDF does, the multiplications beside the box as text; the Zelmora key shows none.
 TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
     const std::string sheet = "--lang EN --format ,2N.10 --radicands 39601 --sheet s.pdf ";
     ASSERT_EQ(Cli(sheet + "--layout box --key box.pdf").status, 0);
@@ -140,7 +140,7 @@ TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
     for (const std::string& page : pages::test::PdfPages((dir_ / "box.pdf").string()))
         for (const std::string& line : pages::test::NormalisedLines(page)) lines.push_back(line);
     for (const char* expected :
-         {"3 9 6 0 1 1 9 9", "- 2 6 1 3 8 9 \u00D7 9 = 3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
+         {"3 9 6 0 1 1 9 9", "- 2 6 1 389 \u00D7 9 = 3501", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("\\/"), std::string::npos) << "the radical sign is typed: " << line;
@@ -297,6 +297,16 @@ TEST_F(LayoutCliRunTest, KeysProductLinesAreText) {
          {"27 \u00D7 7 = 189", "346 \u00D7 6 = 2076", "3520 \u00D7 0 = 0", "22 \u00D7 2 = 44", "241 \u00D7 1 = 241"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
     EXPECT_EQ(page.find("2 7 \u00D7"), std::string::npos) << page;
+}
+
+// A radicand below 1 tries the digits from 9 down: the printed line of trials wraps within the page.
+TEST_F(LayoutCliRunTest, PrintedTrialsWrapWithinThePage) {
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --paper a4 --layout box --trials --pdf t.pdf 0,05").status, 0);
+    std::string page = pages::test::WithoutBlanks(pages::test::PdfPages((dir_ / "t.pdf").string()).at(0));
+    std::erase(page, '\n');
+    EXPECT_NE(page.find("3\u00D73=9>5,toobig;"), std::string::npos) << page;
+    EXPECT_NE(page.find("2\u00D72=4<5,fits"), std::string::npos) << page;
+    for (const PdfWord& word : pdfWords(dir_ / "t.pdf")) EXPECT_LE(word.xMax, 595.3) << word.text;
 }
 
 // The division form's rule rows give the pupil nothing to write on: its sheet packs as the box's.
