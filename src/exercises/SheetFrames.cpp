@@ -12,7 +12,7 @@ namespace {
 // The frame's cells are the radicand's digits in order, its decimals filled up to whole pairs:
 // the zeros after the typed decimals go, and so do the marks between pairs.
 engine::GridDrawing asWritten(engine::GridDrawing frame, const SheetEntry& entry) {
-    const auto written = static_cast<std::size_t>(entry.integerDigits + entry.decimalDigits);
+    const auto written = static_cast<std::size_t>(entry.integerDigits) + static_cast<std::size_t>(entry.decimalDigits);
     if (frame.cells.size() > written) frame.cells.resize(written);
     std::erase_if(frame.segments, [&entry](const engine::GridSegment& segment) {
         return segment.stroke == engine::GridStroke::GroupMark ||

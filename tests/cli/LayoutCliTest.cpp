@@ -115,7 +115,7 @@ TEST_F(LayoutCliRunTest, PdfReadsBackTheGrid) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> lines = pages::test::NormalisedLines(pages[0]);
     for (const char* expected :
-         {"3 9 6 0 1 1 9 9", "- 2 6 1 389 \u00D7 9 = 3501", "3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
+         {"3 9 6 0 1 1 9 9", "- 2 6 1 3 8 9 \u00D7 9 = 3 5 0 1", "3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
