@@ -60,16 +60,21 @@ std::string GridSketch::text() const {
 }
 
 double GridSketch::mappedX(double x) const {
-    const auto before = std::count_if(separators_.begin(), separators_.end(), [x](int s) { return s < x - 1e-9; });
+    const auto before =
+        std::distance(sortedSeparators_.begin(), std::lower_bound(sortedSeparators_.begin(), sortedSeparators_.end(),
+                                                                  x - 1e-9, [](int s, double v) { return s < v; }));
     return x - static_cast<double>(before);
 }
 
 int GridSketch::mappedColumn(int column) const {
-    const auto before = std::count_if(separators_.begin(), separators_.end(), [column](int s) { return s < column; });
-    return column - static_cast<int>(before) - (separators_.count(column) != 0 ? 1 : 0);
+    const auto at = std::lower_bound(sortedSeparators_.begin(), sortedSeparators_.end(), column);
+    const bool separator = at != sortedSeparators_.end() && *at == column;
+    return column - static_cast<int>(std::distance(sortedSeparators_.begin(), at)) - (separator ? 1 : 0);
 }
 
 GridDrawing GridSketch::drawing() const {
+    // Counted by binary search: a grid of many places has thousands of separators.
+    sortedSeparators_.assign(separators_.begin(), separators_.end());
     GridDrawing drawing;
     drawing.rows = rowCount();
     drawing.stepStarts = stepStarts_;

@@ -72,6 +72,7 @@ private:
     std::set<std::pair<int, int>> drawn_;
     std::set<std::pair<int, int>> frame_;
     std::set<int> separators_;
+    mutable std::vector<int> sortedSeparators_;  // separators_ in order, while drawing() maps
     std::vector<GridSegment> segments_;
     std::vector<int> stepStarts_;
 };

@@ -5,6 +5,7 @@
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
 #include "exercises/RootPlaces.h"
+#include "exercises/SheetFrames.h"
 
 namespace zelmora::exercises {
 namespace {
@@ -50,6 +51,9 @@ ExerciseSheet BuildExerciseSheet(const ExerciseOptions& options, const std::vect
         entry.worksheet = base::SplitLines(
             engine::ExactWorksheet(engine::CalculateExact(radicand, sheet.rootPlaces, format), layout));
         entry.grid = options.layout != engine::WorksheetLayout::Zelmora;
+        if (entry.grid) entry.frame = FullFrame(options.layout, radicand, sheet.rootPlaces, format);
+        entry.integerDigits = static_cast<int>(radicand.integer.size());
+        entry.decimalDigits = static_cast<int>(radicand.fraction.size());
         sheet.entries.push_back(std::move(entry));
     }
     return sheet;

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "exercises/ExerciseGenerator.h"
 #include "base/TextLines.h"
+#include "engine/GridDrawing.h"
+#include "exercises/ExerciseGenerator.h"
 
 namespace zelmora::exercises {
 
@@ -19,11 +20,16 @@ struct SheetEntry {
     base::Lines worksheet;      // the answer, line by line
     // A school grid: every line before the first empty one keeps its columns.
     bool grid = false;
+    // In a school layout, the pupil's frame: the grid of every pair worked emptied, alike for
+    // squares and the rest (SheetFrames.h).
+    engine::GridDrawing frame;
+    // The radicand as written: the digits before and after its decimal symbol.
+    int integerDigits = 0, decimalDigits = 0;
 };
 
 struct ExerciseSheet {
-    std::string title;           // the teacher's title line (cp1252)
-    std::string titleUtf8;       // as typed, for the PDF pages; empty: title stands
+    std::string title;      // the teacher's title line (cp1252)
+    std::string titleUtf8;  // as typed, for the PDF pages; empty: title stands
     std::uint64_t seed = 0;
     int rootPlaces = 0;      // the places the roots are extracted to
     bool seeded = true;      // drawn from the seed, rather than given by the teacher

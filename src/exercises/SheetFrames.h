@@ -5,13 +5,23 @@
 
 #include <optional>
 
+#include "engine/ExactNumberText.h"
 #include "engine/GridDrawing.h"
-#include "exercises/ExerciseSheet.h"
+#include "engine/NumberFormat.h"
+#include "engine/WorksheetLayout.h"
 
 namespace zelmora::exercises {
 
-// Read from the key's own lines, so that the frame stands where the key's grid does; none for
-// an entry without a school grid.
-std::optional<engine::GridDrawing> SheetFrame(const SheetEntry& entry);
+struct SheetEntry;
+
+// The layout's grid of the radicand worked to rootPlaces, every pair worked even past a remainder
+// of 0, emptied: it stands where the key's grid does, and a perfect square is framed with as many
+// decimal pairs as the others, so the frame does not give it away.
+engine::GridDrawing FullFrame(engine::WorksheetLayout layout, const engine::ExactNumber& radicand, int rootPlaces,
+                              const engine::NumberFormat& format);
+
+// The entry's frame with its digit pairs, or with the radicand as written (its digits and
+// decimal symbol alone, for the pupil to split); none for an entry without a school grid.
+std::optional<engine::GridDrawing> SheetFrame(const SheetEntry& entry, bool showPairs);
 
 }  // namespace zelmora::exercises

@@ -11,6 +11,7 @@
 #include "pages/GridPieces.h"
 #include "pages/PageParts.h"
 #include "pages/PageText.h"
+#include "pages/ProductLines.h"
 #include "pages/WorksheetSteps.h"
 
 namespace zelmora::pages {
@@ -151,13 +152,51 @@ void addWorksheetLine(Unit& unit, const QPaintDevice& device, const QFont& font,
     for (Piece& piece : Paragraph(device, font, PageString(line), width)) unit.push_back(std::move(piece));
 }
 
+// A product line's piece: its row of the grid, then the line as text from its first cell on.
+void addProductLine(Piece& piece, const std::vector<ProductLine>& lines, int row, const QFont& font) {
+    const auto line = std::find_if(lines.begin(), lines.end(), [row](const ProductLine& l) { return l.row == row; });
+    if (line == lines.end()) return;
+    const QString text = PageString(line->text);
+    const qreal side = piece.height;
+    piece.paint = [paint = std::move(piece.paint), text, font, side, left = line->column * side](QPainter& painter,
+                                                                                                 qreal top) {
+        paint(painter, top);
+        const QFontMetricsF metrics(font, painter.device());
+        painter.setFont(font);
+        painter.drawText(QPointF(left, top + (side + metrics.ascent() - metrics.descent()) / 2), text);
+    };
+}
+
+// The key's lines with every school grid drawn, its product lines set as text in the key's
+// font (smaller with cells narrower than a line).
+std::vector<Unit> keyUnits(const QPaintDevice& device, const base::Lines& lines, const QFont& font, qreal width,
+                           const TextUnits& textUnits) {
+    std::vector<Unit> units;
+    const engine::LinesAndGrids split = engine::SplitAtDrawnGrids(lines);
+    for (std::size_t i = 0; i < split.grids.size(); ++i) {
+        textUnits(units, split.texts[i]);
+        engine::GridDrawing grid = split.grids[i];
+        const std::vector<ProductLine> products = TakeProductLines(grid);
+        QFont textFont = font;
+        const qreal side = GridCellSide(device, grid, font, width);
+        textFont.setPointSizeF(font.pointSizeF() * std::min<qreal>(1, side / LineHeight(device, font)));
+        int row = 0;
+        for (Unit& unit : DrawnGridUnits(device, grid, font, width)) {
+            for (Piece& piece : unit) addProductLine(piece, products, row++, textFont);
+            units.push_back(std::move(unit));
+        }
+    }
+    textUnits(units, split.texts.back());
+    return units;
+}
+
 ColumnLayout columnsOf(const QPaintDevice& device, int columns) { return {columns, Points(device, ColumnGapPoints)}; }
 
 // The frames of every exercise, or none when one of them has no school grid.
 std::vector<engine::GridDrawing> sheetFrames(const exercises::ExerciseSheet& sheet) {
     std::vector<engine::GridDrawing> frames;
     for (const exercises::SheetEntry& entry : sheet.entries) {
-        std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry);
+        std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry, sheet.showPairs);
         if (!frame) return {};
         frames.push_back(std::move(*frame));
     }
@@ -241,7 +280,7 @@ int PaintAnswerKey(QPagedPaintDevice& device, const exercises::ExerciseSheet& sh
                 units.push_back(std::move(unit));
             }
         };
-        Block block{UnitsWithDrawnGrids(device, entry.worksheet, fixed, width, textUnits), true};
+        Block block{keyUnits(device, entry.worksheet, fixed, width, textUnits), true};
         if (block.units.empty()) block.units.emplace_back();
         Unit& first = block.units.front();
         first.insert(first.begin(), exerciseHeading(device, entry.number, PageString(entry.plainRadicand)));

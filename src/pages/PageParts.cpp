@@ -90,7 +90,7 @@ Piece Rule(const QPaintDevice& device, qreal width) {
 std::vector<Piece> Paragraph(const QPaintDevice& device, const QFont& font, const QString& text, qreal width) {
     QTextLayout layout(text, font, const_cast<QPaintDevice*>(&device));
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     std::vector<Piece> pieces;
     layout.beginLayout();

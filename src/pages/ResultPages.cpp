@@ -1,5 +1,7 @@
 #include "pages/ResultPages.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 #include "document/CalculationBlock.h"
@@ -8,6 +10,7 @@
 #include "pages/GridPieces.h"
 #include "pages/PageParts.h"
 #include "pages/PageText.h"
+#include "pages/PrintLimitTexts.h"
 #include "pages/WorksheetSteps.h"
 
 namespace zelmora::pages {
@@ -34,22 +37,84 @@ bool isRuleLine(const std::string& line) {
            (line.find_first_not_of('=') == std::string::npos || line.find_first_not_of('-') == std::string::npos);
 }
 
-void addTextUnits(std::vector<Unit>& units, const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts) {
-    for (const base::Lines& group : StepGroups(lines)) {
-        Unit unit;
-        for (const std::string& line : group)
-            unit.push_back(
-                TextLine(device, document::IsExportHeaderLine(line) ? fonts.fixedBold : fonts.fixed, PageString(line)));
-        units.push_back(std::move(unit));
+// Below these the printed digits cannot be read: the smallest fixed-pitch size the text is set
+// in, and the smallest square of a drawn grid.
+constexpr qreal SmallestReadablePoints = 5;
+constexpr qreal SmallestCellPoints = 4.5;
+constexpr qreal FittingSlack = 1.01;
+
+// A worksheet's columns stand on either side of its bar; other lines are sentences.
+bool isLayoutLine(const std::string& line) { return line.find('|') != std::string::npos; }
+
+// What a calculation's lines print as: its lines and grids as far as the paper can show them
+// readably; a sentence wider than the page wraps, and worksheet columns or a grid too wide
+// for it give way to one note saying so.
+class CalculationUnits {
+public:
+    CalculationUnits(const QPaintDevice& device, const Fonts& fonts, qreal width)
+        : device_(device), fonts_(fonts), width_(width) {}
+
+    void addText(const base::Lines& lines) {
+        for (const base::Lines& group : StepGroups(lines)) {
+            Unit unit;
+            for (const std::string& line : group) addLine(unit, line);
+            if (!unit.empty()) units_.push_back(std::move(unit));
+        }
     }
-}
+
+    void addGrid(const engine::GridDrawing& grid) {
+        if (GridCellSide(device_, grid, fonts_.fixed, width_) < Points(device_, SmallestCellPoints)) {
+            Unit note;
+            noteTooWide(note, grid.columns, static_cast<int>(width_ / Points(device_, SmallestCellPoints)));
+            if (!note.empty()) units_.push_back(std::move(note));
+            return;
+        }
+        for (Unit& unit : DrawnGridUnits(device_, grid, fonts_.fixed, width_)) units_.push_back(std::move(unit));
+    }
+
+    std::vector<Unit> take() { return std::move(units_); }
+
+private:
+    void addLine(Unit& unit, const std::string& line) {
+        const QFont& font = document::IsExportHeaderLine(line) ? fonts_.fixedBold : fonts_.fixed;
+        const QString text = PageString(line);
+        // The font is fitted to the longest line, which must not wrap for a rounding.
+        if (QFontMetricsF(font, &device_).horizontalAdvance(text) <= width_ * FittingSlack) {
+            unit.push_back(TextLine(device_, font, text));
+        } else if (isLayoutLine(line)) {
+            const QFontMetricsF smallest(FixedFont(SmallestReadablePoints), &device_);
+            noteTooWide(unit, static_cast<int>(line.size()),
+                        static_cast<int>(width_ / smallest.horizontalAdvance(QLatin1Char('0'))));
+        } else {
+            for (Piece& piece : Paragraph(device_, font, text, width_)) unit.push_back(std::move(piece));
+        }
+    }
+
+    void noteTooWide(Unit& unit, int columns, int most) {
+        if (noted_) return;
+        noted_ = true;
+        for (Piece& piece : Paragraph(device_, fonts_.text, PageString(TooWideToPrint(columns, most)), width_))
+            unit.push_back(std::move(piece));
+    }
+
+    const QPaintDevice& device_;
+    const Fonts& fonts_;
+    qreal width_;
+    bool noted_ = false;
+    std::vector<Unit> units_;
+};
 
 // A box or division grid among the lines is drawn on squared paper; the rest stays text.
 Block calculationBlock(const QPaintDevice& device, const base::Lines& lines, const Fonts& fonts, qreal width) {
+    CalculationUnits units(device, fonts, width);
+    const engine::LinesAndGrids split = engine::SplitAtDrawnGrids(lines);
+    for (std::size_t i = 0; i < split.grids.size(); ++i) {
+        units.addText(split.texts[i]);
+        units.addGrid(split.grids[i]);
+    }
+    units.addText(split.texts.back());
     Block block;
-    block.units = UnitsWithDrawnGrids(
-        device, lines, fonts.fixed, width,
-        [&](std::vector<Unit>& units, const base::Lines& text) { addTextUnits(units, device, text, fonts); });
+    block.units = units.take();
     return block;
 }
 

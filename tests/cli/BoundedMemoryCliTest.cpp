@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/CliRunTest.h"
+#include "support/PdfText.h"
 
 namespace zelmora::cli::test {
 namespace {
@@ -94,6 +95,30 @@ TEST_F(BoundedMemoryCliTest, ASixThousandDigitDocumentIsPrintedWhole) {
     const std::size_t firstBlock = 2 + (6 * pairs + 10) + 3, secondBlock = 2 + (6 + 10) + 3;
     EXPECT_EQ(run.out, "N\u00BA[1] Extraction of square root\nN\u00BA[2] Extraction of square root\n" +
                            std::to_string(firstBlock + secondBlock + 1) + "\n");
+}
+
+// A grid far wider than the paper is not drawn at a size nobody reads: the page says so, and
+// the identity below it wraps whole within the page.
+TEST_F(BoundedMemoryCliTest, ABoxPrintAtOneThousandPlacesSaysWhatItCannotPrint) {
+    const Run run =
+        Limited("--lang EN --format ,2N.10 --paper a4 --layout box --root-places 1000 --pdf big.pdf 2", "cat");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> pages = pages::test::PdfPages((dir_ / "big.pdf").string());
+    ASSERT_EQ(pages.size(), 1u);
+    std::string text;
+    for (const char c : pages::test::WithoutBlanks(pages[0]))
+        if (c != '\n') text += c;
+    EXPECT_NE(text.find("Thisworksheetis"), std::string::npos) << text.substr(0, 400);
+
+    const mpz_class scaled(std::string("2") + std::string(2000, '0'), 10);
+    mpz_class root;
+    mpz_sqrt(root.get_mpz_t(), scaled.get_mpz_t());
+    std::string remainder = mpz_class(scaled - root * root).get_str();
+    remainder.insert(0, 2000 - remainder.size(), '0');
+    const std::string rootDigits = root.get_str();
+    const std::string identity = "2," + std::string(2000, '0') + "=" + rootDigits.substr(0, 1) + "," +
+                                 rootDigits.substr(1) + "\u00B2+0," + remainder;
+    EXPECT_NE(text.find(identity), std::string::npos) << "the identity whole";
 }
 
 // Each question shows the grid as far as the answers go; only that stage is made.

@@ -136,8 +136,8 @@ TEST_F(LayoutCliRunTest, TrialsAreListedUnderTheGridPerStep) {
               std::string::npos);
 }
 
-// The answer key of a sheet draws the grid of the layout asked, one character per cell as the
-// worksheet's PDF does; the Zelmora key shows none.
+// The answer key of a sheet draws the grid of the layout asked, one digit per cell as the
+// worksheet's PDF does, the multiplications beside the box as text; the Zelmora key shows none.
 TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
     const std::string sheet = "--lang EN --format ,2N.10 --radicands 39601 --sheet s.pdf ";
     ASSERT_EQ(Cli(sheet + "--layout box --key box.pdf").status, 0);
@@ -146,7 +146,7 @@ TEST_F(LayoutCliRunTest, ExerciseKeyShowsTheGrid) {
     for (const std::string& page : pages::test::PdfPages((dir_ / "box.pdf").string()))
         for (const std::string& line : pages::test::NormalisedLines(page)) lines.push_back(line);
     for (const char* expected :
-         {"3 9 6 0 1 1 9 9", "- 2 6 1 3 8 9 \u00D7 9 = 3 5 0 1", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
+         {"3 9 6 0 1 1 9 9", "- 2 6 1 389 \u00D7 9 = 3501", "- 3 5 0 1", "39601 = 199\u00B2 + 0"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("\\/"), std::string::npos) << "the radical sign is typed: " << line;
@@ -217,13 +217,17 @@ std::size_t blackLines(const std::vector<pages::test::PdfStroke>& strokes, doubl
 
 // The pupils' Box sheet is squared paper of 5 mm cells: each radicand one digit per cell under
 // the drawn radical sign, bar and box, in the columns the key's grid gives it, and no answer.
+// The box's bottom edge under 199,00: the cells of the widest line beside it.
+constexpr int BoxRootCells = 9;
+
 TEST_F(LayoutCliRunTest, BoxSheetIsSquaredPaperWithTheKeysFrame) {
-    const Run run = Cli("--lang EN --format ,2N.10 --layout box --radicands 39601 --sheet sheet.pdf --key key.pdf");
+    const Run run =
+        Cli("--lang EN --format ,2N.10 --layout box --radicands 39601 --sheet sheet.pdf --key key.pdf --show-pairs");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> sheetPages = pages::test::PdfPages((dir_ / "sheet.pdf").string());
     ASSERT_EQ(sheetPages.size(), 1u);
     const std::vector<std::string> lines = pages::test::NormalisedLines(sheetPages[0]);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "3 9 6 0 1"), lines.end()) << sheetPages[0];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "3 9 6 0 1 0 0 0 0"), lines.end()) << sheetPages[0];
     for (const std::string& line : lines)
         for (const char* answer : {"1 9 9", "199", "2 6 1", "\\/", "__"})
             EXPECT_EQ(line.find(answer), std::string::npos) << line;
@@ -249,11 +253,13 @@ TEST_F(LayoutCliRunTest, BoxSheetIsSquaredPaperWithTheKeysFrame) {
     for (const pages::test::PdfStroke& s : sheetStrokes)
         if (!s.black && s.horizontal() && s.y1 <= label->yMin + 0.3) top = std::max(top, s.y1);
     const auto y = [&](double cells) { return top + cells * sheet.side; };
-    // \/3.96.01 | 199 on the key's cells, one to the right: the radicand fills cells 3 to 7.
-    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(3), y(2), 6 * sheet.side, false), 1u) << "the bar";
-    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(9), y(3), 6 * sheet.side, false), 1u) << "the box under the root";
+    // \/3.96.01,00.00 | 199,00 on the key's cells, one to the right: the radicand fills cells 3
+    // to 11, with the decimal pairs the perfect square's key did not need.
+    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(3), y(2), 10 * sheet.side, false), 1u) << "the bar";
+    EXPECT_EQ(blackLines(sheetStrokes, sheet.x(13), y(3), BoxRootCells * sheet.side, false), 1u)
+        << "the box under the root";
     for (int row = 2; row <= 8; ++row)
-        EXPECT_EQ(blackLines(sheetStrokes, sheet.x(9), y(row), sheet.side, true), 1u) << "the box beside row " << row;
+        EXPECT_EQ(blackLines(sheetStrokes, sheet.x(13), y(row), sheet.side, true), 1u) << "the box beside row " << row;
     EXPECT_EQ(blackLines(sheetStrokes, sheet.x(4), y(2.75), sheet.side / 4, true), 1u) << "the mark between 3 and 96";
     EXPECT_EQ(blackLines(sheetStrokes, sheet.x(6), y(2.75), sheet.side / 4, true), 1u) << "the mark between 96 and 01";
     EXPECT_EQ(
@@ -261,6 +267,67 @@ TEST_F(LayoutCliRunTest, BoxSheetIsSquaredPaperWithTheKeysFrame) {
                       [&](const pages::test::PdfStroke& s) { return s.black && s.horizontal() && s.y1 > y(3.5); }),
         0)
         << "a rule of the working";
+}
+
+// Without --show-pairs the pupil gets the radicand as written and splits it: the same frame,
+// no mark between pairs, no zero pair written.
+TEST_F(LayoutCliRunTest, SheetWithoutPairsShowsTheRadicandAsWritten) {
+    for (const char* layout : {"box", "division"}) {
+        const std::string common = std::string("--lang EN --format ,2N.10 --radicands \"39601;5836,369\" --layout ") +
+                                   layout + " --key key.pdf --sheet ";
+        ASSERT_EQ(Cli(common + "paired.pdf --show-pairs").status, 0);
+        ASSERT_EQ(Cli(common + "written.pdf").status, 0);
+        EXPECT_NE(support::BytesOf((dir_ / "paired.pdf").string()), support::BytesOf((dir_ / "written.pdf").string()));
+        const std::vector<std::string> lines =
+            pages::test::NormalisedLines(pages::test::PdfPages((dir_ / "written.pdf").string()).at(0));
+        for (const char* digits : {"3 9 6 0 1", "5 8 3 6 3 6 9"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), digits), lines.end()) << layout << " " << digits;
+        const auto marks = [&](const char* file) {
+            const std::vector<pages::test::PdfStroke> strokes = pages::test::PdfStrokes((dir_ / file).string());
+            const Paper paper = paperOf(strokes);
+            return std::count_if(strokes.begin(), strokes.end(), [&](const pages::test::PdfStroke& s) {
+                return s.black && s.vertical() && std::abs(s.length() - paper.side / 4) < 0.3;
+            });
+        };
+        EXPECT_GT(marks("paired.pdf"), 0) << layout;
+        EXPECT_EQ(marks("written.pdf"), 0) << layout << ": a mark between pairs";
+    }
+}
+
+// Beside the box the key's multiplications read as text, not one character per square.
+TEST_F(LayoutCliRunTest, KeysProductLinesAreText) {
+    ASSERT_EQ(
+        Cli("--lang EN --format ,2N.10 --layout box --radicands \"310;148,5\" --sheet s.pdf --key key.pdf").status, 0);
+    const std::string page = pages::test::PdfPages((dir_ / "key.pdf").string()).at(0);
+    for (const char* line :
+         {"27 \u00D7 7 = 189", "346 \u00D7 6 = 2076", "3520 \u00D7 0 = 0", "22 \u00D7 2 = 44", "241 \u00D7 1 = 241"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_EQ(page.find("2 7 \u00D7"), std::string::npos) << page;
+}
+
+// A radicand below 1 tries the digits from 9 down: the printed line of trials wraps within the page.
+TEST_F(LayoutCliRunTest, PrintedTrialsWrapWithinThePage) {
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --paper a4 --layout box --trials --pdf t.pdf 0,05").status, 0);
+    std::string page = pages::test::WithoutBlanks(pages::test::PdfPages((dir_ / "t.pdf").string()).at(0));
+    std::erase(page, '\n');
+    EXPECT_NE(page.find("3\u00D73=9>5,toobig;"), std::string::npos) << page;
+    EXPECT_NE(page.find("2\u00D72=4<5,fits"), std::string::npos) << page;
+    for (const PdfWord& word : pdfWords(dir_ / "t.pdf")) EXPECT_LE(word.xMax, 595.3) << word.text;
+}
+
+// The division form's rule rows give the pupil nothing to write on: its sheet packs as the box's.
+TEST_F(LayoutCliRunTest, SixtyDivisionExercisesTakeAboutTheBoxsPages) {
+    std::map<std::string, int> pages;
+    for (const char* layout : {"box", "division"}) {
+        const std::string sheet = std::string(layout) + ".pdf";
+        ASSERT_EQ(Cli(std::string("--lang EN --format ,2N.10 --paper a4 --exercises 60 --pairs 1-3 --layout ") +
+                      layout + " --sheet " + sheet + " --key key.pdf")
+                      .status,
+                  0);
+        pages[layout] = static_cast<int>(pages::test::PdfPages((dir_ / sheet).string()).size());
+    }
+    EXPECT_GT(pages["box"], 0);
+    EXPECT_LE(pages["division"] * 4, pages["box"] * 5) << pages["division"] << " pages against " << pages["box"];
 }
 
 // Several exercises share a page, none split; the Zelmora sheet keeps its lines.

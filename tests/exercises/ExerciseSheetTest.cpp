@@ -185,31 +185,34 @@ TEST_P(KeyInLayout, ShowsTheSchoolGrid) {
               support::BytesOf(std::string(ZELMORA_TEST_DATA) + "/engine/school/" + row.fixture));
 }
 
-// The pupil's sheet frames the radicand where the key's grid writes it, and only the radicand.
+// The pupil's sheet frames the radicand on the columns where the key's grid writes it, and only
+// the radicand; a perfect square's frame goes on with the decimal pairs the key did not need.
 TEST_P(KeyInLayout, TheSheetsFrameIsTheKeysGridEmptied) {
     const KeyLayoutRow& row = GetParam();
     const ExerciseSheet sheet = sheetOf(row);
-    const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0));
+    const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0), true);
     ASSERT_TRUE(frame);
     std::size_t lines = 0;
     const std::optional<engine::GridDrawing> key = engine::DrawnGridAt(
         base::SplitLines(support::BytesOf(std::string(ZELMORA_TEST_DATA) + "/engine/school/" + row.fixture)), 0, lines);
     ASSERT_TRUE(key);
     const engine::GridDrawing emptied = engine::EmptyFrame(*key);
-    EXPECT_EQ(frame->rows, key->rows);
-    EXPECT_EQ(frame->columns, key->columns);
-    ASSERT_EQ(frame->cells.size(), emptied.cells.size());
+    EXPECT_GE(frame->columns, key->columns);
+    ASSERT_GE(frame->cells.size(), emptied.cells.size());
     std::string digits;
     for (std::size_t i = 0; i < frame->cells.size(); ++i) {
-        EXPECT_EQ(frame->cells[i].column, emptied.cells[i].column);
-        EXPECT_EQ(frame->cells[i].row, emptied.cells[i].row);
+        if (i < emptied.cells.size()) {
+            EXPECT_EQ(frame->cells[i].column, emptied.cells[i].column);
+        }
+        EXPECT_EQ(frame->cells[i].row, frame->cells[0].row);
         digits += frame->cells[i].c;
     }
     std::string typed;
     for (const char c : std::string(row.digits))
         if (c != '.') typed += c;
     EXPECT_EQ(digits.rfind(typed, 0), 0u) << digits;
-    EXPECT_EQ(frame->segments.size(), emptied.segments.size());
+    const std::string integer = std::string(row.digits).substr(0, std::string(row.digits).find('.'));
+    EXPECT_EQ(digits.size(), integer.size() + 4) << "two decimal pairs: " << digits;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KeyInLayout,
@@ -222,12 +225,106 @@ INSTANTIATE_TEST_SUITE_P(Layouts, KeyInLayout,
                              return std::string(info.param.name);
                          });
 
+// The radicand's row of a frame: its digits, and how many marks stand between its groups.
+struct FramedRadicand {
+    std::string digits;
+    int groupMarks = 0, decimalMarks = 0;
+};
+
+FramedRadicand framedRadicand(const engine::GridDrawing& frame) {
+    FramedRadicand framed;
+    for (const engine::GridCell& cell : frame.cells) framed.digits += cell.c;
+    for (const engine::GridSegment& segment : frame.segments) {
+        framed.groupMarks += segment.stroke == engine::GridStroke::GroupMark ? 1 : 0;
+        framed.decimalMarks += segment.stroke == engine::GridStroke::DecimalMark ? 1 : 0;
+    }
+    return framed;
+}
+
+ExerciseSheet givenSheet(engine::WorksheetLayout layout, const std::vector<std::string>& digits) {
+    engine::ConfigLines() = {",2N.10"};
+    ExerciseOptions o;
+    o.layout = layout;
+    o.givenRadicands = true;
+    std::vector<Exercise> exercises;
+    for (const std::string& d : digits) {
+        Exercise exercise;
+        exercise.number = static_cast<int>(exercises.size()) + 1;
+        exercise.digits = d;
+        exercise.value = std::stod(d);
+        exercises.push_back(exercise);
+    }
+    return BuildExerciseSheet(o, exercises);
+}
+
+class FramesInLayout : public ExerciseSheetTest, public ::testing::WithParamInterface<engine::WorksheetLayout> {};
+
+// A perfect square is framed as the radicand next to it: the same decimal pairs, the same rows.
+TEST_P(FramesInLayout, EveryExerciseIsFramedWithTheSameDecimalPairs) {
+    const ExerciseSheet sheet = givenSheet(GetParam(), {"39601", "39602", "1764", "1765", "0.25", "0.26"});
+    for (std::size_t i = 0; i < sheet.entries.size(); i += 2) {
+        const std::optional<engine::GridDrawing> square = SheetFrame(sheet.entries[i], true);
+        const std::optional<engine::GridDrawing> other = SheetFrame(sheet.entries[i + 1], true);
+        ASSERT_TRUE(square && other);
+        const SheetEntry& entry = sheet.entries[i];
+        EXPECT_EQ(framedRadicand(*square).digits.size(), static_cast<std::size_t>(entry.integerDigits) + 4)
+            << framedRadicand(*square).digits;
+        EXPECT_EQ(square->rows, other->rows) << entry.plainRadicand;
+        ASSERT_EQ(square->cells.size(), other->cells.size()) << entry.plainRadicand;
+        for (std::size_t c = 0; c < square->cells.size(); ++c) {
+            EXPECT_EQ(square->cells[c].row, other->cells[c].row);
+            EXPECT_EQ(square->cells[c].column, other->cells[c].column);
+        }
+        EXPECT_EQ(square->segments.size(), other->segments.size()) << entry.plainRadicand;
+    }
+}
+
+struct WrittenRow {
+    const char* digits;
+    const char* paired;   // the frame's digits with pairs
+    const char* written;  // without
+    int decimalMarks;     // without pairs
+};
+
+// Without pairs the pupil gets the radicand as written, to split it: no mark between pairs, no
+// zero the teacher did not write, the decimal symbol where it has decimals.
+TEST_P(FramesInLayout, WithoutPairsTheRadicandIsAsWritten) {
+    const std::vector<WrittenRow> rows{
+        {"39601", "396010000", "39601", 0},
+        {"5836.369", "58363690", "5836369", 1},
+        {"0.05", "00500", "005", 1},
+        {"7", "70000", "7", 0},
+    };
+    for (const WrittenRow& row : rows) {
+        const ExerciseSheet sheet = givenSheet(GetParam(), {row.digits});
+        const FramedRadicand paired = framedRadicand(*SheetFrame(sheet.entries.at(0), true));
+        const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0), false);
+        ASSERT_TRUE(frame);
+        const FramedRadicand written = framedRadicand(*frame);
+        EXPECT_EQ(paired.digits, row.paired);
+        EXPECT_GT(paired.groupMarks, 0) << row.digits;
+        EXPECT_EQ(paired.decimalMarks, 1) << row.digits;
+        EXPECT_EQ(written.digits, row.written);
+        EXPECT_EQ(written.groupMarks, 0) << row.digits;
+        EXPECT_EQ(written.decimalMarks, row.decimalMarks) << row.digits;
+        // The room to work stays the paired frame's.
+        EXPECT_EQ(frame->rows, SheetFrame(sheet.entries.at(0), true)->rows);
+        EXPECT_EQ(frame->columns, SheetFrame(sheet.entries.at(0), true)->columns);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SchoolLayouts, FramesInLayout,
+                         ::testing::Values(engine::WorksheetLayout::Box, engine::WorksheetLayout::Division),
+                         [](const ::testing::TestParamInfo<engine::WorksheetLayout>& info) {
+                             return std::string(info.param == engine::WorksheetLayout::Box ? "Box" : "Division");
+                         });
+
 TEST_F(ExerciseSheetTest, ZelmoraKeyIsNoGrid) {
     engine::ConfigLines() = {",2N.10"};
     const ExerciseSheet sheet = BuildExerciseSheet(someOptions(2), GenerateExercises(someOptions(2)));
     for (const SheetEntry& entry : sheet.entries) {
         EXPECT_FALSE(entry.grid);
-        EXPECT_FALSE(SheetFrame(entry)) << "squared paper under the Zelmora layout";
+        EXPECT_FALSE(SheetFrame(entry, true)) << "squared paper under the Zelmora layout";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "exercises/ExerciseSheetTexts.h"
 #include "i18n/Catalogue.h"
 #include "i18n/ExactDigitsTexts.h"
 #include "i18n/LayoutTexts.h"
@@ -98,6 +99,7 @@ val pageTexts(const std::string& languageCode) {
     putMembers(shown, SheetTexts, i18n::PrintTextsOf(language));
     putMembers(shown, DialogTexts, settings::SettingsDialogTextsOf(language));
     putMembers(shown, ExactTexts, i18n::ExactDigitsTextsOf(language));
+    shown.set("CheckBox_MostrarPares", ShownText(exercises::ExerciseSheetTextsOf(language).CheckBox_MostrarPares));
     for (const auto& [name, wording] : TextsInForce) shown.set(name, ShownText(wording()));
     for (const auto& [name, wording] : WebTextsOf(language)) shown.set(name, ShownText(wording));
     return shown;

@@ -10,6 +10,7 @@
 #include "engine/GridDrawing.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheet.h"
+#include "exercises/RadicandPlaces.h"
 #include "exercises/SheetFrames.h"
 #include "web/bindings/WebBytes.h"
 #include "web/bindings/WebOptions.h"
@@ -43,7 +44,7 @@ struct KeyPiece {
 
 struct SheetEntryShown {
     int number = 0;
-    std::string radicand, worksheet;
+    std::string radicand, plainRadicand, worksheet;
     val keyPieces = val::undefined();  // KeyPiece[], in a school layout
     val frame = val::undefined();      // GridDrawingShown, the pupil's framed radicand
 };
@@ -51,7 +52,9 @@ struct SheetEntryShown {
 struct SheetShown {
     std::string title, seed;
     int rootPlaces = 0;
+    bool showPairs = false;
     val entries = val::array();  // SheetEntryShown[]
+    std::string refusal;         // why the choices make no sheet, as the tool says it; no entries then
 };
 
 int intField(const val& object, const char* name, int fallback) {
@@ -81,6 +84,7 @@ exercises::ExerciseOptions exerciseOptionsOf(const val& choices) {
                                      : exercises::PerfectSquares::None;
     if (choices["title"].isString()) options.title = TypedText(choices["title"].as<std::string>());
     if (choices["seed"].isString()) options.seed = seedOf(choices["seed"].as<std::string>());
+    options.showPairs = choices["showPairs"].isTrue();
     return exercises::Reduced(options);
 }
 
@@ -121,11 +125,12 @@ val keyPieces(const base::Lines& lines) {
 }
 
 // In a school layout the key's grids are drawn, and the pupil's sheet is squared paper with
-// each radicand already framed where the key's grid writes it.
-SheetEntryShown entryShown(const exercises::SheetEntry& entry) {
-    SheetEntryShown shown{entry.number, ShownString(entry.radicand), ShownString(base::JoinLines(entry.worksheet))};
+// each radicand already framed where the key's grid writes it, in pairs or as written.
+SheetEntryShown entryShown(const exercises::SheetEntry& entry, bool showPairs) {
+    SheetEntryShown shown{entry.number, ShownString(entry.radicand), ShownString(entry.plainRadicand),
+                          ShownString(base::JoinLines(entry.worksheet))};
     if (entry.grid) shown.keyPieces = keyPieces(entry.worksheet);
-    if (const std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry))
+    if (const std::optional<engine::GridDrawing> frame = exercises::SheetFrame(entry, showPairs))
         shown.frame = val(drawingShown(*frame));
     return shown;
 }
@@ -134,8 +139,18 @@ SheetShown exerciseSheet(const val& choices, const val& options) {
     const WebOptions read = InForce(options);
     exercises::ExerciseOptions chosen = exerciseOptionsOf(choices);
     chosen.layout = read.layout;
+    SheetShown shown{ShownString(chosen.title), std::to_string(chosen.seed), chosen.rootPlaces, chosen.showPairs};
+    // The tool's refusal of places the sheet would cut, rather than a sheet without them.
+    if (const std::string problem = exercises::RadicandPlacesProblem(chosen); !problem.empty()) {
+        shown.refusal = ShownString(problem);
+        return shown;
+    }
     const exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(chosen, exercises::GenerateExercises(chosen));
-    return {ShownString(sheet.title), std::to_string(sheet.seed), sheet.rootPlaces, ArrayOf(sheet.entries, entryShown)};
+    shown.title = ShownString(sheet.title);
+    shown.rootPlaces = sheet.rootPlaces;
+    shown.entries =
+        ArrayOf(sheet.entries, [&](const exercises::SheetEntry& entry) { return entryShown(entry, sheet.showPairs); });
+    return shown;
 }
 
 }  // namespace
@@ -162,6 +177,7 @@ EMSCRIPTEN_BINDINGS(sheet) {
     emscripten::value_object<SheetEntryShown>("SheetEntry")
         .field("number", &SheetEntryShown::number)
         .field("radicand", &SheetEntryShown::radicand)
+        .field("plainRadicand", &SheetEntryShown::plainRadicand)
         .field("worksheet", &SheetEntryShown::worksheet)
         .field("keyPieces", &SheetEntryShown::keyPieces)
         .field("frame", &SheetEntryShown::frame);
@@ -169,6 +185,8 @@ EMSCRIPTEN_BINDINGS(sheet) {
         .field("title", &SheetShown::title)
         .field("seed", &SheetShown::seed)
         .field("rootPlaces", &SheetShown::rootPlaces)
-        .field("entries", &SheetShown::entries);
+        .field("showPairs", &SheetShown::showPairs)
+        .field("entries", &SheetShown::entries)
+        .field("refusal", &SheetShown::refusal);
     emscripten::function("exerciseSheet", &exerciseSheet);
 }

@@ -91,6 +91,7 @@
  * @property {number} rootPlaces 0: the number format's places
  * @property {string} title
  * @property {string} seed
+ * @property {boolean} showPairs the pupil's sheet writes the radicands in digit pairs
  */
 
 /** @typedef {{ row: number, column: number, c: string }} GridCell */
@@ -110,7 +111,8 @@
 /**
  * @typedef {object} SheetEntry
  * @property {number} number
- * @property {string} radicand
+ * @property {string} radicand in digit pairs
+ * @property {string} plainRadicand as written, with its own decimals
  * @property {string} worksheet
  * @property {KeyPiece[] | undefined} keyPieces in a school layout: the key's text with its grids
  * @property {GridDrawing | undefined} frame in a school layout: the pupil's framed radicand
@@ -121,7 +123,9 @@
  * @property {string} title
  * @property {string} seed
  * @property {number} rootPlaces
- * @property {SheetEntry[]} entries
+ * @property {boolean} showPairs
+ * @property {SheetEntry[]} entries none with a refusal
+ * @property {string} refusal why the choices make no sheet, as the tool says it; empty for a sheet
  */
 
 /**

@@ -33,9 +33,13 @@ export function seedLine(sheet, texts) {
   return `${texts.SeedLine} ${sheet.seed}`;
 }
 
-/** @param {SheetEntry} entry */
-export function entryHeading(entry) {
-  return `${entry.number}. ${entry.radicand}`;
+/**
+ * The key writes the radicand in its digit pairs; the pupil's sheet only when the teacher asks.
+ * @param {SheetEntry} entry
+ * @param {boolean} pairs
+ */
+export function entryHeading(entry, pairs = true) {
+  return `${entry.number}. ${pairs ? entry.radicand : entry.plainRadicand}`;
 }
 
 /**
@@ -50,7 +54,7 @@ export function keyPiecesOf(entry) {
 /**
  * The form's fields as the engine takes them; numbers that are no number are left to the
  * engine, which reads them as its defaults.
- * @param {Record<keyof SheetChoices, string>} fields
+ * @param {Record<Exclude<keyof SheetChoices, 'showPairs'>, string> & { showPairs: boolean }} fields
  * @returns {SheetChoices}
  */
 export function sheetChoicesOf(fields) {
@@ -63,6 +67,7 @@ export function sheetChoicesOf(fields) {
     rootPlaces: Number(fields.rootPlaces),
     title: fields.title,
     seed: fields.seed,
+    showPairs: fields.showPairs,
   };
 }
 

@@ -59,7 +59,7 @@ function sheetPage(sheet, key, texts) {
   for (const entry of sheet.entries) {
     const item = document.createElement('section');
     item.className = 'exercise';
-    item.appendChild(textElement('h3', entryHeading(entry)));
+    item.appendChild(textElement('h3', entryHeading(entry, key || sheet.showPairs)));
     if (entry.frame) item.classList.add('on-squared-paper');
     item.appendChild(key ? keyWorking(entry) : pupilWorking(entry));
     page.appendChild(item);
@@ -121,8 +121,15 @@ export function mount(context) {
         rootPlaces: field('root-places'),
         title: field('title'),
         seed: seed.value,
+        showPairs: inputById('sheet-show-pairs').checked,
       });
       const sheet = await engine.call('exerciseSheet', choices, context.options());
+      if (sheet.refusal) {
+        byId('sheet-pages').replaceChildren();
+        context.showMessage(sheet.refusal);
+        return;
+      }
+      context.showMessage('');
       seed.value = sheet.seed;
       const texts = context.texts();
       byId('sheet-pages').replaceChildren(sheetPage(sheet, false, texts), sheetPage(sheet, true, texts));

@@ -162,8 +162,25 @@ test('an exercise sheet prints to PDF with its heading, radicands and seed', asy
   const sheet = zelmora.exerciseSheet({ seed: '4242' }, { language: 'EN' });
   assert.match(text, /Square roots: exercises/);
   assert.match(text, /Seed 4242/);
-  for (const entry of sheet.entries) assert.ok(text.includes(`${entry.number}. ${entry.radicand}`), entry.radicand);
+  // The pupil splits the radicand into pairs unless the teacher asks for them.
+  for (const entry of sheet.entries) {
+    assert.ok(text.includes(`${entry.number}. ${entry.plainRadicand}`), entry.plainRadicand);
+    assert.ok(!text.includes(entry.radicand), entry.radicand);
+  }
   assert.doesNotMatch(text, /answer key/);
+
+  await page.click('#sheet-show-pairs');
+  await page.click('#sheet-form button[type="submit"]');
+  await page.waitForFunction(
+    (heading) => [...document.querySelectorAll('.sheet-page h3')].some((h) => h.textContent === heading),
+    {},
+    `1. ${sheet.entries[0].radicand}`,
+  );
+  const paired = path.join(scratch, 'paired-sheet.pdf');
+  writeFileSync(paired, await page.pdf({ format: 'A4' }));
+  const pairedText = execFileSync('pdftotext', ['-layout', paired, '-'], { encoding: 'utf8' });
+  for (const entry of sheet.entries)
+    assert.ok(pairedText.includes(`${entry.number}. ${entry.radicand}`), entry.radicand);
   await page.close();
 });
 

@@ -131,3 +131,27 @@ test('in the box layout the sheet frames each radicand on squared paper and the 
     assert.ok(pupils.includes(digits), `${digits} of exercise ${index + 1}`);
   await page.close();
 });
+
+test('choices the sheet cannot meet give the message the tool gives, and no sheet', async () => {
+  const { page } = await site.openSite();
+  await page.click('#tab-sheet');
+  for (const [id, value] of [
+    ['#sheet-min-pairs', '8'],
+    ['#sheet-max-pairs', '8'],
+    ['#sheet-radicand-places', '3'],
+  ]) {
+    await page.$eval(
+      id,
+      (input, shown) => {
+        /** @type {HTMLInputElement} */ (input).value = shown;
+      },
+      value,
+    );
+  }
+  await page.click('#sheet-form button[type="submit"]');
+  const expected = zelmora.exerciseSheet({ minPairs: 8, maxPairs: 8, radicandPlaces: 3 }, { language: 'EN' }).refusal;
+  assert.notEqual(expected, '');
+  await page.waitForFunction((text) => document.getElementById('message').textContent === text, {}, expected);
+  assert.equal(await page.$$eval('.sheet-page', (pages) => pages.length), 0);
+  await page.close();
+});

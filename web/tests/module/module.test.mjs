@@ -297,3 +297,50 @@ test('the built service worker keeps every file of the site, each with a revisio
     assert.ok(kept.has(name), name);
   }
 });
+
+// --- Exercise sheets ---
+// The tool's refusal, as it prints it after its name, for the same choices.
+function desktopRefusal(language, extra) {
+  try {
+    execFileSync(desktopTool, ['--lang', language, '--format', ',2N.10', ...extra], { stdio: 'pipe' });
+  } catch (failure) {
+    return failure.stderr
+      .toString('utf8')
+      .split('\n')[0]
+      .replace(/^zelmora-sqrt-cli: /, '');
+  }
+  return '';
+}
+
+for (const language of ['EN', 'ES', 'PT']) {
+  test(`a sheet whose radicand places cannot be met says what the tool says (${language})`, withoutTool, () => {
+    const choices = { count: 5, minPairs: 8, maxPairs: 8, radicandPlaces: 3, seed: '1' };
+    const sheet = zelmora.exerciseSheet(choices, { language, format: ',2N.10' });
+    assert.equal(sheet.entries.length, 0);
+    const scratch = mkdtempSync(path.join(tmpdir(), 'sheet-'));
+    const files = ['--sheet', path.join(scratch, 's.pdf'), '--key', path.join(scratch, 'k.pdf')];
+    const tool = ['--exercises', '5', '--pairs', '8', '--radicand-places', '3', ...files];
+    assert.equal(sheet.refusal, desktopRefusal(language, tool));
+    assert.notEqual(sheet.refusal, '');
+  });
+}
+
+test('the pupil gets the radicand in pairs only when asked', () => {
+  const choices = { count: 6, minPairs: 2, maxPairs: 3, radicandPlaces: 1, perfect: 1, seed: '77' };
+  const options = { language: 'EN', format: ',2N.10', layout: 'box' };
+  const written = zelmora.exerciseSheet(choices, options);
+  const paired = zelmora.exerciseSheet({ ...choices, showPairs: true }, options);
+  assert.equal(written.refusal, '');
+  assert.equal(written.showPairs, false);
+  assert.equal(paired.showPairs, true);
+  const marks = (entry) => entry.frame.segments.filter((segment) => segment.stroke === 'group').length;
+  for (const [index, entry] of written.entries.entries()) {
+    assert.equal(marks(entry), 0, entry.plainRadicand);
+    assert.ok(marks(paired.entries[index]) > 0, entry.radicand);
+    const digits = entry.frame.cells.map((cell) => cell.c).join('');
+    assert.equal(digits, entry.plainRadicand.replace(/\D/g, ''));
+    // Every frame holds the sheet's two decimal pairs, a perfect square's too.
+    const pairedDigits = paired.entries[index].frame.cells.map((cell) => cell.c).join('');
+    assert.equal(pairedDigits.length, entry.plainRadicand.split(',')[0].replace(/\D/g, '').length + 4, pairedDigits);
+  }
+});

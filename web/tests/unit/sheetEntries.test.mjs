@@ -70,8 +70,11 @@ test('the title line has its own class, the seed closes the page', () => {
   assert.equal(seedLine(sheet, texts), 'Seed 4242');
 });
 
-test('an exercise is headed by its number and radicand', () => {
-  assert.equal(entryHeading({ number: 3, radicand: '03.96.01' }), '3. 03.96.01');
+test('an exercise is headed by its number and radicand, in pairs only when asked', () => {
+  const entry = { number: 3, radicand: '03.96.01', plainRadicand: '39.601' };
+  assert.equal(entryHeading(entry), '3. 03.96.01');
+  assert.equal(entryHeading(entry, true), '3. 03.96.01');
+  assert.equal(entryHeading(entry, false), '3. 39.601');
 });
 
 test('the key shows the pieces of a school layout, else the worksheet as one text', () => {
@@ -96,6 +99,7 @@ test("the form's fields become the engine's choices; the seed stays digits", () 
     rootPlaces: '0',
     title: 'Class 7B',
     seed: '18446744073709551615',
+    showPairs: true,
   });
   assert.deepEqual(choices, {
     count: 10,
@@ -106,6 +110,7 @@ test("the form's fields become the engine's choices; the seed stays digits", () 
     rootPlaces: 0,
     title: 'Class 7B',
     seed: '18446744073709551615',
+    showPairs: true,
   });
 });
 
