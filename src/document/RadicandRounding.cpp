@@ -30,7 +30,7 @@ int significantDigits(const engine::ExactNumber& number) {
 }
 
 struct Worked {
-    std::string radicand;  // as the worksheet works it
+    std::string radicand;     // as the worksheet works it
     bool digitsLost = false;  // past DoubleDigits, else only rounded to the places
 };
 

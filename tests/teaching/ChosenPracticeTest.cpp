@@ -111,7 +111,10 @@ TEST_F(ChosenPracticeTest, ExactDigitsBeyondTheLimitRefuseThePractice) {
     EXPECT_EQ(PracticeRefusal(tooLong, {2, WorksheetLayout::Box}),
               "The radicand has 2,001 digits; exact digits work radicands of up to 2,000 digits here.");
     EXPECT_EQ(PracticeRefusal(tooLong.substr(1), {2, WorksheetLayout::Zelmora}), "");
-    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Box}), "") << "read as a number";
+    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Box}),
+              PracticeRefusal(tooLong, {2, WorksheetLayout::Box}))
+        << "a school grid works every digit typed";
+    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Zelmora}), "") << "read as a number";
     EXPECT_EQ(RevealTyped(tooLong, false, {2, WorksheetLayout::Zelmora}).stages.front().worksheet,
               PracticeRefusal(tooLong, {2, WorksheetLayout::Box}));
 }
