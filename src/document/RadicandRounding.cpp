@@ -77,4 +77,12 @@ std::string RadicandRoundingToolNote(std::string_view typed, const std::optional
     return everyDigitWorked(exactRootPlaces, layout) ? std::string() : RadicandRoundingToolNote(typed);
 }
 
+std::string RadicandRoundingPageNote(std::string_view typed, const std::optional<int>& exactRootPlaces,
+                                     engine::WorksheetLayout layout) {
+    const auto worked = everyDigitWorked(exactRootPlaces, layout) ? std::nullopt : changedRadicand(typed);
+    if (!worked) return {};
+    if (worked->digitsLost) return RadicandDigitsLostPageText(worked->radicand, DoubleDigits);
+    return RadicandRoundedPageText(worked->radicand, engine::FormatInForce().DecimalPlaces);
+}
+
 }  // namespace zelmora::document

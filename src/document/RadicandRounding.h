@@ -26,5 +26,9 @@ std::string RadicandRoundingNote(std::string_view typed, const std::optional<int
                                  engine::WorksheetLayout layout);
 std::string RadicandRoundingToolNote(std::string_view typed, const std::optional<int>& exactRootPlaces,
                                      engine::WorksheetLayout layout);
+// The same for the browser edition, whose ways to more places and every digit are its own
+// controls: Number format, Exact digits.
+std::string RadicandRoundingPageNote(std::string_view typed, const std::optional<int>& exactRootPlaces,
+                                     engine::WorksheetLayout layout);
 
 }  // namespace zelmora::document

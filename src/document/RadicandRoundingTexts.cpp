@@ -58,4 +58,19 @@ std::string RadicandDigitsLostToolText(const std::string& worked, int digitsKept
                                               "Para guardar todos os algarismos, dê --root-places N.");
 }
 
+std::string RadicandRoundedPageText(const std::string& worked, int places) {
+    const i18n::InLanguage t(i18n::LanguageOfTextsInForce());
+    return roundedTo(worked, places) + t("To keep more, raise them under Number format.",
+                                         "Para guardar más, auméntalos en Formato numérico.",
+                                         "Para guardar mais, aumente-as em Formato numérico.");
+}
+
+std::string RadicandDigitsLostPageText(const std::string& worked, int digitsKept) {
+    const i18n::InLanguage t(i18n::LanguageOfTextsInForce());
+    return digitsLost(worked, digitsKept) +
+           t("To keep every digit, tick ", "Para guardar todas las cifras, marca ",
+             "Para guardar todos os algarismos, marque ") +
+           i18n::ExactDigitsTextsInForce().MI_DigitosExatos + ".";
+}
+
 }  // namespace zelmora::document

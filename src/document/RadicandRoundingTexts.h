@@ -18,4 +18,9 @@ std::string RadicandDigitsLostText(const std::string& worked, int digitsKept);
 // The same, ending with the tool's way to every digit: "... give --root-places N."
 std::string RadicandDigitsLostToolText(const std::string& worked, int digitsKept);
 
+// The two notes for the browser edition: "... raise them under Number format.", "... tick
+// Exact digits."
+std::string RadicandRoundedPageText(const std::string& worked, int places);
+std::string RadicandDigitsLostPageText(const std::string& worked, int digitsKept);
+
 }  // namespace zelmora::document
