@@ -115,5 +115,19 @@ TEST_F(RadicandRoundingChoicesTest, TheToolSaysHowToKeepEveryDigit) {
               "keep every digit, give --root-places N.");
 }
 
+TEST_F(RadicandRoundingChoicesTest, ThePageNamesItsOwnControls) {
+    UseFormat(",2N.10");
+    i18n::PTraduzir("PT");
+    EXPECT_EQ(RadicandRoundingPageNote("9999999800000001", std::nullopt, engine::WorksheetLayout::Zelmora),
+              cp("O radicando tem mais de 15 algarismos significativos e foi calculado como 9.999.999.800.000.000,00. "
+                 "Para guardar todos os algarismos, marque Algarismos exatos."));
+    i18n::PTraduzir("ES");
+    EXPECT_EQ(RadicandRoundingPageNote("0,0625", std::nullopt, engine::WorksheetLayout::Zelmora),
+              cp("El radicando se redondeó a 0,06 (decimales del formato numérico: 2). Para guardar más, auméntalos "
+                 "en Formato numérico."));
+    EXPECT_EQ(RadicandRoundingPageNote("0,0625", std::nullopt, engine::WorksheetLayout::Division), "");
+    EXPECT_EQ(RadicandRoundingPageNote("9999999800000001", 2, engine::WorksheetLayout::Zelmora), "");
+}
+
 }  // namespace
 }  // namespace zelmora::document
