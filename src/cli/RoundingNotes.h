@@ -1,6 +1,6 @@
 // The tool's word on radicands typed with more decimals than the number format keeps, or more
-// digits than a double holds: one note a radicand on standard error, so that the worksheets on standard output stay as
-// they are.
+// digits than a double holds: one note a radicand on standard error, so that the worksheets on
+// standard output stay as they are.
 #pragma once
 
 #include <ostream>
