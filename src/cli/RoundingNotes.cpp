@@ -8,8 +8,8 @@
 namespace zelmora::cli {
 
 void NoteRoundedRadicand(const std::string& typed, const Options& options, std::ostream& err) {
-    if (options.rootPlaces) return;  // exact digits keep every typed digit
-    const std::string note = document::RadicandRoundingToolNote(ProgramText(typed, options.encoding));
+    const std::string note =
+        document::RadicandRoundingToolNote(ProgramText(typed, options.encoding), options.rootPlaces, options.layout);
     if (note.empty()) return;
     err << "zelmora-sqrt-cli: " << (options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(note) : note) << "\n";
 }

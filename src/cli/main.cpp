@@ -76,6 +76,7 @@ int outOfMemory(const cli::Options& options) {
 int run(cli::Options& options) {
     cli::ApplySettings(options);
     if (options.practice) {
+        cli::NoteRoundedRadicands(options, std::cerr);
         const int status = cli::RunPractice(options, std::cin, std::cout, std::cerr);
         return statusOfStandardOutput() == 0 ? status : 1;
     }

@@ -6,6 +6,7 @@
 #include "document/RadicandText.h"
 #include "document/TypedRadicand.h"
 #include "engine/ConfigLines.h"
+#include "engine/SchoolExtraction.h"
 #include "i18n/Catalogue.h"
 
 namespace zelmora::document {
@@ -89,13 +90,22 @@ void CalculationDocument::AddNew() {
 void CalculationDocument::InputEntered() { lastInputField_ = InputFieldName; }
 
 void CalculationDocument::InputLeft() {
-    inputText_ =
-        exactRootPlaces_ ? RegroupedExactInput(inputText_) : engine::PFormatNum(engine::PCFormatNum(inputText_));
+    if (exactRootPlaces_) {
+        inputText_ = RegroupedExactInput(inputText_);
+    } else if (worksheetLayout_ != engine::WorksheetLayout::Zelmora) {
+        inputText_ = engine::SchoolRadicandShown(inputText_);
+    } else {
+        inputText_ = engine::PFormatNum(engine::PCFormatNum(inputText_));
+    }
 }
 
-// The radicand field keeps every digit while exact digits are on.
+// The radicand field keeps every digit that is worked: with exact digits on, and in the school
+// layouts, which work the digits as typed.
 std::string CalculationDocument::inputTextFor(const std::string& storedText) const {
-    return exactRootPlaces_ ? ExactInputText(storedText) : engine::PFormatNum(ReadStoredRadicand(storedText));
+    if (exactRootPlaces_) return ExactInputText(storedText);
+    if (worksheetLayout_ != engine::WorksheetLayout::Zelmora)
+        return engine::SchoolRadicandShown(ExactInputText(storedText));
+    return engine::PFormatNum(ReadStoredRadicand(storedText));
 }
 
 // The input text "0" as leaving the field would normalise it.

@@ -1,5 +1,5 @@
-// The exact digits option in the document: a radicand stored with every typed digit, read back
-// without a double, and shown in the radicand field with every digit.
+// The exact digits option and the school layouts in the document: a radicand stored with every
+// typed digit, read back without a double, and shown in the radicand field with every digit.
 #pragma once
 
 #include <string>

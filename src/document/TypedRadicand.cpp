@@ -24,6 +24,9 @@ std::optional<TypedEntry> TypedEntryFor(std::string_view typedText, const std::o
                                         const engine::WorksheetOptions& options,
                                         const std::function<bool(int, int)>& progress) {
     if (exactRootPlaces) return exactEntryFor(typedText, *exactRootPlaces, options, progress);
+    // The school grids are this program's own: they work every digit typed.
+    if (options.layout != engine::WorksheetLayout::Zelmora)
+        return exactEntryFor(typedText, engine::FormatInForce().DecimalPlaces, options, progress);
     const double value = engine::PCFormatNum(typedText);
     return TypedEntry{StoredRadicandText(value), engine::RaizQuadrada(value, options)};
 }

@@ -1,7 +1,8 @@
 // A radicand as the user typed it, in the number format in force, to its worksheet and to the
 // text the radicand list keeps: decided here once for the window's document, the tool and the
-// page. With exact digits every typed digit goes to the engine; without, the text is read as a
-// double first, as PCFormatNum reads it.
+// page. With exact digits, and in the school layouts, every typed digit goes to the engine; in
+// the program's own layout without exact digits the text is read as a double first, as
+// PCFormatNum reads it.
 #pragma once
 
 #include <functional>

@@ -7,7 +7,6 @@
 #include "engine/ConfigLines.h"
 #include "engine/Extraction.h"
 #include "engine/WorksheetLines.h"
-#include "engine/SchoolLayouts.h"
 #include "i18n/Catalogue.h"
 
 namespace zelmora::engine {
@@ -46,9 +45,6 @@ std::string RaizQuadrada(double Radicand, const WorksheetOptions& options) {
     const i18n::Catalogue& t = i18n::CatalogueInForce();
     if (Radicand < 0) return t.Txt_NegativeRadicand;
     Radicand = workableRadicand(Radicand);
-    if (options.layout != WorksheetLayout::Zelmora)
-        return SchoolWorksheetInForce(Radicand, options.layout, options.stepNotes);
-
     const RadicandPairs pairs = RadicandPairsInForce(Radicand);
     const std::string& pairText = pairs.text;
     const Extraction x = ExtractSquareRoot(pairText, pairs.decimalSymbol);

@@ -11,7 +11,8 @@ namespace zelmora::engine {
 // For a negative radicand: the sentence Txt_NegativeRadicand alone, without a line break.
 std::string RaizQuadrada(double Radicand);
 
-// The same worksheet with the additions the options ask for.
+// The same worksheet with the additions the options ask for. The layout is not read here: a
+// school grid works the digits as typed (SchoolWorksheetInForce), never a double.
 std::string RaizQuadrada(double Radicand, const WorksheetOptions& options);
 
 }  // namespace zelmora::engine

@@ -18,12 +18,23 @@ Extraction SchoolExtraction(const DecimalDigits& radicand, int rootPlaces, char 
     return CalculateExact(ExactNumber{false, integer, radicand.fraction}, rootPlaces, format).extraction;
 }
 
-SchoolRadicand SchoolRadicandInForce(double radicand) {
+SchoolRadicand SchoolRadicandInForce(std::string_view typedText) {
     const NumberFormat format = FormatInForce();
+    const ExactNumber typed = ReadExactNumber(typedText, format);
     SchoolRadicand school;
-    school.digits = ExpandDecimal(radicand);
+    school.digits = {typed.integer, typed.fraction};
     school.extraction = SchoolExtraction(school.digits, format.DecimalPlaces, format.DecimalSymbol);
     return school;
+}
+
+std::string SchoolRadicandShown(std::string_view typedText) {
+    const NumberFormat format = FormatInForce();
+    const ExactNumber typed = ReadExactNumber(typedText, format);
+    const std::string usual = PFormatNum(PCFormatNum(typedText));
+    const ExactNumber usualRead = ReadExactNumber(usual, format);
+    const bool same = usualRead.negative == typed.negative && usualRead.integer == typed.integer &&
+                      usualRead.fraction == typed.fraction;
+    return same ? usual : WriteExactNumber(typed, format);
 }
 
 }  // namespace zelmora::engine

@@ -99,9 +99,9 @@ std::string SchoolWorksheet(WorksheetLayout layout, const Extraction& x, const D
     return text + "\r\n" + ExactIdentity(x, radicand, symbols.decimalSymbol) + "\r\n";
 }
 
-std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout, const StepTrials& trials) {
+std::string SchoolWorksheetInForce(std::string_view typedText, WorksheetLayout layout, const StepTrials& trials) {
     const NumberFormat format = FormatInForce();
-    const SchoolRadicand school = SchoolRadicandInForce(radicand);
+    const SchoolRadicand school = SchoolRadicandInForce(typedText);
     return SchoolWorksheet(layout, school.extraction, school.digits, {format.DecimalSymbol, format.GroupingSymbol},
                            trials);
 }

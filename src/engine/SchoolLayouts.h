@@ -48,7 +48,8 @@ using StepTrials = std::function<std::vector<std::string>(const ExtractionStep&)
 std::string SchoolWorksheet(WorksheetLayout layout, const Extraction& x, const DecimalDigits& radicand,
                             const GridSymbols& symbols, const StepTrials& trials = {});
 
-// The school worksheet of a non-negative radicand in the number format in force.
-std::string SchoolWorksheetInForce(double radicand, WorksheetLayout layout, const StepTrials& trials = {});
+// The school worksheet of a radicand typed in the number format in force, its sign passed over
+// (SchoolRadicandInForce).
+std::string SchoolWorksheetInForce(std::string_view typedText, WorksheetLayout layout, const StepTrials& trials = {});
 
 }  // namespace zelmora::engine

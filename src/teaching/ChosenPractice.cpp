@@ -5,7 +5,6 @@
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
 #include "engine/GridRows.h"
-#include "engine/RaizQuadrada.h"
 #include "engine/SchoolExtraction.h"
 
 namespace zelmora::teaching {
@@ -43,21 +42,20 @@ bool PlainChoices(const RevealChoices& choices) {
 }
 
 std::string PracticeRefusal(std::string_view radicandText, const RevealChoices& choices) {
-    if (!choices.rootPlaces) return {};
+    if (PlainChoices(choices)) return {};
     return engine::HeldRadicandRefusal(engine::ReadExactNumber(radicandText, engine::FormatInForce()));
 }
 
 PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices& choices) {
     const double value = std::max(0.0, engine::PCFormatNum(std::string(radicandText)));
     if (PlainChoices(choices)) return PracticeSession(value);
-    if (!choices.rootPlaces) {
-        const engine::SchoolRadicand school = engine::SchoolRadicandInForce(value);
-        return PracticeSession(asLaidOut(ExplainExact(school.extraction, {}, school.extraction.rootText),
-                                         school.extraction, choices.layout),
-                               engine::RaizQuadrada(value, inLayout(choices.layout)));
-    }
-    engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
-    if (c.radicand.negative) c = engine::CalculateExact("0", *choices.rootPlaces);
+    const int places = *WorkedRootPlaces(choices);
+    engine::ExactCalculation c = engine::CalculateExact(radicandText, places);
+    if (c.radicand.negative) c = engine::CalculateExact("0", places);
+    if (!choices.rootPlaces)
+        return PracticeSession(
+            asLaidOut(ExplainExact(c.extraction, {}, c.extraction.rootText), c.extraction, choices.layout),
+            engine::ExactWorksheet(c, inLayout(choices.layout)));
     const std::string root = engine::ExactRootText(c, engine::FormatInForce());
     return PracticeSession(asLaidOut(ExplainExact(c.extraction, c.pairText, root), c.extraction, choices.layout),
                            engine::ExactWorksheet(c, inLayout(choices.layout)));
@@ -65,7 +63,11 @@ PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices
 
 std::string PracticeRadicandShown(std::string_view radicandText, const RevealChoices& choices) {
     const engine::NumberFormat format = engine::FormatInForce();
-    if (!choices.rootPlaces) return engine::PFormatNum(std::max(0.0, engine::PCFormatNum(std::string(radicandText))));
+    if (PlainChoices(choices)) return engine::PFormatNum(std::max(0.0, engine::PCFormatNum(std::string(radicandText))));
+    if (!choices.rootPlaces) {
+        const double value = engine::PCFormatNum(std::string(radicandText));
+        return value < 0 ? engine::PFormatNum(0.0) : engine::SchoolRadicandShown(radicandText);
+    }
     engine::ExactNumber number = engine::ReadExactNumber(radicandText, format);
     if (number.negative) number = engine::ReadExactNumber("0", format);
     return engine::WriteExactNumber(number, format);

@@ -6,8 +6,6 @@
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
 #include "engine/GridRows.h"
-#include "engine/RaizQuadrada.h"
-#include "engine/SchoolExtraction.h"
 #include "teaching/TeachingTexts.h"
 #include "teaching/TrialNotes.h"
 
@@ -176,28 +174,26 @@ std::string PracticeGrid::StageText(std::size_t stage) const {
     return grid_->Shown(views_[std::min(stage, views_.size() - 1)], worksheet_);
 }
 
+std::optional<int> WorkedRootPlaces(const RevealChoices& choices) {
+    if (choices.rootPlaces) return choices.rootPlaces;
+    if (choices.layout == engine::WorksheetLayout::Zelmora) return std::nullopt;
+    return engine::FormatInForce().DecimalPlaces;
+}
+
 PracticeGrid PracticeGridTyped(std::string_view radicandText, const RevealChoices& choices) {
     if (choices.layout == engine::WorksheetLayout::Zelmora) return {};
     const engine::WorksheetOptions options = optionsFor(false, choices.layout);
-    if (!choices.rootPlaces) {
-        const double value = engine::PCFormatNum(std::string(radicandText));
-        if (value < 0) return {};
-        return PracticeGrid(choices.layout, engine::RaizQuadrada(value, options),
-                            engine::SchoolRadicandInForce(value).extraction);
-    }
-    const engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
+    const engine::ExactCalculation c = engine::CalculateExact(radicandText, *WorkedRootPlaces(choices));
     if (c.radicand.negative) return {};
     return PracticeGrid(choices.layout, engine::ExactWorksheet(c, options), c.extraction);
 }
 
 Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealChoices& choices) {
     const bool grid = choices.layout != engine::WorksheetLayout::Zelmora;
+    const std::optional<int> places = WorkedRootPlaces(choices);
     if (!choices.rootPlaces) {
         const double value = engine::PCFormatNum(std::string(radicandText));
-        if (!grid || value < 0) return RevealCalculation(value, showTrials);
-        const engine::SchoolRadicand school = engine::SchoolRadicandInForce(value);
-        return RevealGrid(choices.layout, engine::RaizQuadrada(value, optionsFor(showTrials, choices.layout)),
-                          school.extraction);
+        if (!places || value < 0) return RevealCalculation(value, showTrials);
     }
     const engine::NumberFormat format = engine::FormatInForce();
     const engine::ExactNumber radicand = engine::ReadExactNumber(radicandText, format);
@@ -206,7 +202,7 @@ Reveal RevealTyped(std::string_view radicandText, bool showTrials, const RevealC
         reveal.stages.push_back({refusal, refusal});
         return reveal;
     }
-    const engine::ExactCalculation c = engine::CalculateExact(radicand, *choices.rootPlaces, format);
+    const engine::ExactCalculation c = engine::CalculateExact(radicand, *places, format);
     const std::string worksheet = engine::ExactWorksheet(c, optionsFor(showTrials, choices.layout));
     if (c.radicand.negative) {
         Reveal reveal;

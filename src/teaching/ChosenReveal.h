@@ -48,6 +48,11 @@ private:
     std::vector<GridView> views_;
 };
 
+// The root places of the exact digits the choices work: the option's places when it is on, else
+// in a school layout the number format's, since the grids work every digit typed; nothing for
+// the program's own layout, which reads a double.
+std::optional<int> WorkedRootPlaces(const RevealChoices& choices);
+
 // The grid of a practice of the radicand as the field holds it; none in the program's own
 // layout or for a negative radicand.
 PracticeGrid PracticeGridTyped(std::string_view radicandText, const RevealChoices& choices);

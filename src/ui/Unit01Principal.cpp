@@ -260,7 +260,7 @@ void TForm1::Button_CalcularClick() {
         const std::string typed = Cp1252FromQt(Edit_Valor01->text());
         readInput();
         if (const auto edit = document_.Calculate()) showEdit(*edit);
-        ShowRadicandRounding(Edit_Valor01, typed);
+        ShowRadicandRounding(Edit_Valor01, typed, document_.ExactDigits(), document_.WorksheetLayout());
     });
 }
 
@@ -299,7 +299,7 @@ void TForm1::Edit_Valor01Exit() {
         readInput();
         document_.InputLeft();
         showInput();
-        ShowRadicandRounding(Edit_Valor01, typed);
+        ShowRadicandRounding(Edit_Valor01, typed, document_.ExactDigits(), document_.WorksheetLayout());
     });
 }
 

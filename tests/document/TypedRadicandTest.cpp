@@ -53,6 +53,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, TypedEntries,
                                            TypedRow{"exact_short", "2", 3, "2"}),
                          [](const auto& info) { return info.param.name; });
 
+// The school grids work and keep every digit typed, as exact digits at the format's places do;
+// up to 15 significant digits the stored text is the one a double gives.
+TEST_F(DocumentTest, SchoolLayoutsStoreAndWorkEveryTypedDigit) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } rows[] = {{"2,345", "2,345"},
+                {"5.836,369", "5836,369"},
+                {"1.000", "1000"},
+                {"9999999800000001", "9999999800000001"},
+                {"34870412123023,18", "34870412123023,18"},
+                {"-4", "-4"}};
+    for (const engine::WorksheetLayout layout : {engine::WorksheetLayout::Box, engine::WorksheetLayout::Division}) {
+        engine::WorksheetOptions options;
+        options.layout = layout;
+        for (const auto& row : rows) {
+            const std::optional<TypedEntry> entry = TypedEntryFor(row.typed, std::nullopt, options);
+            ASSERT_TRUE(entry.has_value());
+            EXPECT_EQ(entry->storedText, row.stored);
+            EXPECT_EQ(entry->worksheet, engine::ExactWorksheet(row.typed, 2, options)) << row.typed;
+        }
+    }
+}
+
 TEST_F(DocumentTest, ExactDigitsWorkTheDigitsADoubleLoses) {
     EXPECT_NE(TypedWorksheet(TwentyOneDigits, 10, {}), TypedWorksheet(TwentyOneDigits, std::nullopt, {}));
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "document/AnsweredDocumentUi.h"
 #include "engine/ConfigLines.h"
 #include "engine/RaizQuadrada.h"
+#include "exercises/ExerciseSheet.h"
 #include "support/DocumentTest.h"
 
 namespace zelmora::exercises::test {
@@ -27,12 +29,43 @@ TEST_F(ExerciseDocumentTest, EveryExerciseBecomesOneNumberedCalculation) {
     engine::ConfigLines() = {",3N.10"};
     for (const Exercise& e : exercises) {
         const std::string number = std::to_string(e.number);
-        const std::string block = "N\xBA[" + number + "] Extraction of square root\r\n\r\n" +
-                                  engine::RaizQuadrada(e.value);
+        const std::string block =
+            "N\xBA[" + number + "] Extraction of square root\r\n\r\n" + engine::RaizQuadrada(e.value);
         EXPECT_NE(doc.ResultText().find(block), std::string::npos) << e.digits;
     }
     engine::ConfigLines() = {",2N.10"};
     EXPECT_EQ(engine::FormatInForce().DecimalPlaces, 2);
+}
+
+// "Open as document" and the answer key work the same digits: in a school grid every decimal
+// of the radicand, also past the number format's places.
+TEST_F(ExerciseDocumentTest, TheDocumentOfASchoolSheetShowsItsKeysGrids) {
+    ExerciseOptions o;
+    o.count = 6;
+    o.minPairs = 2;
+    o.maxPairs = 4;
+    o.radicandPlaces = 3;
+    o.seed = 2718;
+    const std::vector<Exercise> exercises = GenerateExercises(o);
+    for (const engine::WorksheetLayout layout : {engine::WorksheetLayout::Box, engine::WorksheetLayout::Division}) {
+        o.layout = layout;
+        const ExerciseSheet sheet = BuildExerciseSheet(o, exercises);
+        document::CalculationDocument doc;
+        doc.SetWorksheetLayout(layout);
+        LoadExercises(doc, exercises, o.rootPlaces);
+        for (const SheetEntry& entry : sheet.entries) {
+            std::string block = "N\xBA[" + std::to_string(entry.number) + "] Extraction of square root\r\n\r\n";
+            for (const std::string& line : entry.worksheet) block += line + "\r\n";
+            EXPECT_NE(doc.ResultText().find(block), std::string::npos) << entry.plainRadicand << "\n" << block;
+        }
+        document::AnsweredDocumentUi ui;
+        ui.savePath = ui.openPath = PathOf("sheet.zlr_sqr");
+        const std::string shown = doc.ResultText();
+        ASSERT_TRUE(doc.SaveAs(ui));
+        doc.Initialise();
+        ASSERT_TRUE(doc.Open(ui).Opened);
+        EXPECT_EQ(doc.ResultText(), shown) << "saved and opened again";
+    }
 }
 
 TEST_F(ExerciseDocumentTest, TypedRadicandUsesTheDecimalSymbolInForce) {

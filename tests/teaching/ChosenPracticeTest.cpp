@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ExactWorksheet.h"
+#include "engine/SchoolLayouts.h"
 #include "support/EngineFixture.h"
 
 namespace zelmora::teaching {
@@ -111,10 +112,52 @@ TEST_F(ChosenPracticeTest, ExactDigitsBeyondTheLimitRefuseThePractice) {
     EXPECT_EQ(PracticeRefusal(tooLong, {2, WorksheetLayout::Box}),
               "The radicand has 2,001 digits; exact digits work radicands of up to 2,000 digits here.");
     EXPECT_EQ(PracticeRefusal(tooLong.substr(1), {2, WorksheetLayout::Zelmora}), "");
-    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Box}), "") << "read as a number";
+    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Box}),
+              PracticeRefusal(tooLong, {2, WorksheetLayout::Box}))
+        << "a school grid works every digit typed";
+    EXPECT_EQ(PracticeRefusal(tooLong, {std::nullopt, WorksheetLayout::Zelmora}), "") << "read as a number";
     EXPECT_EQ(RevealTyped(tooLong, false, {2, WorksheetLayout::Zelmora}).stages.front().worksheet,
               PracticeRefusal(tooLong, {2, WorksheetLayout::Box}));
 }
+
+// Step by step, the practice, its grid and its title take the typed digits as the worksheet
+// does: every one of them in a school layout, whatever a double would keep.
+struct TypedGridRow {
+    const char* name;
+    const char* typed;
+    const char* answer;  // the identity's right-hand side
+    const char* shown;   // the practice's radicand
+};
+
+class TypedGridPractice : public ChosenPracticeTest, public ::testing::WithParamInterface<TypedGridRow> {};
+
+TEST_P(TypedGridPractice, EveryPathWorksTheDigitsTyped) {
+    const TypedGridRow& row = GetParam();
+    for (const WorksheetLayout layout : {WorksheetLayout::Box, WorksheetLayout::Division}) {
+        const RevealChoices choices{std::nullopt, layout};
+        const std::string worksheet = engine::SchoolWorksheetInForce(row.typed, layout);
+        EXPECT_NE(worksheet.find(row.answer), std::string::npos) << worksheet;
+        EXPECT_EQ(RevealTyped(row.typed, false, choices).stages.back().worksheet, worksheet);
+        EXPECT_EQ(PracticeTyped(row.typed, choices).Worksheet(), worksheet);
+        const PracticeGrid grid = PracticeGridTyped(row.typed, choices);
+        EXPECT_EQ(grid.StageText(grid.StageCount()), worksheet);
+        EXPECT_EQ(PracticeRadicandShown(row.typed, choices), row.shown);
+        EXPECT_EQ(PracticeRefusal(row.typed, choices), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedGridPractice,
+    ::testing::ValuesIn(std::vector<TypedGridRow>{
+        {"MoreDecimals", "2,345", "\r\n2,3450 = 1,53\xB2 + 0,0041\r\n", "2,345"},
+        {"Grouped", "5.836,369", "\r\n5836,3690 = 76,39\xB2 + 0,9369\r\n", "5.836,369"},
+        {"WithinThePlaces", "1.000", "\r\n1000,0000 = 31,62\xB2 + 0,1756\r\n", "1.000,00"},
+        {"SixteenDigits", "9999999800000001", "\r\n9999999800000001 = 99999999\xB2 + 0\r\n", "9.999.999.800.000.001"},
+        {"FortyDigits", "1234567890123456789012345678901234567890",
+         "= 35136418288201442531,11\xB2 + 156273928534564572,1679\r\n",
+         "1.234.567.890.123.456.789.012.345.678.901.234.567.890"},
+    }),
+    [](const ::testing::TestParamInfo<TypedGridRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelmora::teaching

@@ -14,7 +14,8 @@ EMSCRIPTEN_BINDINGS(calculations) {
         .field("caption", &CalculationState::caption)
         .field("inputText", &CalculationState::inputText)
         .field("unsaved", &CalculationState::unsaved)
-        .field("explanationInserted", &CalculationState::explanationInserted);
+        .field("explanationInserted", &CalculationState::explanationInserted)
+        .field("radicandNote", &CalculationState::radicandNote);
     emscripten::value_object<TextRange>("TextRange").field("start", &TextRange::start).field("end", &TextRange::end);
     emscripten::value_object<HtmlFiles>("HtmlFiles")
         .field("page", &HtmlFiles::page)

@@ -7,6 +7,7 @@
 
 #include "base/Cp1252.h"
 #include "engine/ConfigLines.h"
+#include "teaching/ChosenPractice.h"
 #include "teaching/PracticeSession.h"
 #include "teaching/TeachingTexts.h"
 #include "web/bindings/WebBytes.h"
@@ -40,13 +41,16 @@ const char* verdictName(teaching::Verdict verdict) {
 class WebPractice {
 public:
     WebPractice(const std::string& typed, const emscripten::val& options) : options_(InForce(options)) {
-        const double radicand = engine::PCFormatNum(TypedText(typed));
-        if (radicand < 0) {
+        const std::string text = TypedText(typed);
+        const teaching::RevealChoices choices{options_.exactRootPlaces, options_.layout};
+        if (engine::PCFormatNum(text) < 0) {
             refusal_ = teaching::PracticeNegative();
             return;
         }
-        session_.emplace(radicand);
-        title_ = teaching::PracticeOf(engine::PFormatNum(radicand));
+        refusal_ = teaching::PracticeRefusal(text, choices);
+        if (!refusal_.empty()) return;
+        session_.emplace(teaching::PracticeTyped(text, choices));
+        title_ = teaching::PracticeOf(teaching::PracticeRadicandShown(text, choices));
     }
 
     PracticeState State() const {

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "engine/ConfigLines.h"
-#include "teaching/StepReveal.h"
+#include "teaching/ChosenReveal.h"
 #include "teaching/TeachingTexts.h"
 #include "web/bindings/WebBytes.h"
 #include "web/bindings/WebOptions.h"
@@ -25,7 +24,8 @@ struct RevealShown {
 
 RevealShown reveal(const std::string& typed, const emscripten::val& options) {
     const WebOptions read = InForce(options);
-    const teaching::Reveal revealed = teaching::RevealCalculation(engine::PCFormatNum(TypedText(typed)), read.trials);
+    const teaching::Reveal revealed =
+        teaching::RevealTyped(TypedText(typed), read.trials, {read.exactRootPlaces, read.layout});
     const int count = static_cast<int>(revealed.stages.size());
     int number = 0;
     return {revealed.digitSteps, ArrayOf(revealed.stages, [&number, count](const teaching::RevealStage& stage) {

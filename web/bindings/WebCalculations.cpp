@@ -14,6 +14,7 @@
 #include "document/DocumentBytes.h"
 #include "document/ExportHtml.h"
 #include "document/ExportRtf.h"
+#include "document/RadicandRounding.h"
 #include "i18n/Catalogue.h"
 #include "i18n/FileErrorTexts.h"
 #include "i18n/ProductTexts.h"
@@ -98,7 +99,8 @@ CalculationState WebCalculations::State() const {
             ShownString(doc_.CurrentCalculationCaption()),
             ShownString(doc_.InputText()),
             doc_.HasUnsavedWork(),
-            doc_.ExplanationInserted()};
+            doc_.ExplanationInserted(),
+            ShownString(radicandNote_)};
 }
 
 void WebCalculations::Calculate(const std::string& typed) {
@@ -106,6 +108,7 @@ void WebCalculations::Calculate(const std::string& typed) {
     doc_.SetInputText(TypedText(typed));
     doc_.SetWorksheetProgress(progressToPage());
     doc_.Calculate();
+    radicandNote_ = document::RadicandRoundingPageNote(TypedText(typed), options_.exactRootPlaces, options_.layout);
 }
 
 void WebCalculations::Redraw(const std::string& typed) {
@@ -118,10 +121,14 @@ void WebCalculations::SetDisplayedNumber(const std::string& typed) { doc_.SetDis
 
 emscripten::val WebCalculations::GoTo() {
     putInForce();
+    radicandNote_.clear();
     return rangeOf(doc_.GoTo());
 }
 
-void WebCalculations::AddNew() { doc_.AddNew(); }
+void WebCalculations::AddNew() {
+    radicandNote_.clear();
+    doc_.AddNew();
+}
 
 void WebCalculations::BriefExplanation() {
     putInForce();
@@ -146,6 +153,7 @@ std::string WebCalculations::Open(const std::string& fileName, const emscripten:
         document::CheckDocumentSize(byteCount(bytes["length"].as<double>()), name);
         document::AnsweredDocumentUi ui;
         doc_.Open(ui, document::DocumentBytes{BytesIn(bytes), name, name});
+        radicandNote_.clear();
         return {};
     } catch (const base::FileError& error) {
         return base::Utf8FromCp1252(messageOf(error));

@@ -19,6 +19,7 @@ struct CalculationState {
     int selectedIndex = 0;
     std::string displayedNumber, caption, inputText;
     bool unsaved = false, explanationInserted = false;
+    std::string radicandNote;  // beside the field: what the last calculation rounded, if anything
 };
 
 // A block of the result text, in characters.
@@ -64,6 +65,7 @@ private:
 
     WebOptions options_;
     document::CalculationDocument doc_;
+    std::string radicandNote_;  // cp1252
 };
 
 }  // namespace zelmora::web

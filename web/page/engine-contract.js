@@ -29,6 +29,7 @@
  * @property {string} inputText
  * @property {boolean} unsaved
  * @property {boolean} explanationInserted
+ * @property {string} radicandNote what the last calculation rounded of the radicand typed, or ""
  */
 
 /** @typedef {{ start: number, end: number }} TextRange characters of the result text */

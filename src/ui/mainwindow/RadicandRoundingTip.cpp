@@ -27,8 +27,9 @@ void clearOnNextChange(QLineEdit* field) {
 
 }  // namespace
 
-void ShowRadicandRounding(QLineEdit* field, const std::string& typed) {
-    const QString note = QtFromCp1252(document::RadicandRoundingNote(typed));
+void ShowRadicandRounding(QLineEdit* field, const std::string& typed, const std::optional<int>& exactRootPlaces,
+                          engine::WorksheetLayout layout) {
+    const QString note = QtFromCp1252(document::RadicandRoundingNote(typed, exactRootPlaces, layout));
     if (note.isEmpty()) return;
     setNote(field, note);
     clearOnNextChange(field);

@@ -16,6 +16,7 @@ function showState(state) {
   byId('result').textContent = state.resultText;
   byId('caption').textContent = state.caption;
   inputById('radicand').value = state.inputText;
+  byId('radicand-note').textContent = state.radicandNote;
   inputById('calculation-number').value = state.displayedNumber;
   fillOptions(
     /** @type {HTMLDataListElement} */ (byId('calculation-list')),

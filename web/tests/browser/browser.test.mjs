@@ -238,6 +238,46 @@ test('the Box layout chosen shows the box grid, its countries as the title', asy
   await page.close();
 });
 
+test('a radicand typed gives one answer in the grids; the note beside the field says what is lost', async () => {
+  const { page } = await openSite();
+  const note = () => textOf(page, '#radicand-note');
+  await page.select('#layout', 'box');
+  const rows = [
+    ['2,345', '2,3450 = 1,53² + 0,0041'],
+    ['5.836,369', '5836,3690 = 76,39² + 0,9369'],
+    ['9999999800000001', '9999999800000001 = 99999999² + 0'],
+    ['34870412123023,18', '34870412123023,1800 = 5905117,45² + 24728,6775'],
+  ];
+  for (const [typed, answer] of rows) {
+    await calculate(page, typed);
+    const result = await textOf(page, '#result');
+    assert.ok(result.includes(answer), `${typed}: ${result}`);
+    assert.ok(result.includes(zelmora.worksheet(typed, { language: 'EN', format: ',2N.10', layout: 'box' }).trimEnd()));
+    assert.equal(await note(), '', `${typed}: a grid works every digit`);
+  }
+  await page.click('#tab-steps');
+  await page.type('#steps-radicand', '2,345');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#stage-rule').textContent.length > 0);
+  await page.click('#stage-all');
+  assert.ok((await textOf(page, '#stage-worksheet')).includes('2,3450 = 1,53² + 0,0041'));
+
+  await page.click('#tab-calculation');
+  await page.select('#layout', 'zelmora');
+  await calculate(page, '9999999800000001');
+  assert.equal(
+    await note(),
+    'The radicand has more than 15 significant digits and was worked as 9.999.999.800.000.000,00. ' +
+      'To keep every digit, tick Exact digits.',
+  );
+  await calculate(page, '2,345');
+  assert.match(await note(), /^The radicand was rounded to 2,34 .*under Number format\.$/);
+  await choose(page, '#exact-digits', true);
+  await calculate(page, '9999999800000001');
+  assert.equal(await note(), '', 'exact digits keep every digit');
+  await page.close();
+});
+
 test('exact digits at 50 root places give the root of 2 to 50 places', async () => {
   const { page } = await openSite();
   await choose(page, '#exact-digits', true);
