@@ -9,15 +9,33 @@
 namespace zelmora::exercises {
 namespace {
 
+// The bars over each pair (the division form's) become one bar over the whole radicand, which
+// says nothing of where the pairs are.
+void joinBars(engine::GridDrawing& frame) {
+    const auto isBar = [](const engine::GridSegment& segment) { return segment.stroke == engine::GridStroke::Bar; };
+    const auto first = std::find_if(frame.segments.begin(), frame.segments.end(), isBar);
+    if (first == frame.segments.end()) return;
+    engine::GridSegment bar = *first;
+    for (const engine::GridSegment& segment : frame.segments) {
+        if (!isBar(segment)) continue;
+        bar.x1 = std::min({bar.x1, segment.x1, segment.x2});
+        bar.x2 = std::max({bar.x2, segment.x1, segment.x2});
+    }
+    std::erase_if(frame.segments, isBar);
+    frame.segments.push_back(bar);
+}
+
 // The frame's cells are the radicand's digits in order, its decimals filled up to whole pairs:
 // the zeros after the typed decimals go, and so do the marks between pairs.
 engine::GridDrawing asWritten(engine::GridDrawing frame, const SheetEntry& entry) {
     const auto written = static_cast<std::size_t>(entry.integerDigits) + static_cast<std::size_t>(entry.decimalDigits);
     if (frame.cells.size() > written) frame.cells.resize(written);
     std::erase_if(frame.segments, [&entry](const engine::GridSegment& segment) {
-        return segment.stroke == engine::GridStroke::GroupMark ||
-               (segment.stroke == engine::GridStroke::DecimalMark && entry.decimalDigits == 0);
+        const bool decimal =
+            segment.stroke == engine::GridStroke::DecimalMark || segment.stroke == engine::GridStroke::DecimalPoint;
+        return segment.stroke == engine::GridStroke::GroupMark || (decimal && entry.decimalDigits == 0);
     });
+    joinBars(frame);
     return frame;
 }
 

@@ -289,7 +289,17 @@ TEST_F(LayoutCliRunTest, SheetWithoutPairsShowsTheRadicandAsWritten) {
                 return s.black && s.vertical() && std::abs(s.length() - paper.side / 4) < 0.3;
             });
         };
-        EXPECT_GT(marks("paired.pdf"), 0) << layout;
+        // The division form parts its pairs by a bar over each, the box by marks between them.
+        const auto bars = [&](const char* file) {
+            const std::vector<pages::test::PdfStroke> strokes = pages::test::PdfStrokes((dir_ / file).string());
+            return std::count_if(strokes.begin(), strokes.end(),
+                                 [](const pages::test::PdfStroke& s) { return s.black && !s.vertical(); });
+        };
+        if (std::string(layout) == "box") {
+            EXPECT_GT(marks("paired.pdf"), 0);
+        } else {
+            EXPECT_GT(bars("paired.pdf"), bars("written.pdf"));
+        }
         EXPECT_EQ(marks("written.pdf"), 0) << layout << ": a mark between pairs";
     }
 }
@@ -346,7 +356,8 @@ class SheetDecimalMarks : public LayoutCliRunTest, public ::testing::WithParamIn
 
 TEST_P(SheetDecimalMarks, AreThePointOrTheCommaInForce) {
     const SheetMarkRow& row = GetParam();
-    const Run run = Cli(std::string("--lang EN ") + row.arguments + " --radicands 2 --sheet s.pdf --key k.pdf");
+    const Run run =
+        Cli(std::string("--lang EN ") + row.arguments + " --radicands 2 --show-pairs --sheet s.pdf --key k.pdf");
     ASSERT_EQ(run.status, 0) << run.err;
     for (const auto& [file, marks] : {std::pair{"s.pdf", row.sheetMarks}, std::pair{"k.pdf", row.keyMarks}}) {
         const std::string pdf = (dir_ / file).string();

@@ -17,6 +17,7 @@
 #include "base/Cp1252.h"
 #include "cli/CommandLine.h"
 #include "engine/RaizQuadrada.h"
+#include "engine/SchoolLayouts.h"
 #include "pictures/PictureMarks.h"
 #include "pictures/WorksheetPicture.h"
 #include "support/Bytes.h"
@@ -184,9 +185,7 @@ TEST_F(PictureRun, PngOfAGridIsAsWideAsItsSquareCells) {
     const QImage image(QString::fromStdString(Path("w.png")));
     ASSERT_FALSE(image.isNull());
     UseFormat(",2N.10");
-    engine::WorksheetOptions options;
-    options.layout = engine::WorksheetLayout::Box;
-    const base::Lines lines = base::SplitLines(engine::RaizQuadrada(2, options));
+    const base::Lines lines = base::SplitLines(engine::SchoolWorksheetInForce("2", engine::WorksheetLayout::Box));
     const pictures::PictureGeometry g = pictures::MarksOf(lines, 1.0).geometry;
     EXPECT_EQ(image.width(), g.width);
     EXPECT_EQ(image.height(), g.height);

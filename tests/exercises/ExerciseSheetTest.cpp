@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, KeyInLayout,
 // The radicand's row of a frame: its digits, and how many marks stand between its groups.
 struct FramedRadicand {
     std::string digits;
-    int groupMarks = 0, decimalMarks = 0;
+    int groupMarks = 0, decimalMarks = 0, bars = 0;
 };
 
 FramedRadicand framedRadicand(const engine::GridDrawing& frame) {
@@ -237,12 +237,15 @@ FramedRadicand framedRadicand(const engine::GridDrawing& frame) {
     for (const engine::GridSegment& segment : frame.segments) {
         framed.groupMarks += segment.stroke == engine::GridStroke::GroupMark ? 1 : 0;
         framed.decimalMarks += segment.stroke == engine::GridStroke::DecimalMark ? 1 : 0;
+        framed.decimalMarks += segment.stroke == engine::GridStroke::DecimalPoint ? 1 : 0;
+        framed.bars += segment.stroke == engine::GridStroke::Bar ? 1 : 0;
     }
     return framed;
 }
 
-ExerciseSheet givenSheet(engine::WorksheetLayout layout, const std::vector<std::string>& digits) {
-    engine::ConfigLines() = {",2N.10"};
+ExerciseSheet givenSheet(engine::WorksheetLayout layout, const std::vector<std::string>& digits,
+                         const std::string& format = ",2N.10") {
+    engine::ConfigLines() = {format};
     ExerciseOptions o;
     o.layout = layout;
     o.givenRadicands = true;
@@ -296,20 +299,26 @@ TEST_P(FramesInLayout, WithoutPairsTheRadicandIsAsWritten) {
         {"7", "70000", "7", 0},
     };
     for (const WrittenRow& row : rows) {
-        const ExerciseSheet sheet = givenSheet(GetParam(), {row.digits});
-        const FramedRadicand paired = framedRadicand(*SheetFrame(sheet.entries.at(0), true));
-        const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0), false);
-        ASSERT_TRUE(frame);
-        const FramedRadicand written = framedRadicand(*frame);
-        EXPECT_EQ(paired.digits, row.paired);
-        EXPECT_GT(paired.groupMarks, 0) << row.digits;
-        EXPECT_EQ(paired.decimalMarks, 1) << row.digits;
-        EXPECT_EQ(written.digits, row.written);
-        EXPECT_EQ(written.groupMarks, 0) << row.digits;
-        EXPECT_EQ(written.decimalMarks, row.decimalMarks) << row.digits;
-        // The room to work stays the paired frame's.
-        EXPECT_EQ(frame->rows, SheetFrame(sheet.entries.at(0), true)->rows);
-        EXPECT_EQ(frame->columns, SheetFrame(sheet.entries.at(0), true)->columns);
+        for (const char* format : {",2N.10", ".2N,10"}) {
+            SCOPED_TRACE(format);
+            const ExerciseSheet sheet = givenSheet(GetParam(), {row.digits}, format);
+            const FramedRadicand paired = framedRadicand(*SheetFrame(sheet.entries.at(0), true));
+            const std::optional<engine::GridDrawing> frame = SheetFrame(sheet.entries.at(0), false);
+            ASSERT_TRUE(frame);
+            const FramedRadicand written = framedRadicand(*frame);
+            EXPECT_EQ(paired.digits, row.paired);
+            // The pairs are parted: by marks between them, or by a bar over each (the division form).
+            EXPECT_GT(paired.groupMarks + (paired.bars > 1 ? 1 : 0), 0) << row.digits;
+            EXPECT_EQ(paired.decimalMarks, 1) << row.digits;
+            EXPECT_EQ(written.digits, row.written);
+            EXPECT_EQ(written.groupMarks, 0) << row.digits;
+            EXPECT_EQ(written.decimalMarks, row.decimalMarks) << row.digits;
+            // One bar over the radicand, however many pairs it has.
+            EXPECT_EQ(written.bars, std::min(paired.bars, 1)) << row.digits;
+            // The room to work stays the paired frame's.
+            EXPECT_EQ(frame->rows, SheetFrame(sheet.entries.at(0), true)->rows);
+            EXPECT_EQ(frame->columns, SheetFrame(sheet.entries.at(0), true)->columns);
+        }
     }
 }
 
