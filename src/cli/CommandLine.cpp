@@ -205,9 +205,6 @@ std::string practiceProblem(const Options& options) {
 }
 
 std::string combinationProblem(const Options& options) {
-    if (const std::string problem = RootPlacesProblem(options.rootPlaces.has_value(), AsksForSheet(options.exercises));
-        !problem.empty())
-        return problem;
     if (options.practice) return practiceProblem(options);
     if (const std::string quiz = QuizProblem(options); !quiz.empty()) return quiz;
     if (const std::string picture = PictureProblem(options); !picture.empty()) return picture;

@@ -44,13 +44,15 @@ std::optional<exercises::PerfectSquares> perfectSquares(std::string text) {
     return std::nullopt;
 }
 
-std::string rangeProblem(const ExerciseRequest& r) {
+std::string rangeProblem(const ExerciseRequest& r, std::optional<int> rootPlaces) {
     if (r.count && r.givenRadicands) return "--radicands gives the exercises itself; leave out --exercises";
     if (r.count && (*r.count < 1 || *r.count > exercises::MaxExercises)) return "--exercises takes 1 to 60 exercises";
     if (!pairRange(r.pairs)) return "--pairs takes A-B or A, digit pairs from 1 to 8, A not above B";
     if (r.radicandPlaces < 0 || r.radicandPlaces > exercises::MaxRadicandPlaces)
         return "--radicand-places takes 0 to 3";
     if (!perfectSquares(r.perfect)) return "--perfect takes none, some or all";
+    if (rootPlaces && *rootPlaces > exercises::MaxRootPlaces)
+        return "--root-places takes 0 to " + std::to_string(exercises::MaxRootPlaces) + " for a sheet";
     if (!wholeNumber(r.seed)) return "--seed takes a whole number from 0 to 18446744073709551615";
     return {};
 }
@@ -115,7 +117,7 @@ std::string ExerciseProblem(const Options& options) {
     const bool quizAlone = options.quiz.path && !r.sheetPath && !r.keyPath;
     if (!quizAlone && (!r.sheetPath || !r.keyPath))
         return "--exercises and --radicands need --sheet FILE and --key FILE, or --quiz FILE";
-    return rangeProblem(r);
+    return rangeProblem(r, options.rootPlaces);
 }
 
 std::string ExercisePlacesProblem(const Options& options) {
@@ -137,6 +139,7 @@ exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
     o.perfect = *perfectSquares(r.perfect);
     o.seed = *wholeNumber(r.seed);
     o.layout = options.layout;
+    o.rootPlaces = options.rootPlaces;
     if (r.title) o.title = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(*r.title) : *r.title;
     return o;
 }

@@ -59,7 +59,7 @@ Quiz BuildQuiz(const ExerciseOptions& options, const std::vector<Exercise>& exer
     const i18n::QuizTexts texts = i18n::QuizTextsInForce();
     Quiz quiz;
     quiz.category = categoryOf(options, texts);
-    quiz.rootPlaces = format.DecimalPlaces;
+    quiz.rootPlaces = SheetRootPlaces(options);
     for (const Exercise& exercise : exercises) {
         const std::string typed = TypedRadicand(exercise);
         const std::string shown = engine::WriteExactNumber(engine::ReadExactNumber(typed, format), format);

@@ -154,7 +154,7 @@ void Choose(QWidget* dialog, const DialogChoices& c) {
     dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_ParesAte"))->setValue(c.maxPairs);
     dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasRadicando"))->setValue(c.places);
     dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_Quadrados"))->setCurrentIndex(c.perfect);
-    dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_CasasRaiz"))->setCurrentIndex(c.rootPlaces);
+    dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasRaiz"))->setValue(c.rootPlaces);
     auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Titulo"));
     title->setText(QStringLiteral("Class 7b, 15 December"));
     auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Semente"));
@@ -169,7 +169,7 @@ exercises::ExerciseOptions optionsOf(const DialogChoices& c) {
     o.maxPairs = c.maxPairs;
     o.radicandPlaces = c.places;
     o.perfect = static_cast<exercises::PerfectSquares>(c.perfect);
-    o.rootPlaces = c.rootPlaces;
+    if (c.rootPlaces >= 0) o.rootPlaces = c.rootPlaces;
     o.title = "Class 7b, 15 December";
     o.seed = std::stoull(c.seed);
     return o;
@@ -276,7 +276,7 @@ TEST_F(MainWindowPrint, KeyIsWrittenInTheLayoutChosen) {
 }
 
 TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {
-    const DialogChoices choices{4, 2, 2, 0, 0, 0, "77"};
+    const DialogChoices choices{4, 2, 2, 0, 0, -1, "77"};
     OnNextModal([&](QWidget* dialog) {
         Choose(dialog, choices);
         PressButton(dialog, "Open as document");

@@ -61,7 +61,7 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpinBox_ParesDe, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(SpinBox_ParesAte, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
-    connect(ComboBox_CasasRaiz, &QComboBox::currentIndexChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
+    connect(SpinBox_CasasRaiz, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(Button_GravarQuiz, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarQuizClick);
     showRadicandPlacesLimit();
 }
@@ -88,10 +88,9 @@ void ExerciseSheetDialog::createControls() {
     SpinBox_CasasRadicando = spinBox(this, "SpinBox_CasasRadicando", 0, exercises::MaxRadicandPlaces, 0);
     ComboBox_Quadrados = Named(new QComboBox(this), "ComboBox_Quadrados");
     ComboBox_Quadrados->addItems({text(t.QuadradosNenhum), text(t.QuadradosAlguns), text(t.QuadradosTodos)});
-    ComboBox_CasasRaiz = Named(new QComboBox(this), "ComboBox_CasasRaiz");
-    ComboBox_CasasRaiz->addItem(text(t.CasasRaizDoFormato));
-    for (int places = 1; places <= exercises::MaxRootPlaces; ++places)
-        ComboBox_CasasRaiz->addItem(QString::number(places));
+    // Below 0 stands for the number format's places; 0 asks for the integer root and remainder.
+    SpinBox_CasasRaiz = spinBox(this, "SpinBox_CasasRaiz", -1, exercises::MaxRootPlaces, -1);
+    SpinBox_CasasRaiz->setSpecialValueText(text(t.CasasRaizDoFormato));
     Edit_Titulo = Named(new QLineEdit(this), "Edit_Titulo");
     Edit_Semente = Named(new QLineEdit(QString::number(freshSeed()), this), "Edit_Semente");
     Edit_Semente->setValidator(
@@ -118,7 +117,7 @@ void ExerciseSheetDialog::createControls() {
     radicandPlaces->addStretch();
     form->addRow(text(t.Label_CasasRadicando), radicandPlaces);
     form->addRow(text(t.Label_Quadrados), ComboBox_Quadrados);
-    form->addRow(text(t.Label_CasasRaiz), ComboBox_CasasRaiz);
+    form->addRow(text(t.Label_CasasRaiz), SpinBox_CasasRaiz);
     form->addRow(text(t.Label_Titulo), Edit_Titulo);
     form->addRow(text(t.Label_Semente), Edit_Semente);
     form->addRow(QString(), CheckBox_MostrarPares);
@@ -151,7 +150,7 @@ exercises::ExerciseOptions ExerciseSheetDialog::Options() const {
     options.maxPairs = SpinBox_ParesAte->value();
     options.radicandPlaces = SpinBox_CasasRadicando->value();
     options.perfect = static_cast<exercises::PerfectSquares>(std::max(0, ComboBox_Quadrados->currentIndex()));
-    options.rootPlaces = std::max(0, ComboBox_CasasRaiz->currentIndex());
+    if (SpinBox_CasasRaiz->value() >= 0) options.rootPlaces = SpinBox_CasasRaiz->value();
     options.title = Cp1252FromQt(Edit_Titulo->text());
     options.seed = Edit_Semente->text().toULongLong();  // empty reads as seed 0
     options.showPairs = CheckBox_MostrarPares->isChecked();

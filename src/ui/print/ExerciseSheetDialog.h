@@ -62,7 +62,7 @@ private:
     QSpinBox* SpinBox_CasasRadicando = nullptr;
     QLabel* Label_LimiteCasasRadicando = nullptr;
     QComboBox* ComboBox_Quadrados = nullptr;
-    QComboBox* ComboBox_CasasRaiz = nullptr;
+    QSpinBox* SpinBox_CasasRaiz = nullptr;
     QLineEdit* Edit_Titulo = nullptr;
     QLineEdit* Edit_Semente = nullptr;
     QCheckBox* CheckBox_MostrarPares = nullptr;

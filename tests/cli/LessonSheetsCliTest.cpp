@@ -1,0 +1,134 @@
+// Sheets of the first lessons through the real tool: the integer root and its remainder in every
+// layout, read back from the PDF files and checked against roots worked by integer arithmetic,
+// and the choices no sheet can meet refused with a sentence.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/TextLines.h"
+#include "exercises/ExerciseGenerator.h"
+#include "support/DocumentTest.h"
+#include "support/IntegerRoot.h"
+#include "support/PdfText.h"
+
+namespace zelmora::pages::test {
+namespace {
+
+class LessonSheetsCliTest : public document::test::DocumentTest {
+protected:
+    int Cli(const std::string& arguments) {
+        const std::string command = "cd '" + PathOf("") +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + ZELMORA_CLI "' " +
+                                    arguments + " >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Err() { return base::ReadFileBytes(PathOf("err.txt")).value_or(""); }
+    std::string AllPages(const std::string& name) {
+        std::string text;
+        for (const std::string& page : PdfPages(PathOf(name))) text += page;
+        return WithoutBlanks(text);
+    }
+};
+
+// "988189546311528" -> "988.189.546.311.528", as the format ",2N.10" groups whole numbers.
+std::string grouped(std::string digits) {
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
+    return digits;
+}
+
+// "99 = 9² + 18": the key's identity of a whole radicand at 0 root places; the school layouts
+// write it ungrouped.
+std::string integerIdentity(const std::string& radicand, bool grouping) {
+    const support::Wide n = support::WideOf(radicand);
+    const support::Wide root = support::IntegerSquareRoot(n);
+    const auto shown = [grouping](const std::string& digits) { return grouping ? grouped(digits) : digits; };
+    return WithoutBlanks(shown(radicand) + " = " + shown(support::TextOf(root)) + "\xC2\xB2 + " +
+                         shown(support::TextOf(n - root * root)));
+}
+
+struct LayoutRow {
+    const char* name;
+    const char* layout;
+    const char* language;
+    const char* placesLine;  // UTF-8, blanks left out
+    bool grouping;
+};
+
+class IntegerRootSheets : public LessonSheetsCliTest, public ::testing::WithParamInterface<LayoutRow> {};
+
+TEST_P(IntegerRootSheets, KeyEndsEveryExerciseInItsIntegerRootAndRemainder) {
+    const LayoutRow& row = GetParam();
+    ASSERT_EQ(Cli(std::string("--lang ") + row.language + " --format ,2N.10 --layout " + row.layout +
+                  " --exercises 12 --pairs 1-4 --perfect some --seed 2027 --root-places 0 --sheet s.pdf --key k.pdf"),
+              0)
+        << Err();
+    exercises::ExerciseOptions o;
+    o.count = 12;
+    o.minPairs = 1;
+    o.maxPairs = 4;
+    o.perfect = exercises::PerfectSquares::Some;
+    o.seed = 2027;
+    const std::string key = AllPages("k.pdf");
+    const std::string sheet = AllPages("s.pdf");
+    EXPECT_NE(key.find(row.placesLine), std::string::npos) << key;
+    EXPECT_NE(sheet.find(row.placesLine), std::string::npos) << sheet;
+    for (const exercises::Exercise& exercise : exercises::GenerateExercises(o)) {
+        SCOPED_TRACE(exercise.digits);
+        ASSERT_EQ(exercise.digits.find('.'), std::string::npos);
+        const std::string identity = integerIdentity(exercise.digits, row.grouping);
+        EXPECT_NE(key.find(identity), std::string::npos) << identity;
+        // The pupil's sheet gives the radicand and nothing of its root.
+        EXPECT_EQ(sheet.find(identity), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, IntegerRootSheets,
+                         ::testing::Values(LayoutRow{"Zelmora", "zelmora", "EN", "Decimalplacesoftheroot:0", true},
+                                           LayoutRow{"Box", "box", "ES", "Decimalesdelaraíz:0", false},
+                                           LayoutRow{"Division", "division", "PT", "Casasdecimaisdaraiz:0", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LessonSheetsCliTest, RootPlacesBeyondWhatTheFormatHoldsReachTheKey) {
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --radicands 2 --root-places 12 --sheet s.pdf --key k.pdf"), 0) << Err();
+    EXPECT_NE(AllPages("k.pdf").find(WithoutBlanks("V¯2 = 1," + support::RootByIntegerArithmetic("2", 12).substr(2))),
+              std::string::npos);
+}
+
+struct RefusalRow {
+    const char* name;
+    const char* arguments;
+    const char* message;  // the start of the sentence on standard error, cp1252
+};
+
+class RefusedLessons : public LessonSheetsCliTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(RefusedLessons, SayWhyAndWriteNothing) {
+    const RefusalRow& row = GetParam();
+    EXPECT_NE(Cli(std::string("--format ,2N.10 --sheet s.pdf --key k.pdf ") + row.arguments), 0);
+    EXPECT_NE(Err().find(row.message), std::string::npos) << Err();
+    EXPECT_FALSE(std::filesystem::exists(PathOf("s.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("k.pdf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusedLessons,
+    ::testing::Values(
+        RefusalRow{"OddPlacesOfSquaresEnglish", "--lang EN --exercises 5 --perfect all --radicand-places 1",
+                   "Radicand places: 1 asked with every radicand a perfect square, but no square has an odd number"},
+        RefusalRow{"OddPlacesOfSquaresSpanish",
+                   "--lang ES --encoding cp1252 --exercises 5 --perfect all --root-places 4 --radicand-places 3",
+                   "Decimales del radicando: 3 pedidos con todos los radicandos cuadrados perfectos, pero ning\xFAn"},
+        RefusalRow{"OddPlacesOfSquaresPortuguese",
+                   "--lang PT --encoding cp1252 --exercises 5 --perfect all --radicand-places 1",
+                   "Casas do radicando: 1 pedidas com todos os radicandos quadrados perfeitos, mas nenhum quadrado"},
+        RefusalRow{"RootPlacesBeyondASheet", "--lang EN --exercises 5 --root-places 101",
+                   "--root-places takes 0 to 100 for a sheet"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelmora::pages::test
