@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "base/Cp1252.h"
-#include "exercises/ExerciseGenerator.h"
-#include "exercises/ExerciseSheetTexts.h"
-#include "pages/PdfFile.h"
-#include "pages/WorksheetSteps.h"
 #include "support/DocumentTest.h"
 #include "support/PdfText.h"
+#include "exercises/ExerciseGenerator.h"
+#include "exercises/ExerciseSheetTexts.h"
+#include "base/Cp1252.h"
+#include "pages/PdfFile.h"
+#include "pages/WorksheetSteps.h"
 
 namespace zelmora::pages::test {
 namespace {
