@@ -5,12 +5,15 @@
 #include <charconv>
 
 #include "base/Cp1252.h"
+#include "base/LimitedRead.h"
 #include "cli/Options.h"
 #include "engine/ConfigLines.h"
+#include "exercises/ClassSetTexts.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
 #include "exercises/RadicandPlaces.h"
+#include "i18n/Catalogue.h"
 
 namespace zelmora::cli {
 namespace {
@@ -57,6 +60,9 @@ std::string rangeProblem(const ExerciseRequest& r, std::optional<int> rootPlaces
     return {};
 }
 
+// Sixty names of sixty characters, with room for line ends and a byte-order mark.
+constexpr std::size_t MostClassListBytes = 16 * 1024;
+
 }  // namespace
 
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
@@ -85,6 +91,10 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
                    "the draw's options are then not used)")
         ->type_name("\"A;B;C\"");
     app.add_flag("--show-pairs", r.showPairs, "write the radicands on the sheet in their digit pairs");
+    app.add_option("--class-list", r.classListPath,
+                   "with --exercises: one sheet a pupil, names one a line in FILE; --sheet\n"
+                   "gets every pupil's sheet, --key the marking table and every key")
+        ->type_name("FILE");
 }
 
 std::string GivenRadicandProblem(const Options& options) {
@@ -108,12 +118,15 @@ std::string ExerciseProblem(const Options& options) {
         if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises or --radicands";
         if (r.title) return "--title requires --exercises or --radicands";
         if (r.showPairs) return "--show-pairs requires --exercises or --radicands";
+        if (r.classListPath) return "--class-list requires --exercises";
         return {};
     }
     if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
         options.worksheet || options.explanation)
         return "--exercises and --radicands cannot be combined with radicands, --open, --html, --rtf, --pdf, "
                "--worksheet or --explanation";
+    if (r.classListPath && (r.givenRadicands || options.quiz.path || options.savePath))
+        return "--class-list draws each pupil's exercises: it cannot be combined with --radicands, --quiz or --save";
     const bool quizAlone = options.quiz.path && !r.sheetPath && !r.keyPath;
     if (!quizAlone && (!r.sheetPath || !r.keyPath))
         return "--exercises and --radicands need --sheet FILE and --key FILE, or --quiz FILE";
@@ -122,8 +135,33 @@ std::string ExerciseProblem(const Options& options) {
 
 std::string ExercisePlacesProblem(const Options& options) {
     if (!options.exercises.count) return {};
-    const std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
+    std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
+    if (problem.empty() && options.exercises.classListPath) problem = ClassSetOf(options).problem;
     return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;
+}
+
+ClassSetRequest ClassSetOf(const Options& options) {
+    const std::string& path = *options.exercises.classListPath;
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const base::LimitedRead read = base::ReadFileBytesUpTo(path, MostClassListBytes);
+    ClassSetRequest request;
+    if (!read.bytes) {
+        const std::string name = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(path) : path;
+        request.problem =
+            "--class-list: " + name + ": " +
+            (read.tooLarge ? exercises::ClassListMessage({{}, exercises::ClassListProblem::TooMany, {}}, language)
+                           : std::string("cannot be read"));
+        return request;
+    }
+    const std::string text = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(*read.bytes) : *read.bytes;
+    const exercises::ClassList list = exercises::ParseClassList(text);
+    if (list.problem != exercises::ClassListProblem::None) {
+        request.problem = "--class-list: " + exercises::ClassListMessage(list, language);
+        return request;
+    }
+    request.set = exercises::DrawClassSet(ExerciseOptionsOf(options), list.names);
+    if (!request.set.complete) request.problem = exercises::TooFewSetsMessage(list.names.size(), language);
+    return request;
 }
 
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {

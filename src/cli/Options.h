@@ -31,6 +31,7 @@ struct ExerciseRequest {
     std::optional<std::string> sheetPath, keyPath;
     std::optional<std::string> givenRadicands;  // --radicands "A;B;C": instead of the draw
     bool showPairs = false;                     // --show-pairs: the sheet writes the digit pairs
+    std::optional<std::string> classListPath;   // --class-list FILE: one sheet a pupil
 };
 
 // --exercises or --radicands: the tool makes a sheet instead of a document.

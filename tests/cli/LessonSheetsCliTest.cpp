@@ -1,15 +1,20 @@
 // Sheets of the first lessons through the real tool: the integer root and its remainder in every
 // layout, read back from the PDF files and checked against roots worked by integer arithmetic,
-// and the choices no sheet can meet refused with a sentence.
+// a class set of one sheet a pupil with its marking table, and the choices no sheet can meet
+// refused with a sentence.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/TextLines.h"
+#include "exercises/ClassSet.h"
 #include "exercises/ExerciseGenerator.h"
 #include "support/DocumentTest.h"
 #include "support/IntegerRoot.h"
@@ -99,6 +104,60 @@ TEST_F(LessonSheetsCliTest, RootPlacesBeyondWhatTheFormatHoldsReachTheKey) {
               std::string::npos);
 }
 
+// Thirty pupils, each with a set of their own: the marking table agrees with integer arithmetic
+// and with every key, every sheet names its pupil, and the same list and seed make the same files.
+TEST_F(LessonSheetsCliTest, ClassSetGivesEveryPupilTheirOwnSheetAndOneMarkingTable) {
+    std::vector<std::string> names;
+    std::string list;
+    for (int i = 1; i <= 30; ++i) {
+        names.push_back("Pupil " + std::to_string(i));
+        list += "  " + names.back() + "\n" + (i % 7 == 0 ? "\n" : "");
+    }
+    std::ofstream(PathOf("class.txt"), std::ios::binary) << list;
+    const std::string command =
+        "--lang EN --format ,2N.10 --exercises 3 --pairs 1-2 --root-places 0 --seed 99 "
+        "--title 'Class 7b' --class-list class.txt --key k.pdf --sheet ";
+    ASSERT_EQ(Cli(command + "s.pdf"), 0) << Err();
+    exercises::ExerciseOptions o;
+    o.count = 3;
+    o.minPairs = 1;
+    o.maxPairs = 2;
+    o.rootPlaces = 0;
+    o.seed = 99;
+    const exercises::ClassSet set = exercises::DrawClassSet(o, names);
+    ASSERT_TRUE(set.complete);
+    ASSERT_EQ(set.pupils.size(), 30u);
+    std::set<std::string> different;
+    for (const exercises::PupilSet& pupil : set.pupils) different.insert(exercises::RadicandListing(pupil.exercises));
+    EXPECT_EQ(different.size(), 30u);
+
+    const std::vector<std::string> keyPages = PdfPagesInDrawingOrder(PathOf("k.pdf"));
+    std::vector<std::string> tableLines;
+    for (const std::string& page : keyPages) {
+        if (page.find("Marking table") == std::string::npos) break;
+        for (const std::string& line : NormalisedLines(page)) tableLines.push_back(line);
+    }
+    const std::string key = AllPages("k.pdf");
+    const std::string sheets = AllPages("s.pdf");
+    std::size_t row = 0;
+    for (const exercises::PupilSet& pupil : set.pupils) {
+        EXPECT_NE(sheets.find(WithoutBlanks("Class 7b: " + pupil.name)), std::string::npos) << pupil.name;
+        for (const exercises::Exercise& exercise : pupil.exercises) {
+            const support::Wide n = support::WideOf(exercise.digits);
+            const support::Wide root = support::IntegerSquareRoot(n);
+            const std::string expected = pupil.name + " " + std::to_string(exercise.number) + " " +
+                                         support::TextOf(root) + " " + support::TextOf(n - root * root);
+            const auto found = std::find(tableLines.begin(), tableLines.end(), expected);
+            ASSERT_NE(found, tableLines.end()) << expected;
+            ++row;
+            EXPECT_NE(key.find(integerIdentity(exercise.digits, true)), std::string::npos) << exercise.digits;
+        }
+    }
+    EXPECT_EQ(row, 90u);
+    ASSERT_EQ(Cli(command + "again.pdf"), 0) << Err();
+    EXPECT_EQ(base::ReadFileBytes(PathOf("again.pdf")), base::ReadFileBytes(PathOf("s.pdf")));
+}
+
 struct RefusalRow {
     const char* name;
     const char* arguments;
@@ -109,6 +168,9 @@ class RefusedLessons : public LessonSheetsCliTest, public ::testing::WithParamIn
 
 TEST_P(RefusedLessons, SayWhyAndWriteNothing) {
     const RefusalRow& row = GetParam();
+    std::string twelve;
+    for (int i = 1; i <= 12; ++i) twelve += "Pupil " + std::to_string(i) + "\n";
+    std::ofstream(PathOf("big.txt"), std::ios::binary) << twelve;
     EXPECT_NE(Cli(std::string("--format ,2N.10 --sheet s.pdf --key k.pdf ") + row.arguments), 0);
     EXPECT_NE(Err().find(row.message), std::string::npos) << Err();
     EXPECT_FALSE(std::filesystem::exists(PathOf("s.pdf")));
@@ -126,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"OddPlacesOfSquaresPortuguese",
                    "--lang PT --encoding cp1252 --exercises 5 --perfect all --radicand-places 1",
                    "Casas do radicando: 1 pedidas com todos os radicandos quadrados perfeitos, mas nenhum quadrado"},
+        RefusalRow{"ClassListMissing", "--lang EN --exercises 5 --class-list none.txt",
+                   "--class-list: none.txt: cannot be read"},
+        RefusalRow{"ClassListWithGivenRadicands", "--lang EN --radicands 2 --class-list none.txt",
+                   "--class-list draws each pupil's exercises: it cannot be combined with --radicands"},
+        RefusalRow{"TooFewSetsForTheClass", "--lang EN --exercises 1 --pairs 1 --perfect all --class-list big.txt",
+                   "These choices cannot give each of the 12 pupils exercises of their own"},
         RefusalRow{"RootPlacesBeyondASheet", "--lang EN --exercises 5 --root-places 101",
                    "--root-places takes 0 to 100 for a sheet"}),
     [](const auto& info) { return std::string(info.param.name); });
