@@ -10,6 +10,7 @@
 #include "cli/Options.h"
 #include "exercises/ClassSet.h"
 #include "exercises/ExerciseGenerator.h"
+#include "teaching/PracticeChoices.h"
 
 namespace CLI {
 class App;
@@ -41,6 +42,11 @@ struct ClassSetRequest {
 };
 // The class set of --class-list, read and drawn.
 ClassSetRequest ClassSetOf(const Options& options);
+
+// --pairs and --radicand-places with --practice: the difficulty of the radicand picked, when
+// either is given.
+std::string PracticeDifficultyProblem(const Options& options);
+std::optional<teaching::PracticeDifficulty> PracticeDifficultyOf(const Options& options);
 
 // The generator's options of a request that ExerciseProblem accepts.
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <random>
 
 #include "base/Cp1252.h"
 #include "base/LimitedRead.h"
@@ -119,6 +120,9 @@ std::string ExerciseProblem(const Options& options) {
         if (r.title) return "--title requires --exercises or --radicands";
         if (r.showPairs) return "--show-pairs requires --exercises or --radicands";
         if (r.classListPath) return "--class-list requires --exercises";
+        const ExerciseRequest plain;
+        if (r.pairs != plain.pairs) return "--pairs requires --exercises or --practice";
+        if (r.radicandPlaces != plain.radicandPlaces) return "--radicand-places requires --exercises or --practice";
         return {};
     }
     if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
@@ -138,6 +142,27 @@ std::string ExercisePlacesProblem(const Options& options) {
     std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
     if (problem.empty() && options.exercises.classListPath) problem = ClassSetOf(options).problem;
     return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;
+}
+
+std::string PracticeDifficultyProblem(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    const auto pairs = pairRange(r.pairs);
+    if (!pairs || pairs->high > teaching::MaxPracticePairs)
+        return "--pairs with --practice takes A-B or A, digit pairs from 1 to 6, A not above B";
+    if (r.radicandPlaces < 0 || r.radicandPlaces > teaching::MaxPracticeDecimals)
+        return "--radicand-places with --practice takes 0 to 3";
+    return {};
+}
+
+std::optional<teaching::PracticeDifficulty> PracticeDifficultyOf(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    const ExerciseRequest plain;
+    if (r.pairs == plain.pairs && r.radicandPlaces == plain.radicandPlaces) return std::nullopt;
+    const PairRange pairs = *pairRange(r.pairs);
+    std::random_device device;
+    const int span = pairs.high - pairs.low + 1;
+    return teaching::PracticeDifficulty{pairs.low + static_cast<int>(device() % static_cast<unsigned>(span)),
+                                        r.radicandPlaces};
 }
 
 ClassSetRequest ClassSetOf(const Options& options) {

@@ -61,6 +61,7 @@ struct Options {
     bool worksheet = false;    // bare worksheets instead of the document's result text
     bool trials = false;       // the trials under each step's multiplication
     bool practice = false;     // practise one radicand (or a picked one) on stdin/stdout
+    bool fullSteps = false;    // --full-steps: the practice asks the pair brought down and the doubled root too
     engine::WorksheetLayout layout = engine::WorksheetLayout::Zelmora;  // of every worksheet
     std::optional<std::string> openPath;                                // start from this document file
     std::optional<std::string> savePath;                                // write the document file here

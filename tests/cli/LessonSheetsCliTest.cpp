@@ -158,6 +158,19 @@ TEST_F(LessonSheetsCliTest, ClassSetGivesEveryPupilTheirOwnSheetAndOneMarkingTab
     EXPECT_EQ(base::ReadFileBytes(PathOf("again.pdf")), base::ReadFileBytes(PathOf("s.pdf")));
 }
 
+TEST_F(LessonSheetsCliTest, PracticeWithFullStepsAsksThePairBroughtDownAndTheDoubledRoot) {
+    std::ofstream(PathOf("answers.txt"), std::ios::binary) << "3\n9\n4\n469\n6\n7\n469\n0\n0\n74\n0\n0\n0\n"
+                                                              "0\n740\n0\n0\n0\n";
+    ASSERT_EQ(Cli("--lang EN --format ,2N.10 --practice --full-steps 1369 <answers.txt"), 0) << Err();
+    const std::string out = base::ReadFileBytes(PathOf("out.txt")).value_or("");
+    EXPECT_NE(out.find("Step 2 of 4: bring down the next pair of 13.69,00.00 beside the remainder 4. Number?"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Double the root 37 = ?"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Not quite"), std::string::npos) << out;
+    EXPECT_NE(out.find("Score: 4 of 4 steps right at the first try."), std::string::npos) << out;
+}
+
 struct RefusalRow {
     const char* name;
     const char* arguments;
@@ -194,6 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--class-list draws each pupil's exercises: it cannot be combined with --radicands"},
         RefusalRow{"TooFewSetsForTheClass", "--lang EN --exercises 1 --pairs 1 --perfect all --class-list big.txt",
                    "These choices cannot give each of the 12 pupils exercises of their own"},
+        RefusalRow{"FullStepsWithoutPractice", "--lang EN --full-steps 2", "--full-steps requires --practice"},
+        RefusalRow{"PracticePairsBeyondSix", "--lang EN --practice --pairs 7",
+                   "--pairs with --practice takes A-B or A, digit pairs from 1 to 6"},
         RefusalRow{"RootPlacesBeyondASheet", "--lang EN --exercises 5 --root-places 101",
                    "--root-places takes 0 to 100 for a sheet"}),
     [](const auto& info) { return std::string(info.param.name); });
