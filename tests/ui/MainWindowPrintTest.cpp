@@ -21,6 +21,7 @@
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
 #include "engine/RaizQuadrada.h"
+#include "exercises/ClassSet.h"
 #include "exercises/ExerciseSheet.h"
 
 namespace zelmora::ui {
@@ -212,6 +213,33 @@ TEST_F(MainWindowPrint, ExerciseSheetDialogWritesTheSheetAndItsKey) {
         EXPECT_NE(key.find(head), std::string::npos) << head;
     }
     EXPECT_NE(sheetText.find("Class 7b, 15 December"), std::string::npos);
+}
+
+TEST_F(MainWindowPrint, ClassListGivesOneSheetAPupilAndTheMarkingTable) {
+    const DialogChoices choices{3, 1, 2, 0, 0, 0, "31"};
+    QString dialogName;
+    OnNextModal([&](QWidget* dialog) {
+        Choose(dialog, choices);
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo_ListaTurma"))
+            ->setPlainText(QStringLiteral("Ana\nBruno\n"));
+        OnNextModal([&](QWidget* modal) {
+            SaveAs(modal, QtFromCp1252(Path("class")), &dialogName, [&](QWidget* box) { PressButton(box, "OK"); });
+        });
+        PressButton(dialog, "Save class set as PDF...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    EXPECT_EQ(dialogName, QStringLiteral("SaveDialog_Turma"));
+    const exercises::ClassSet set = exercises::DrawClassSet(optionsOf(choices), {"Ana", "Bruno"});
+    const std::string sheetText = pdfText(Path("class.pdf"), "-raw");
+    const std::string keyText = pdfText(Path("class-key.pdf"), "-raw");
+    EXPECT_NE(sheetText.find("Class 7b, 15 December: Ana"), std::string::npos);
+    EXPECT_NE(sheetText.find("Class 7b, 15 December: Bruno"), std::string::npos);
+    EXPECT_NE(keyText.find("Marking table"), std::string::npos);
+    for (const exercises::PupilSet& pupil : set.pupils)
+        for (const exercises::Exercise& exercise : pupil.exercises)
+            EXPECT_NE(sheetText.find(base::Utf8FromCp1252(exercises::PlainRadicand(exercise))), std::string::npos)
+                << pupil.name << " " << exercise.digits;
 }
 
 TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {

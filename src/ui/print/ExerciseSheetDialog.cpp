@@ -16,6 +16,7 @@
 
 #include "base/SameFile.h"
 #include "engine/ConfigLines.h"
+#include "exercises/ClassSetTexts.h"
 #include "exercises/ExerciseSheet.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
@@ -25,6 +26,7 @@
 #include "i18n/PaperTexts.h"
 #include "i18n/PrintTexts.h"
 #include "i18n/QuizTexts.h"
+#include "pages/ClassSetPages.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
@@ -63,6 +65,7 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(SpinBox_ParesAte, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(SpinBox_CasasRaiz, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(Button_GravarQuiz, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarQuizClick);
+    connect(Button_GravarTurma, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarTurmaClick);
     showRadicandPlacesLimit();
 }
 
@@ -122,6 +125,12 @@ void ExerciseSheetDialog::createControls() {
     form->addRow(text(t.Label_Semente), Edit_Semente);
     form->addRow(QString(), CheckBox_MostrarPares);
     form->addRow(text(s.Label_Radicandos), Memo_Radicandos);
+    const exercises::ClassSetTexts c = exercises::ClassSetTextsOf(i18n::LanguageOfTextsInForce());
+    Memo_ListaTurma = Named(new QPlainTextEdit(this), "Memo_ListaTurma");
+    Memo_ListaTurma->setToolTip(text(c.Tip_ListaTurma));
+    Memo_ListaTurma->setTabChangesFocus(true);
+    Memo_ListaTurma->setFixedHeight(Memo_ListaTurma->fontMetrics().lineSpacing() * 4);
+    form->addRow(text(c.Label_ListaTurma), Memo_ListaTurma);
     // The paper of both PDF files, shared with File > Paper.
     ComboBox_Papel = NewPaperBox(this);
     form->addRow(text(i18n::PaperTextsInForce().Label_Papel), ComboBox_Papel);
@@ -136,6 +145,8 @@ void ExerciseSheetDialog::createControls() {
     Button_GravarQuiz =
         Named(new QPushButton(text(i18n::QuizTextsInForce().Button_GravarQuiz), this), "Button_GravarQuiz");
     buttons->addWidget(Button_GravarQuiz);
+    Button_GravarTurma = Named(new QPushButton(text(c.Button_GravarTurma), this), "Button_GravarTurma");
+    buttons->addWidget(Button_GravarTurma);
     buttons->addStretch();
     buttons->addWidget(Button_Fechar);
     auto* layout = new QVBoxLayout(this);
@@ -215,5 +226,49 @@ std::optional<std::vector<exercises::Exercise>> ExerciseSheetDialog::chosenExerc
 }
 
 void ExerciseSheetDialog::Button_GravarQuizClick() { SaveQuizWithDialog(this, Options()); }
+
+// The class set draws each pupil's exercises, so the list of radicands does not take part.
+void ExerciseSheetDialog::Button_GravarTurmaClick() {
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const exercises::ClassList list = exercises::ParseClassList(Cp1252FromQt(Memo_ListaTurma->toPlainText()));
+    std::string problem = exercises::ClassListMessage(list, language);
+    exercises::ExerciseOptions options = Options();
+    options.givenRadicands = false;
+    if (problem.empty()) problem = exercises::RadicandPlacesProblem(options);
+    const exercises::ClassSet set =
+        problem.empty() ? exercises::DrawClassSet(options, list.names) : exercises::ClassSet{};
+    if (problem.empty() && !set.complete) problem = exercises::TooFewSetsMessage(list.names.size(), language);
+    if (!problem.empty()) {
+        ShowErrorBox(this, QtFromCp1252(problem));
+        Memo_ListaTurma->setFocus();
+        return;
+    }
+    RunGuarded(this, [this, &set] { writeClassSet(set); });
+}
+
+void ExerciseSheetDialog::writeClassSet(const exercises::ClassSet& set) {
+    const i18n::PrintTexts texts = i18n::PrintTextsInForce();
+    const auto sheetPath = ChoosePdfToSave(this, "SaveDialog_Turma", texts.SheetSaveTitle);
+    if (!sheetPath) return;
+    const std::string keyPath = KeyPathFor(*sheetPath, texts.KeySuffix);
+    const bool keyOverSheet = base::FirstFileClash({{"sheet", *sheetPath}, {"key", keyPath}}).has_value();
+    if (RefusedAsFileClash(this, keyOverSheet, i18n::FileClashTextsInForce().KeyOverSheet)) return;
+    exercises::ExerciseOptions options = Options();
+    options.givenRadicands = false;
+    const std::vector<exercises::ExerciseSheet> sheets = exercises::ClassSheets(options, set);
+    const std::vector<exercises::MarkingRow> table = exercises::MarkingTable(set, sheets);
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
+    const exercises::ClassSetTexts classTexts = exercises::ClassSetTextsOf(language);
+    pages::WritePdf(
+        *sheetPath, texts.SheetHeading,
+        [&](QPagedPaintDevice& device) { return pages::PaintClassSheets(device, sheets, texts, sheetTexts); },
+        pages::PdfDate::Fixed, PaperOfBox(*ComboBox_Papel));
+    pages::WritePdf(
+        keyPath, texts.KeyHeading,
+        [&](QPagedPaintDevice& device) { return pages::PaintClassKey(device, sheets, table, texts, classTexts); },
+        pages::PdfDate::Fixed, PaperOfBox(*ComboBox_Papel));
+    ShowMessage(this, exercises::SheetsWrittenMessage(*sheetPath, keyPath, language));
+}
 
 }  // namespace zelmora::ui
