@@ -242,6 +242,22 @@ TEST_F(MainWindowPrint, ClassListGivesOneSheetAPupilAndTheMarkingTable) {
                 << pupil.name << " " << exercise.digits;
 }
 
+TEST_F(MainWindowPrint, AllSquaresWithAnOddNumberOfPlacesAreRefusedWithASentence) {
+    QString error;
+    OnNextModal([&](QWidget* dialog) {
+        Choose(dialog, DialogChoices{4, 1, 2, 1, 2, -1, "5"});
+        OnNextModal([&](QWidget* box) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(box)) error = messageBox->text();
+            PressButton(box, "OK");
+        });
+        PressButton(dialog, "Write sheet and key...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Radicand places: 1 asked with every radicand a perfect square")))
+        << error.toStdString();
+}
+
 TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {
     QString dialogName, error;
     OnNextModal([&](QWidget* dialog) {

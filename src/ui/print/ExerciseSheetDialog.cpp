@@ -214,7 +214,14 @@ void ExerciseSheetDialog::Button_AbrirDocumentoClick() {
 }
 
 std::optional<std::vector<exercises::Exercise>> ExerciseSheetDialog::chosenExercises() {
-    if (!Options().givenRadicands) return exercises::GenerateExercises(Options());
+    if (!Options().givenRadicands) {
+        if (const std::string problem = exercises::RadicandPlacesProblem(Options()); !problem.empty()) {
+            ShowErrorBox(this, QtFromCp1252(problem));
+            SpinBox_CasasRadicando->setFocus();
+            return std::nullopt;
+        }
+        return exercises::GenerateExercises(Options());
+    }
     const char decimalSymbol = engine::FormatInForce().DecimalSymbol;
     exercises::RadicandList list =
         exercises::ParseRadicandList(Cp1252FromQt(Memo_Radicandos->toPlainText()), decimalSymbol);
