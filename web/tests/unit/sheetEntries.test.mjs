@@ -93,7 +93,7 @@ test("the form's fields become the engine's choices; the seed stays digits", () 
     maxPairs: '3',
     radicandPlaces: '0',
     perfect: '2',
-    rootPlaces: '0',
+    rootPlaces: '',
     title: 'Class 7B',
     seed: '18446744073709551615',
   });
@@ -103,7 +103,7 @@ test("the form's fields become the engine's choices; the seed stays digits", () 
     maxPairs: 3,
     radicandPlaces: 0,
     perfect: 2,
-    rootPlaces: 0,
+    rootPlaces: -1,
     title: 'Class 7B',
     seed: '18446744073709551615',
   });
