@@ -21,7 +21,7 @@ if [[ "${1:-}" == "--tests" || "${1:-}" == "--all" ]]; then
   # The paper tests compile their locales with localedef from the sources in "locales".
   packages+=(locales)
   # The installed program is checked as the desktop and Debian tools see it.
-  packages+=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+  packages+=(desktop-file-utils appstream appstream-compose shared-mime-info dpkg-dev file lintian)
   packages+=("${web_packages[@]}")
 fi
 if [[ "${1:-}" == "--all" ]]; then

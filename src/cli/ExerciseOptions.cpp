@@ -49,7 +49,6 @@ std::optional<exercises::PerfectSquares> perfectSquares(std::string text) {
 }
 
 std::string rangeProblem(const ExerciseRequest& r, std::optional<int> rootPlaces) {
-    if (r.count && r.givenRadicands) return "--radicands gives the exercises itself; leave out --exercises";
     if (r.count && (*r.count < 1 || *r.count > exercises::MaxExercises)) return "--exercises takes 1 to 60 exercises";
     if (!pairRange(r.pairs)) return "--pairs takes A-B or A, digit pairs from 1 to 8, A not above B";
     if (r.radicandPlaces < 0 || r.radicandPlaces > exercises::MaxRadicandPlaces)
@@ -103,7 +102,11 @@ std::string GivenRadicandProblem(const Options& options) {
     if (!r.givenRadicands) return {};
     const char decimalSymbol = engine::FormatInForce().DecimalSymbol;
     const exercises::RadicandList list = exercises::ParseRadicandList(*r.givenRadicands, decimalSymbol);
-    if (list.problem == exercises::RadicandListProblem::None) return {};
+    if (list.problem == exercises::RadicandListProblem::None) {
+        if (!r.count || *r.count == static_cast<int>(list.exercises.size())) return {};
+        return "--exercises " + std::to_string(*r.count) + " asks for another number of exercises than the " +
+               std::to_string(list.exercises.size()) + " of --radicands; leave out --exercises or make them agree";
+    }
     return "--radicands: " + exercises::RadicandListMessage(list, decimalSymbol, i18n::Language::English);
 }
 
@@ -138,7 +141,7 @@ std::string ExerciseProblem(const Options& options) {
 }
 
 std::string ExercisePlacesProblem(const Options& options) {
-    if (!options.exercises.count) return {};
+    if (!options.exercises.count || options.exercises.givenRadicands) return {};
     std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
     if (problem.empty() && options.exercises.classListPath) problem = ClassSetOf(options).problem;
     return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;

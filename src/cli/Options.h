@@ -39,7 +39,8 @@ inline bool AsksForSheet(const ExerciseRequest& request) { return request.count 
 
 struct QuizRequest {
     std::optional<std::string> path;    // --quiz FILE
-    std::optional<std::string> format;  // --quiz-format moodle|gift
+    std::optional<std::string> format;  // --quiz-format moodle|gift|cloze
+    bool rounded = false;               // --quiz-rounded: a correctly rounded root earns the mark too
 };
 
 struct PictureRequest {

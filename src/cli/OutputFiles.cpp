@@ -21,6 +21,8 @@ std::vector<NamedFile> exportsOf(const Options& options) {
         outputs.push_back({"--html's logo", document::HtmlLogoPath(*options.htmlPath)});
     addOutput(outputs, "--rtf", options.rtfPath);
     addOutput(outputs, "--pdf", options.pdfPath);
+    addOutput(outputs, "--svg", options.picture.svgPath);
+    addOutput(outputs, "--png", options.picture.pngPath);
     addOutput(outputs, "--sheet", options.exercises.sheetPath);
     addOutput(outputs, "--key", options.exercises.keyPath);
     return outputs;

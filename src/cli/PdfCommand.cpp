@@ -1,12 +1,10 @@
 // The PDF side of the tool, built into zelmora-sqrt-cli-pdf only.
 #include "cli/PdfCommand.h"
 
-#include <QGuiApplication>
-#include <QHashFunctions>
-
 #include <functional>
 
 #include "base/TextLines.h"
+#include "cli/HelperApplication.h"
 #include "cli/Options.h"
 #include "cli/StandardStreams.h"
 #include "i18n/Catalogue.h"
@@ -18,34 +16,8 @@
 namespace zelmora::cli {
 namespace {
 
-QtMessageHandler qtOwnHandler = nullptr;
-
-// The tool writes files only: Qt's note that it found no runtime folder for windows is noise.
-void withoutRuntimeFolderNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QStringLiteral("QStandardPaths: ")) && message.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-        return;
-    qtOwnHandler(type, context, message);
-}
-
-// Always the offscreen platform, whatever display the environment names: a PDF needs none, and
-// a stale one (a closed ssh session, Wayland without Qt's plugin) would abort the tool.
-void withApplication(const std::function<void()>& work) {
-    if (QGuiApplication::instance() != nullptr) {
-        work();
-        return;
-    }
-    qtOwnHandler = qInstallMessageHandler(withoutRuntimeFolderNotes);
-    // Qt names and orders a PDF's fonts through its hashes; a fixed seed makes the same
-    // exercise sheet come out byte for byte the same in every run.
-    QHashSeed::setDeterministicGlobalSeed();
-    static char name[] = "zelmora-sqrt-cli";
-    static char platformOption[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* arguments[] = {name, platformOption, platform, nullptr};
-    int count = 3;
-    QGuiApplication application(count, arguments);
-    work();
-}
+// Always offscreen: a PDF needs no display.
+void withApplication(const std::function<void()>& work) { WithHelperApplication(HelperPlatform::Offscreen, work); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cli/PictureOption.h"
+#include "cli/StandardStreams.h"
 #include "document/BlockWorksheet.h"
 
 namespace zelmora::cli {
@@ -38,8 +39,9 @@ void WritePictures(const document::CalculationDocument& doc, const Options& opti
     const std::optional<base::Lines> worksheet = document::BlockWorksheet(doc, number);
     if (!worksheet) throw std::runtime_error("the document has no calculation " + number);
     const pictures::PictureOptions pictureOptions = pictureOptionsOf(r);
-    if (r.svgPath) base::WriteFileAtomically(*r.svgPath, pictures::WorksheetSvg(*worksheet, pictureOptions));
-    if (r.pngPath) WritePicturePng(*r.pngPath, *worksheet, pictureOptions);
+    if (r.svgPath)
+        base::WriteFileAtomically(OutputTarget(*r.svgPath), pictures::WorksheetSvg(*worksheet, pictureOptions));
+    if (r.pngPath) WritePicturePng(OutputTarget(*r.pngPath), *worksheet, pictureOptions);
 }
 
 }  // namespace zelmora::cli

@@ -1,5 +1,6 @@
-// --quiz FILE beside --exercises: the exercise set as quiz questions for a learning platform,
-// Moodle XML or GIFT by the file's extension or --quiz-format.
+// --quiz FILE beside --exercises or --radicands: the exercise set as quiz questions for a
+// learning platform, Moodle XML or GIFT by the file's extension or --quiz-format (also cloze:
+// marked step by step), a rounded root accepted too with --quiz-rounded.
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ class App;
 
 namespace zelmora::cli {
 
-// Adds --quiz and --quiz-format.
+// Adds --quiz, --quiz-format and --quiz-rounded.
 void DefineQuizOptions(CLI::App& app, QuizRequest& request);
 
 // What is wrong with the quiz options; empty when fine or not asked for.

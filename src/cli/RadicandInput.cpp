@@ -12,9 +12,13 @@ namespace {
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
+// The byte-order mark editors put at the head of a UTF-8 file: no part of the first radicand.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool readLines(std::istream& in, std::size_t& lineNumber, const std::function<bool(const Radicand&)>& take) {
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
+        if (lineNumber == 1 && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!isBlank(line) && !take(Radicand{line, lineNumber})) return false;
     }

@@ -1,5 +1,7 @@
 #include "cli/StandardStreams.h"
 
+#include <utility>
+
 namespace zelmora::cli {
 namespace {
 
@@ -16,8 +18,18 @@ bool readsStandardInputRadicands(const Options& options) {
 bool IsStandardStream(const std::optional<std::string>& path) { return path && *path == StandardStreamPath; }
 
 std::string StandardStreamProblem(const Options& options) {
-    if (IsStandardStream(options.rtfPath) && IsStandardStream(options.pdfPath))
-        return "--rtf - and --pdf - would both write to standard output; name a file for one of them";
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--rtf", &options.rtfPath},
+                                                                                 {"--pdf", &options.pdfPath},
+                                                                                 {"--svg", &options.picture.svgPath},
+                                                                                 {"--png", &options.picture.pngPath}};
+    const char* first = nullptr;
+    for (const auto& [option, path] : outputs) {
+        if (!IsStandardStream(*path)) continue;
+        if (first != nullptr)
+            return std::string(first) + " - and " + option +
+                   " - would both write to standard output; name a file for one of them";
+        first = option;
+    }
     if (IsStandardStream(options.openPath) && readsStandardInputRadicands(options))
         return "--open - reads the document from standard input, so the radicands cannot come from it too";
     return {};

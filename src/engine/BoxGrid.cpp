@@ -50,10 +50,15 @@ void drawBox(GridSketch& sketch, const RadicandGroups& r, int bar, std::size_t r
     sketch.stroke(bar, 2, bar + static_cast<double>(rootLength) + 3, 2, GridStroke::Box);
 }
 
+// Beside a decimal point the grouping symbol is the thousands comma, which would read as one
+// number across two pairs ("1,36.89"); there the pairs stand a space apart, as the division
+// grid writes them.
+char betweenPairs(const GridSymbols& symbols) { return symbols.decimalSymbol == '.' ? ' ' : symbols.groupingSymbol; }
+
 }  // namespace
 
 GridSketch BoxSketch(const Extraction& x, const DecimalDigits& radicand, const GridSymbols& symbols) {
-    const RadicandGroups r = LayRadicand(x, radicand, symbols.groupingSymbol, symbols.decimalSymbol);
+    const RadicandGroups r = LayRadicand(x, radicand, betweenPairs(symbols), symbols.decimalSymbol);
     const std::string root = RootDigits(x, symbols.decimalSymbol);
     const int bar = static_cast<int>(r.text.size()) + 3;
 

@@ -77,8 +77,11 @@ int divisorWidth(const Extraction& x) {
     return static_cast<int>(width);
 }
 
+// Short of the cell edges, so that the bars of two pairs in adjacent cells stay apart.
+constexpr double BarInset = 0.12;
+
 // The root digits over the last digit of their groups, "_" over every digit; the underscores
-// become the bar, the marks between groups go to the radicand's row.
+// become one bar over each pair, the marks between groups go to the radicand's row.
 void sketchRoot(GridSketch& sketch, const Extraction& x, const RadicandGroups& r, int offset, char decimalSymbol) {
     GridRow root, bars;
     for (std::size_t g = 0; g < r.groupEnds.size(); ++g) {
@@ -91,8 +94,13 @@ void sketchRoot(GridSketch& sketch, const Extraction& x, const RadicandGroups& r
     sketch.addRow(bars.trimmed());
     sketch.drawnRun(1, 0, static_cast<int>(bars.text().size()));
     if (r.decimalColumn >= 0) sketch.separator(0, offset + r.decimalColumn, true);
-    const int end = r.digitColumns.empty() ? offset : offset + r.digitColumns.back() + 1;
-    sketch.stroke(offset - 1, 2, end, 2, GridStroke::Bar);
+    int first = 0;
+    for (const int end : r.groupEnds) {
+        const int left = offset + r.digitColumns[static_cast<std::size_t>(first)];
+        const int right = offset + r.digitColumns[static_cast<std::size_t>(end)] + 1;
+        sketch.stroke(left + BarInset, 2, right - BarInset, 2, GridStroke::Bar);
+        first = end + 1;
+    }
 }
 
 }  // namespace
@@ -114,7 +122,11 @@ GridSketch DivisionSketch(const Extraction& x, const DecimalDigits& radicand, co
     sketch.frameRun(2, rows.offset(), rows.offset() + static_cast<int>(r.text.size()) - 1);
     for (int column = 0; column < static_cast<int>(r.text.size()); ++column) {
         const char c = r.text[static_cast<std::size_t>(column)];
-        if (c < '0' || c > '9') sketch.separator(2, rows.offset() + column, column == r.decimalColumn);
+        const int at = rows.offset() + column;
+        if (column == r.decimalColumn)
+            sketch.separator(2, at, true);
+        else if (c < '0' || c > '9')
+            sketch.gap(2, at);  // the pairs' bars part them
     }
     for (std::size_t i = 0; i < x.steps.size(); ++i) sketch.stepStartsAt(5 + 3 * static_cast<int>(i));
     return sketch;

@@ -4,6 +4,18 @@
 #include <iterator>
 
 namespace zelmora::engine {
+namespace {
+
+// Where the digits' baseline lies, up from the cell's bottom edge.
+constexpr double BaselineAbove = 0.22;
+
+}  // namespace
+
+char GridSketch::at(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0) return ' ';
+    const std::string& text = rows_[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(column) < text.size() ? text[static_cast<std::size_t>(column)] : ' ';
+}
 
 void GridSketch::drawnRun(int row, int first, int last) {
     for (int column = first; column <= last; ++column) drawn(row, column);
@@ -13,15 +25,26 @@ void GridSketch::frameRun(int row, int first, int last) {
     for (int column = first; column <= last; ++column) frame_.insert({row, column});
 }
 
+// A point sits on the baseline and a comma hangs below it, so a space between pairs is marked
+// at the top of the edge, where neither can be read into it.
 void GridSketch::separator(int row, int column, bool decimal) {
-    separators_.insert(column);
-    drawn(row, column);
+    gap(row, column);
     const double y = row + 1;
-    if (decimal)
+    const char c = at(row, column);
+    if (decimal && c == '.')
+        stroke(column, y - BaselineAbove, column, y - BaselineAbove, GridStroke::DecimalPoint);
+    else if (decimal)
         stroke(column, y - 0.2, column - 0.15, y + 0.15, GridStroke::DecimalMark);
+    else if (c == ' ')
+        stroke(column, row, column, row + 0.25, GridStroke::GroupMark);
     else
         stroke(column, y - 0.25, column, y, GridStroke::GroupMark);
     segments_.back().frame = frame_.count({row, column}) != 0;
+}
+
+void GridSketch::gap(int row, int column) {
+    separators_.insert(column);
+    drawn(row, column);
 }
 
 // The outline is the exercise's; the rules under the products are working.

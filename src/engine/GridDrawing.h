@@ -12,7 +12,9 @@
 
 namespace zelmora::engine {
 
-enum class GridStroke { Bar, Radical, Box, Rule, GroupMark, DecimalMark };
+// DecimalMark is the comma's tick at the cell corner; DecimalPoint is a dot on the baseline
+// between two cells (x1 = x2, y1 = y2), where English-writing schools put the point.
+enum class GridStroke { Bar, Radical, Box, Rule, GroupMark, DecimalMark, DecimalPoint };
 
 // From (x1, y1) to (x2, y2); x counts cells from the left edge, y rows from the top edge.
 struct GridSegment {
@@ -49,8 +51,11 @@ public:
     // The characters from first to last of the row are the exercise as set (the radicand), as
     // are the marks between its groups; call before separator().
     void frameRun(int row, int first, int last);
-    // A column between groups; its character on the given row becomes a mark at the cell corner.
+    // A column between groups; its character on the given row becomes a mark at the cell corner,
+    // or the dot of a decimal point.
     void separator(int row, int column, bool decimal);
+    // A column between groups that something else already marks: it vanishes without a mark.
+    void gap(int row, int column);
     void stroke(double x1, double y1, double x2, double y2, GridStroke stroke);
     void stepStartsAt(int row) { stepStarts_.push_back(row); }
 
@@ -59,6 +64,7 @@ public:
     GridDrawing drawing() const;
 
 private:
+    char at(int row, int column) const;
     double mappedX(double x) const;
     int mappedColumn(int column) const;
 

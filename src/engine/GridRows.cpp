@@ -56,6 +56,11 @@ RadicandGroups LayRadicand(const Extraction& x, const DecimalDigits& radicand, c
     return r;
 }
 
+std::string FirstGroup(const Extraction& x) {
+    if (x.firstPair.size() == 2 && x.firstPair[0] == '0') return x.firstPair.substr(1);
+    return x.firstPair;
+}
+
 std::string RootDigits(const Extraction& x, char decimalSymbol) {
     std::string root(1, static_cast<char>('0' + x.firstDigit));
     bool decimal = false;

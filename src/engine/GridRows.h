@@ -23,6 +23,10 @@ struct RadicandGroups {
 // that x brought down. betweenGroups joins the groups, decimalSymbol stands before the decimals.
 RadicandGroups LayRadicand(const Extraction& x, const DecimalDigits& radicand, char betweenGroups, char decimalSymbol);
 
+// The first group as the grids write it: the first pair without its leading zero ("2" for 2,00;
+// "0" below 1).
+std::string FirstGroup(const Extraction& x);
+
 // The root digits of x, one per group, with the decimal symbol after the integer digits.
 std::string RootDigits(const Extraction& x, char decimalSymbol);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "base/Cp1252.h"
 #include "document/HtmlEscape.h"
@@ -42,17 +43,71 @@ std::string cdata(const std::string& html) { return "<![CDATA[" + html + "]]>"; 
 
 std::string utf8(std::string_view cp1252) { return base::Utf8FromCp1252(cp1252); }
 
+std::string paragraph(const std::string& cp1252) {
+    return "<p>" + document::HtmlEscapeAttribute(utf8(cp1252)) + "</p>";
+}
+
+std::string moodleAnswer(const QuizAnswer& a) {
+    std::string x = "    <answer fraction=\"100\" format=\"moodle_auto_format\">\n      <text>" + a.value + "</text>\n";
+    const std::string feedback = a.feedback.empty() ? std::string() : cdata(paragraph(a.feedback));
+    x += "      <feedback format=\"html\">\n        <text>" + feedback + "</text>\n      </feedback>\n";
+    return x + "      <tolerance>" + a.tolerance + "</tolerance>\n    </answer>\n";
+}
+
+std::string generalFeedback(const QuizQuestion& q) {
+    return "    <generalfeedback format=\"html\">\n      <text>" + cdata(utf8(WorksheetPre(q.worksheet))) +
+           "</text>\n    </generalfeedback>\n";
+}
+
+std::string nameElement(const QuizQuestion& q) {
+    return "    <name>\n      <text>" + xmlEscaped(utf8(q.name)) + "</text>\n    </name>\n";
+}
+
+// An integer blank of the embedded-answers syntax, right only as written.
+std::string clozeBlank(const std::string& value) { return "{1:NUMERICAL:=" + value + ":0}"; }
+
+std::string clozeCell(const std::string& html) { return "<td style=\"text-align: right\">" + html + "</td>"; }
+
+std::string clozeTable(const Quiz& quiz, const QuizQuestion& q) {
+    std::string html = "<table><tr>";
+    for (const std::string& head : quiz.stepHeads) html += "<th>" + document::HtmlEscapeAttribute(utf8(head)) + "</th>";
+    html += "</tr>";
+    for (const QuizStep& step : q.steps)
+        html += "<tr>" + clozeCell(document::HtmlEscapeAttribute(step.pair)) + clozeCell(clozeBlank(step.digit)) +
+                clozeCell(clozeBlank(step.product)) + clozeCell(clozeBlank(step.remainder)) + "</tr>";
+    return html + "</table>";
+}
+
+std::string clozeSheet(const QuizQuestion& q) {
+    std::string html = "<pre style=\"font-family: monospace\">";
+    bool first = true;
+    for (const ClozeLine& line : q.clozeSheet) {
+        if (!first) html += '\n';
+        first = false;
+        for (const ClozePiece& piece : line)
+            html += piece.blank ? clozeBlank(piece.text) : document::HtmlEscapeAttribute(utf8(piece.text));
+    }
+    return html + "</pre>";
+}
+
+std::string clozeQuestion(const Quiz& quiz, const QuizQuestion& q) {
+    std::string x = "  <question type=\"cloze\">\n" + nameElement(q);
+    x += "    <questiontext format=\"html\">\n      <text>" +
+         cdata(paragraph(q.clozeText) + (q.clozeSheet.empty() ? clozeTable(quiz, q) : clozeSheet(q))) +
+         "</text>\n    </questiontext>\n";
+    x += generalFeedback(q);
+    return x + "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";
+}
+
 std::string moodleQuestion(const QuizQuestion& q) {
     std::string x = "  <question type=\"numerical\">\n";
-    x += "    <name>\n      <text>" + xmlEscaped(utf8(q.name)) + "</text>\n    </name>\n";
-    x += "    <questiontext format=\"html\">\n      <text>" +
-         cdata("<p>" + document::HtmlEscapeAttribute(utf8(q.text)) + "</p>") + "</text>\n    </questiontext>\n";
-    x += "    <generalfeedback format=\"html\">\n      <text>" + cdata(utf8(WorksheetPre(q.worksheet))) +
-         "</text>\n    </generalfeedback>\n";
+    x += nameElement(q);
+    x += "    <questiontext format=\"html\">\n      <text>" + cdata(paragraph(q.text)) +
+         "</text>\n    </questiontext>\n";
+    x += generalFeedback(q);
     x += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
-    x += "    <answer fraction=\"100\" format=\"moodle_auto_format\">\n      <text>" + q.answer + "</text>\n";
-    x += "      <feedback format=\"html\">\n        <text></text>\n      </feedback>\n";
-    x += "      <tolerance>" + q.tolerance + "</tolerance>\n    </answer>\n";
+    x += moodleAnswer({q.answer, q.tolerance, {}});
+    if (q.rounded) x += moodleAnswer(*q.rounded);
     x += "    <unitgradingtype>0</unitgradingtype>\n    <unitpenalty>0.1000000</unitpenalty>\n";
     x += "    <showunits>3</showunits>\n    <unitsleft>0</unitsleft>\n  </question>\n";
     return x;
@@ -67,8 +122,12 @@ std::string giftQuestion(const QuizQuestion& q) {
         else
             feedback += c;
     }
+    std::string answers = q.answer + ":" + q.tolerance;
+    if (q.rounded)
+        answers = "=" + answers + " =%100%" + q.rounded->value + ":" + q.rounded->tolerance + "#" +
+                  GiftEscaped(document::HtmlEscapeAttribute(utf8(q.rounded->feedback)));
     return "::" + GiftEscaped(utf8(q.name)) + "::[html]" + GiftEscaped(document::HtmlEscapeAttribute(utf8(q.text))) +
-           " {#" + q.answer + ":" + q.tolerance + "####" + feedback + "}\n";
+           " {#" + answers + "####" + feedback + "}\n";
 }
 
 }  // namespace
@@ -76,6 +135,7 @@ std::string giftQuestion(const QuizQuestion& q) {
 std::optional<QuizFormat> QuizFormatNamed(std::string_view name) {
     if (name == "moodle") return QuizFormat::Moodle;
     if (name == "gift") return QuizFormat::Gift;
+    if (name == "cloze") return QuizFormat::Cloze;
     return std::nullopt;
 }
 
@@ -107,12 +167,22 @@ std::string WorksheetPre(const base::Lines& worksheet) {
     return html + "</pre>";
 }
 
-std::string MoodleXml(const Quiz& quiz) {
+namespace {
+
+std::string moodleFile(const Quiz& quiz, const std::function<std::string(const QuizQuestion&)>& question) {
     std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     x += "  <question type=\"category\">\n    <category>\n      <text>" +
          xmlEscaped(utf8(categoryName(quiz.category))) + "</text>\n    </category>\n  </question>\n";
-    for (const QuizQuestion& q : quiz.questions) x += moodleQuestion(q);
+    for (const QuizQuestion& q : quiz.questions) x += question(q);
     return x + "</quiz>\n";
+}
+
+}  // namespace
+
+std::string MoodleXml(const Quiz& quiz) { return moodleFile(quiz, moodleQuestion); }
+
+std::string ClozeXml(const Quiz& quiz) {
+    return moodleFile(quiz, [&quiz](const QuizQuestion& q) { return clozeQuestion(quiz, q); });
 }
 
 // The importer takes the category line as it stands, without reading escapes.
@@ -123,7 +193,11 @@ std::string GiftText(const Quiz& quiz) {
 }
 
 void WriteQuizFile(const std::string& path, const Quiz& quiz, QuizFormat format) {
-    base::WriteFileAtomically(path, format == QuizFormat::Moodle ? MoodleXml(quiz) : GiftText(quiz));
+    switch (format) {
+        case QuizFormat::Moodle: return base::WriteFileAtomically(path, MoodleXml(quiz));
+        case QuizFormat::Gift: return base::WriteFileAtomically(path, GiftText(quiz));
+        case QuizFormat::Cloze: return base::WriteFileAtomically(path, ClozeXml(quiz));
+    }
 }
 
 }  // namespace zelmora::exercises

@@ -37,13 +37,17 @@ std::optional<Language> LanguageOfBoxText(std::string_view boxText) {
     return std::nullopt;
 }
 
-LanguageDialogStart LanguageDialogStartFrom(const std::optional<base::Lines>& lines) {
+LanguageDialogStart LanguageDialogStartFrom(const std::optional<base::Lines>& lines, const LocaleChoice& desktop) {
     LanguageDialogStart start;
+    std::optional<std::string> country = desktop.country;
     if (const auto setting = SettingByRuleB(lines)) {
         start.language = *LanguageFromCode(setting->language);
-        const std::size_t row = *RowOfCountryCode(setting->country);
-        start.countryText = CountryNameIn(CountryTable()[row - 1], start.language);
+        country = setting->country;
+    } else {
+        start.language = desktop.language.value_or(Language::English);
     }
+    if (const auto row = country ? RowOfCountryCode(*country) : std::nullopt)
+        start.countryText = CountryNameIn(CountryTable()[*row - 1], start.language);
     start.languageBoxText = LanguageBoxText(start.language);
     return start;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "i18n/DesktopLocale.h"
 #include "i18n/Language.h"
 #include "i18n/LanguageSetting.h"
 
@@ -29,14 +30,14 @@ std::string LanguageBoxText(Language language);
 std::optional<Language> LanguageOfBoxText(std::string_view boxText);
 
 // What the dialog shows when it opens: the stored language and country when rule B accepts the
-// file, otherwise English and an empty country box.
+// file, otherwise the desktop's (English and an empty country box for what it does not name).
 struct LanguageDialogStart {
     Language language = Language::English;
     std::string languageBoxText;
     std::string countryText;
 };
 
-LanguageDialogStart LanguageDialogStartFrom(const std::optional<base::Lines>& lines);
+LanguageDialogStart LanguageDialogStartFrom(const std::optional<base::Lines>& lines, const LocaleChoice& desktop = {});
 
 // Save: either the setting to write or the message to show (nothing is written then).
 struct SaveRefused {

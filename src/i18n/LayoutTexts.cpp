@@ -13,9 +13,15 @@ std::string inForce(std::string_view en, std::string_view es, std::string_view p
 }  // namespace
 
 std::string CaptionLayoutMenu() { return inForce("Layout", "Disposición", "Disposição"); }
-std::string CaptionLayoutZelmora() { return inForce("Zelmora", "Zelmora", "Zelmora"); }
-std::string CaptionLayoutBox() { return inForce("Box", "Caja", "Chave"); }
-std::string CaptionLayoutDivision() { return inForce("Division", "División", "Divisão"); }
+std::string CaptionLayoutZelmora() { return CaptionLayoutZelmoraIn(LanguageOfTextsInForce()); }
+std::string CaptionLayoutBox() { return CaptionLayoutBoxIn(LanguageOfTextsInForce()); }
+std::string CaptionLayoutDivision() { return CaptionLayoutDivisionIn(LanguageOfTextsInForce()); }
+
+std::string CaptionLayoutZelmoraIn(Language language) { return InLanguage(language)("Zelmora", "Zelmora", "Zelmora"); }
+std::string CaptionLayoutBoxIn(Language language) { return InLanguage(language)("Box", "Caja", "Chave"); }
+std::string CaptionLayoutDivisionIn(Language language) {
+    return InLanguage(language)("Division", "División", "Divisão");
+}
 
 std::string LayoutZelmoraUse() {
     return inForce("The program's own worksheet, one numbered block of lines per step",

@@ -5,12 +5,19 @@
 
 #include <string>
 
+#include "i18n/Language.h"
+
 namespace zelmora::i18n {
 
 std::string CaptionLayoutMenu();
 std::string CaptionLayoutZelmora();
 std::string CaptionLayoutBox();
 std::string CaptionLayoutDivision();
+
+// The same captions in one language, for a dialog that follows its own language box.
+std::string CaptionLayoutZelmoraIn(Language language);
+std::string CaptionLayoutBoxIn(Language language);
+std::string CaptionLayoutDivisionIn(Language language);
 
 // Where each layout is taught, for the items' tooltips and status texts.
 std::string LayoutZelmoraUse();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "i18n/Language.h"
+#include "i18n/ProductLicence.h"
 
 namespace zelmora::i18n {
 
@@ -17,15 +18,18 @@ struct ProductLabels {
     std::string Label_Documentacao, Label_Pais, Label_Ano;
 };
 
-// The 13 labels both windows share.
-ProductLabels SplashTextsOf(Language language, std::string_view makerSiteAddress, std::string_view developerName);
+// The 13 labels both windows share. The licence line and the copyright line are the end-user
+// agreement's unless the licence says otherwise.
+ProductLabels SplashTextsOf(Language language, std::string_view makerSiteAddress, std::string_view developerName,
+                            const ProductLicence& licence = {});
 
 struct AboutTexts {
     ProductLabels labels;
     std::string Label_Licensa, Button_Fechar;
 };
 
-AboutTexts AboutTextsOf(Language language, std::string_view makerSiteAddress, std::string_view developerName);
+AboutTexts AboutTextsOf(Language language, std::string_view makerSiteAddress, std::string_view developerName,
+                        const ProductLicence& licence = {});
 
 // The address the logo and the invitation open: the site with the web scheme in front,
 // or the setting as it stands when it already names a scheme.

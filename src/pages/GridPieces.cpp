@@ -16,6 +16,7 @@ namespace {
 
 constexpr qreal StrokePoints = 0.9;
 constexpr qreal PaperPoints = 0.25;
+constexpr qreal PointRadius = 0.07;  // of the cell side
 const QColor PaperColour(200, 215, 230);
 
 // The font whose digits fill about two thirds of a cell.
@@ -75,7 +76,9 @@ struct GridPaint {
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
         for (const engine::GridSegment& s : drawing.segments) {
-            if (isTall(s)) {
+            if (s.stroke == engine::GridStroke::DecimalPoint) {
+                if (bandOf(s, drawing.rows) == row) point(painter, s.x1, top);
+            } else if (isTall(s)) {
                 const double from = std::max<double>(std::min(s.y1, s.y2), row);
                 const double to = std::min<double>(std::max(s.y1, s.y2), row + 1);
                 if (from >= to) continue;
@@ -86,6 +89,17 @@ struct GridPaint {
             }
         }
         painter.setPen(QPen(Qt::black));
+    }
+
+    // A dot on the digits' baseline, which the cells' font decides, at the edge between two cells.
+    void point(QPainter& painter, double x, qreal top) const {
+        const qreal radius = side * PointRadius;
+        const QPointF centre(x * side, top + (side + ascent - descent) / 2 - radius);
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, radius, radius);
+        painter.restore();
     }
 };
 

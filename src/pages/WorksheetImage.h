@@ -18,7 +18,8 @@ inline constexpr double MaxImagePixels = 64.0 * 1024 * 1024;
 // Lines are cp1252.
 QImage WorksheetImage(const base::Lines& lines, const pictures::PictureOptions& options);
 
-// Replaces the file only when complete. Throws base::FileError.
-void WritePng(const std::string& path, const QImage& image);
+// Replaces the file only when complete. A picture that holds no colour is written as grey
+// levels, a third of the size; title (cp1252) is the file's Title. Throws base::FileError.
+void WritePng(const std::string& path, const QImage& image, const std::string& title);
 
 }  // namespace zelmora::pages

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/Cp1252.h"
+#include "pictures/PictureMarks.h"
 
 namespace zelmora::pictures {
 namespace {
@@ -43,11 +44,44 @@ std::string xmlText(const std::string& cp1252) {
     return out;
 }
 
+std::string lineSvg(const PictureLine& line) {
+    return "<line x1=\"" + number(line.x1) + "\" y1=\"" + number(line.y1) + "\" x2=\"" + number(line.x2) + "\" y2=\"" +
+           number(line.y2) + "\"/>\n";
+}
+
+// The squared paper under the grid's strokes, the points over them.
+std::string strokesSvg(const PictureMarks& marks, const PictureColours& colours) {
+    std::string svg =
+        "<g stroke=\"" + ColourText(colours.paper) + "\" stroke-width=\"" + number(marks.paperWidth) + "\">\n";
+    for (const PictureLine& line : marks.lines)
+        if (line.paper) svg += lineSvg(line);
+    svg += "</g>\n<g stroke=\"" + ColourText(colours.text) + "\" stroke-width=\"" + number(marks.strokeWidth) +
+           "\" stroke-linecap=\"round\">\n";
+    for (const PictureLine& line : marks.lines)
+        if (!line.paper) svg += lineSvg(line);
+    svg += "</g>\n<g fill=\"" + ColourText(colours.text) + "\">\n";
+    for (const PictureDot& dot : marks.dots)
+        svg += "<circle cx=\"" + number(dot.x) + "\" cy=\"" + number(dot.y) + "\" r=\"" + number(dot.radius) + "\"/>\n";
+    return svg + "</g>\n";
+}
+
+std::string labelSvg(const PictureLabel& label, const PictureGeometry& g) {
+    std::string svg = "<text x=\"" + number(label.x) + "\" y=\"" + number(label.y) + "\" xml:space=\"preserve\"";
+    if (label.centred) {
+        svg += " text-anchor=\"middle\"";
+    } else if (!label.text.empty()) {
+        // The viewer's font may be wider or narrower: the line keeps the grid's width.
+        svg += " textLength=\"" + number(static_cast<double>(label.text.size()) * g.charWidth) +
+               "\" lengthAdjust=\"spacingAndGlyphs\"";
+    }
+    return svg + ">" + xmlText(label.text) + "</text>\n";
+}
+
 }  // namespace
 
 PictureColours ColoursOf(PictureTheme theme) {
-    if (theme == PictureTheme::Dark) return {0xE6E6E6, 0x1E1E1E};
-    return {0x000000, 0xFFFFFF};
+    if (theme == PictureTheme::Dark) return {0xE6E6E6, 0x1E1E1E, 0x3C4B5A};
+    return {0x000000, 0xFFFFFF, 0xC8D7E6};
 }
 
 std::string ColourText(unsigned rgb) {
@@ -70,13 +104,9 @@ PictureGeometry GeometryOf(const base::Lines& lines, double scale) {
     return g;
 }
 
-double BaselineOf(const PictureGeometry& g, int row) {
-    return g.margin + row * g.lineHeight + (g.lineHeight - g.fontSize) / 2 + g.ascent;
-}
-
 double FittedScale(const base::Lines& lines, double scale, int maxSide, double maxPixels) {
     double fitted = clampedScale(scale);
-    const PictureGeometry g = GeometryOf(lines, fitted);
+    const PictureGeometry g = MarksOf(lines, fitted).geometry;
     const double sideRatio = static_cast<double>(maxSide) / std::max(g.width, g.height);
     const double areaRatio = std::sqrt(maxPixels / (static_cast<double>(g.width) * g.height));
     const double ratio = std::min(sideRatio, areaRatio);
@@ -86,7 +116,8 @@ double FittedScale(const base::Lines& lines, double scale, int maxSide, double m
 }
 
 std::string WorksheetSvg(const base::Lines& lines, const PictureOptions& options) {
-    const PictureGeometry g = GeometryOf(lines, options.scale);
+    const PictureMarks marks = MarksOf(lines, options.scale);
+    const PictureGeometry& g = marks.geometry;
     const PictureColours colours = ColoursOf(options.theme);
     const std::string w = std::to_string(g.width), h = std::to_string(g.height);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -94,17 +125,10 @@ std::string WorksheetSvg(const base::Lines& lines, const PictureOptions& options
            " " + h + "\">\n";
     if (!options.transparent)
         svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + ColourText(colours.background) + "\"/>\n";
+    if (!marks.lines.empty() || !marks.dots.empty()) svg += strokesSvg(marks, colours);
     svg += "<g font-family=\"'DejaVu Sans Mono', 'Liberation Mono', 'Courier New', monospace\" font-size=\"" +
            number(g.fontSize) + "\" fill=\"" + ColourText(colours.text) + "\">\n";
-    for (int row = 0; row < g.rows; ++row) {
-        const std::string& line = lines[static_cast<std::size_t>(row)];
-        svg += "<text x=\"" + number(g.margin) + "\" y=\"" + number(BaselineOf(g, row)) + "\" xml:space=\"preserve\"";
-        // The viewer's font may be wider or narrower: the line keeps the grid's width.
-        if (!line.empty())
-            svg += " textLength=\"" + number(static_cast<double>(line.size()) * g.charWidth) +
-                   "\" lengthAdjust=\"spacingAndGlyphs\"";
-        svg += ">" + xmlText(line) + "</text>\n";
-    }
+    for (const PictureLabel& label : marks.labels) svg += labelSvg(label, g);
     return svg + "</g>\n</svg>\n";
 }
 

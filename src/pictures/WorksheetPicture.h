@@ -22,6 +22,7 @@ struct PictureOptions {
 
 struct PictureColours {
     unsigned text = 0, background = 0;  // 0xRRGGBB
+    unsigned paper = 0;                 // the squared paper under a school grid
 };
 
 PictureColours ColoursOf(PictureTheme theme);
@@ -29,7 +30,8 @@ PictureColours ColoursOf(PictureTheme theme);
 // "#1E1E1E"
 std::string ColourText(unsigned rgb);
 
-// Every length in pixels. Each cp1252 byte of a line takes one cell of charWidth.
+// Every length in pixels. Each cp1252 byte of a line takes one cell of charWidth (a school grid
+// is wider: see PictureMarks).
 struct PictureGeometry {
     double fontSize = 0, charWidth = 0, lineHeight = 0, margin = 0, ascent = 0;
     int columns = 0, rows = 0;
@@ -38,14 +40,12 @@ struct PictureGeometry {
 
 PictureGeometry GeometryOf(const base::Lines& lines, double scale);
 
-// The baseline of line `row` (from 0).
-double BaselineOf(const PictureGeometry& geometry, int row);
-
 // The scale brought within its range and lowered until the picture has at most maxSide pixels a
 // side and maxPixels in all, so that a long worksheet still fits a bitmap.
 double FittedScale(const base::Lines& lines, double scale, int maxSide, double maxPixels);
 
-// The SVG in UTF-8: one <text> per worksheet line, spaces kept, in a fixed-pitch font.
+// The SVG in UTF-8: one <text> per worksheet line, spaces kept, in a fixed-pitch font; a box or
+// division grid drawn as PictureMarks lays it out, one <text> per cell.
 std::string WorksheetSvg(const base::Lines& lines, const PictureOptions& options);
 
 }  // namespace zelmora::pictures

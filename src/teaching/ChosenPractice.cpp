@@ -4,6 +4,7 @@
 
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
+#include "engine/GridRows.h"
 #include "engine/RaizQuadrada.h"
 #include "engine/SchoolExtraction.h"
 
@@ -28,6 +29,14 @@ std::size_t stageOf(const PracticeSession& session) {
     return asked == 2 ? bringDown + 3 : bringDown;
 }
 
+// A school grid writes the first pair as its first group ("2", not "02"); the questions and
+// hints name it so.
+ExplainedExtraction asLaidOut(ExplainedExtraction explained, const engine::Extraction& x,
+                              engine::WorksheetLayout layout) {
+    if (layout != engine::WorksheetLayout::Zelmora) explained.firstPair = engine::FirstGroup(x);
+    return explained;
+}
+
 }  // namespace
 
 bool PlainChoices(const RevealChoices& choices) {
@@ -44,13 +53,14 @@ PracticeSession PracticeTyped(std::string_view radicandText, const RevealChoices
     if (PlainChoices(choices)) return PracticeSession(value);
     if (!choices.rootPlaces) {
         const engine::SchoolRadicand school = engine::SchoolRadicandInForce(value);
-        return PracticeSession(ExplainExact(school.extraction, {}, school.extraction.rootText),
+        return PracticeSession(asLaidOut(ExplainExact(school.extraction, {}, school.extraction.rootText),
+                                         school.extraction, choices.layout),
                                engine::RaizQuadrada(value, inLayout(choices.layout)));
     }
     engine::ExactCalculation c = engine::CalculateExact(radicandText, *choices.rootPlaces);
     if (c.radicand.negative) c = engine::CalculateExact("0", *choices.rootPlaces);
     const std::string root = engine::ExactRootText(c, engine::FormatInForce());
-    return PracticeSession(ExplainExact(c.extraction, c.pairText, root),
+    return PracticeSession(asLaidOut(ExplainExact(c.extraction, c.pairText, root), c.extraction, choices.layout),
                            engine::ExactWorksheet(c, inLayout(choices.layout)));
 }
 

@@ -5,6 +5,7 @@
 #include "base/TextLines.h"
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
+#include "engine/GridRows.h"
 #include "engine/RaizQuadrada.h"
 #include "engine/SchoolExtraction.h"
 #include "teaching/TeachingTexts.h"
@@ -118,7 +119,7 @@ void forEachGridStage(engine::WorksheetLayout layout, const engine::Extraction& 
     const std::size_t subtractionRows = box ? 1 : 2;
     add([] { return RuleWritePairs(); }, view);
     view.rootDigits = 1;
-    add([&] { return RuleFirstDigit(x.firstPair, x.firstDigit); }, view);
+    add([&] { return RuleFirstDigit(engine::FirstGroup(x), x.firstDigit); }, view);
     view.rows += subtractionRows + (x.steps.empty() ? 1 : 0);
     add([&] { return RuleSubtractSquare(x.firstDigit, x.firstRemainder); }, view);
     for (std::size_t i = 0; i < x.steps.size(); ++i) {

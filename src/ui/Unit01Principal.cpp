@@ -94,6 +94,10 @@ TForm1::TForm1(ads::HttpClient* adHttp, QWidget* parent)
         new TeachingCommands(this, MM_Calculo, MM_Opcao, Edit_Valor01, SynEdit_Resultado, document_);
     exactDigitsCommands_ = new ExactDigitsCommands(this, MM_Calculo, document_);
     layoutCommands_ = new LayoutCommands(this, MM_Calculo, document_);
+    const auto redraw = [this] { redrawCurrentCalculation(); };
+    teachingCommands_->SetRedraw(redraw);
+    exactDigitsCommands_->SetRedraw(redraw);
+    layoutCommands_->SetRedraw(redraw);
     createEditorPopupMenu();
     // A calculation as a picture: after the print items and the popup menu it joins.
     pictureCommands_ = new PictureCommands(this, MM_Arquivo, MM_Calculo, PopupMenu_Resultado, document_);
@@ -256,6 +260,12 @@ void TForm1::Button_CalcularClick() {
         if (const auto edit = document_.Calculate()) showEdit(*edit);
         ShowRadicandRounding(Edit_Valor01, typed);
     });
+}
+
+// A worksheet choice shows at once on the calculation in view, as F5 would; one that has no
+// block yet is left to be calculated when asked.
+void TForm1::redrawCurrentCalculation() {
+    if (document_.FindBlockRange(document_.DisplayedNumber())) Button_CalcularClick();
 }
 
 void TForm1::Button_Calculo_IrClick() {
@@ -463,11 +473,15 @@ void TForm1::Timer_Fechar_Form4Timer() {
     if (!languageDialog_) return;
     const LanguageDialogOutcome outcome = languageDialog_->Outcome();
     if (outcome == LanguageDialogOutcome::Unset) return;
+    const bool savedFormat = languageDialog_->SavedNumberFormat();
+    const bool savedLayout = languageDialog_->SavedLayout();
     closeAndDestroy(languageDialog_);
     Timer_Fechar_Form4->stop();
     if (outcome != LanguageDialogOutcome::Saved) return;
     // The new language starts as the program does: a splash in it and the advertising for it.
-    RunGuarded(this, [this] {
+    RunGuarded(this, [this, savedFormat, savedLayout] {
+        if (savedFormat) engine::LoadConfigLines();
+        if (savedLayout) layoutCommands_->ApplyRemembered();
         PTraduz_LC_INI();
         splash_.ShowNew();
         Timer_Ini_Publ->start();

@@ -112,6 +112,7 @@ private:
 
     // Calculation commands.
     void Button_CalcularClick();
+    void redrawCurrentCalculation();
     void Button_Calculo_IrClick();
     void Button_Calculo_NovoClick();
     void Edit_Valor01Enter();

@@ -1,5 +1,6 @@
 #include "ui/Unit04Idioma.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,13 +12,18 @@
 #include <variant>
 
 #include "base/LinkRuleRead.h"
+#include "engine/ConfigLines.h"
 #include "i18n/CountryTable.h"
+#include "i18n/DesktopLocale.h"
 #include "i18n/LanguageDialog.h"
-#include "ui/common/EscapeKey.h"
-#include "ui/common/ErrorBox.h"
+#include "settings/FirstStartProposal.h"
+#include "settings/SettingsDialogRules.h"
 #include "ui/common/Accessibility.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/EscapeKey.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
+#include "ui/mainwindow/LayoutCommands.h"
 
 namespace zelmora::ui {
 
@@ -65,6 +71,8 @@ TForm4::TForm4(QWidget* mainWindow) : SecondaryWindow(mainWindow, dialogFlags) {
     connect(Button_Salvar, &QPushButton::clicked, this, &TForm4::Button_SalvarClick);
     connect(Button_N_Salvar, &QPushButton::clicked, this, &TForm4::Button_N_SalvarClick);
     EscapeClicks(this, Button_N_Salvar);
+    proposing_ = settings::NoNumberFormatSaved(base::ReadLinesFileByLinkRule(engine::ConfigFile()));
+    if (proposing_) createProposalBoxes();
     FormCreate();
     ComboBox_Pais->setFocus();
 }
@@ -100,9 +108,32 @@ void TForm4::createControls() {
     setTabOrder(Button_N_Salvar, ComboBox_Idioma);
 }
 
+// The rows between the country box and the buttons, shown only for a proposal: the window
+// grows by each row it shows and keeps its own size when there is none.
+void TForm4::createProposalBoxes() {
+    CheckBox_Formato = Named(new QCheckBox(this), "CheckBox_Formato");
+    CheckBox_Disposicao = Named(new QCheckBox(this), "CheckBox_Disposicao");
+    setTabOrder(ComboBox_Pais, CheckBox_Formato);
+    setTabOrder(CheckBox_Formato, CheckBox_Disposicao);
+    setTabOrder(CheckBox_Disposicao, Button_Salvar);
+    connect(ComboBox_Pais, &QComboBox::currentTextChanged, this, &TForm4::ComboBox_PaisChange);
+}
+
+void TForm4::placeProposalRows() {
+    constexpr int rowTop = 88, rowHeight = 19;
+    int rows = 0;
+    for (QCheckBox* box : {CheckBox_Formato, CheckBox_Disposicao}) {
+        if (box->isHidden()) continue;
+        box->setGeometry(3, rowTop + rows * rowHeight, 233, rowHeight);
+        ++rows;
+    }
+    for (QPushButton* button : {Button_Salvar, Button_N_Salvar}) button->move(button->x(), rowTop + rows * rowHeight);
+    setFixedSize(DesignWidth, DesignHeight + rows * rowHeight);
+}
+
 void TForm4::FormCreate() {
     const i18n::LanguageDialogStart start =
-        i18n::LanguageDialogStartFrom(base::ReadLinesFileByLinkRule(i18n::LcIniFile()));
+        i18n::LanguageDialogStartFrom(base::ReadLinesFileByLinkRule(i18n::LcIniFile()), i18n::DesktopLocaleChoice());
     PTraduzir(std::string(i18n::CodeOf(start.language)));
     ComboBox_Idioma->setCurrentIndex(ComboBox_Idioma->findText(QtFromCp1252(start.languageBoxText)));
     if (!start.countryText.empty()) {
@@ -114,6 +145,7 @@ void TForm4::FormCreate() {
 void TForm4::PTraduzir(const std::string& code) {
     const auto language = i18n::LanguageFromCode(code);
     if (!language) return;
+    language_ = *language;
     const i18n::LanguageDialogTexts texts = i18n::LanguageDialogTextsOf(*language);
     setWindowTitle(QtFromCp1252(texts.caption));
     Label_Idioma->setText(QtFromCp1252(texts.Label_Idioma));
@@ -126,6 +158,25 @@ void TForm4::PTraduzir(const std::string& code) {
     ComboBox_Pais->addItems(qtTexts(i18n::CountryNamesAlphabetical(*language)));
     ComboBox_Pais->setCurrentIndex(-1);
     ComboBox_Pais->clearEditText();
+    ComboBox_PaisChange();
+}
+
+// The proposals follow the country shown; a new one is unticked, so that only what the user
+// ticked for it is saved.
+void TForm4::ComboBox_PaisChange() {
+    if (!proposing_) return;
+    const auto country = i18n::CountryCodeOfName(Cp1252FromQt(ComboBox_Pais->currentText()), language_);
+    const auto format = country ? settings::NumberFormatOfCountry(*country) : std::nullopt;
+    const auto layout = country ? settings::SchoolLayoutOfCountry(*country) : std::nullopt;
+    if (format != proposedFormat_) CheckBox_Formato->setChecked(false);
+    if (layout != proposedLayout_) CheckBox_Disposicao->setChecked(false);
+    proposedFormat_ = format;
+    proposedLayout_ = layout;
+    CheckBox_Formato->setHidden(!format);
+    CheckBox_Disposicao->setHidden(!layout);
+    placeProposalRows();
+    if (format) CheckBox_Formato->setText(QtFromCp1252(settings::ProposedFormatText(*format, language_)));
+    if (layout) CheckBox_Disposicao->setText(QtFromCp1252(settings::ProposedLayoutText(*layout, language_)));
 }
 
 void TForm4::ComboBox_IdiomaSelect(int index) {
@@ -151,8 +202,22 @@ void TForm4::Button_SalvarClick() {
     }
     RunGuarded(this, [&] {
         i18n::WriteLanguageSetting(std::get<i18n::LanguageAndCountry>(decision));
+        saveProposals();
         outcome_ = LanguageDialogOutcome::Saved;
     });
+}
+
+// Only the ticked proposals of the country shown.
+void TForm4::saveProposals() {
+    if (!proposing_) return;
+    if (proposedFormat_ && CheckBox_Formato->isChecked()) {
+        settings::WriteNumberFormatLine(engine::ConfigFile(), *proposedFormat_);
+        savedNumberFormat_ = true;
+    }
+    if (proposedLayout_ && CheckBox_Disposicao->isChecked()) {
+        RememberLayout(*proposedLayout_);
+        savedLayout_ = true;
+    }
 }
 
 void TForm4::Button_N_SalvarClick() { outcome_ = LanguageDialogOutcome::LeftWithoutSaving; }

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("zelmora-sqrt"));
     QApplication::setApplicationVersion(
         QString::fromUtf8(base::ProgramVersion().data(), static_cast<qsizetype>(base::ProgramVersion().size())));
-    QApplication::setDesktopFileName(QStringLiteral("zelmora-sqrt"));
+    QApplication::setDesktopFileName(QStringLiteral("example.zelmora.sqrt"));
     ui::RegisterDefaultPicture();
     const ui::ProgramWindows windows;
     windows.Form1->show();

@@ -286,6 +286,15 @@ TEST_F(CliRunTest, RadicandsFromStandardInputAtTheirPlace) {
     const Run document = Cli("--encoding cp1252 --lang EN --format ,2N.10 --stdin <in.txt");
     ASSERT_EQ(document.status, 0) << document.err;
     EXPECT_EQ(document.out, block(1, 39601) + block(2, 2.25) + "\r\n");
+
+    // A byte-order mark that an editor put at the head of the file is no part of 39601; one
+    // further down is, and is refused there.
+    WriteBytes(dir_ / "marked.txt", "\xEF\xBB\xBF" "39601\r\n2,25\n");
+    const Run marked = Cli("--worksheet --encoding cp1252 --lang EN --format ,2N.10 - <marked.txt");
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, ws(39601) + "\r\n" + ws(2.25));
+    WriteBytes(dir_ / "late.txt", "4\n\xEF\xBB\xBF" "9\n");
+    EXPECT_EQ(Cli("--worksheet --lang EN --format ,2N.10 - <late.txt").status, 2);
 }
 
 struct UsageErrorCase {

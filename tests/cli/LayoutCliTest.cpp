@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutRun{"BoxTypedDecimals", "--format ,2N.10 --layout box 5836,369", "box_5836_369_at_2.txt"},
         LayoutRun{"BoxBelowOne", "--format ,2N.10 --layout box 0,0625", "box_0_0625_at_2.txt"},
         LayoutRun{"DivisionPointFormat", "--format .3N,10 --layout division 2", "division_2_at_3_point_format.txt"},
+        LayoutRun{"BoxPointFormat", "--format .2N,10 --layout box 39601", "box_39601_point_format.txt"},
+        LayoutRun{"BoxPointFormatDecimalPairs", "--format .2N,10 --layout box 2", "box_2_point_format.txt"},
+        LayoutRun{"BoxPointFormatIntegerPairs", "--format .2N,10 --layout box 136.89", "box_136_89_point_format.txt"},
+        LayoutRun{"BoxPointFormatTypedDecimals", "--format .3N,10 --layout box 5836.369",
+                  "box_5836_369_at_3_point_format.txt"},
+        LayoutRun{"BoxPointFormatBelowOne", "--format .4N,10 --layout box 0.0625", "box_0_0625_at_4_point_format.txt"},
         LayoutRun{"DivisionOneDigitFirstGroup", "--format ,2N.10 --layout=division 39601", "division_39601_at_2.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,6 +264,44 @@ TEST_F(LayoutCliRunTest, BoxSheetIsSquaredPaperWithTheKeysFrame) {
 }
 
 // Several exercises share a page, none split; the Zelmora sheet keeps its lines.
+// A sheet's frame and its key draw the decimal symbol in force: the point as a dot between two
+// cells, the comma as its tick. The frame holds the radicand's; the division's key adds the root's.
+struct SheetMarkRow {
+    const char* name;
+    const char* arguments;
+    std::size_t sheetMarks, keyMarks;
+    bool point;
+};
+
+std::ostream& operator<<(std::ostream& os, const SheetMarkRow& row) { return os << row.name; }
+
+class SheetDecimalMarks : public LayoutCliRunTest, public ::testing::WithParamInterface<SheetMarkRow> {};
+
+TEST_P(SheetDecimalMarks, AreThePointOrTheCommaInForce) {
+    const SheetMarkRow& row = GetParam();
+    const Run run = Cli(std::string("--lang EN ") + row.arguments + " --radicands 2 --sheet s.pdf --key k.pdf");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const auto& [file, marks] : {std::pair{"s.pdf", row.sheetMarks}, std::pair{"k.pdf", row.keyMarks}}) {
+        const std::string pdf = (dir_ / file).string();
+        const std::vector<pages::test::PdfStroke> strokes = pages::test::PdfStrokes(pdf);
+        const std::vector<pages::test::PdfDot> dots = pages::test::PdfDots(pdf);
+        const Paper paper = paperOf(strokes);
+        ASSERT_GT(paper.side, 1) << file;
+        EXPECT_EQ(pages::test::CommaTicks(strokes, paper.left, paper.side), row.point ? 0u : marks) << file;
+        EXPECT_EQ(dots.size(), row.point ? marks : 0u) << file;
+        for (const pages::test::PdfDot& dot : dots)
+            EXPECT_TRUE(pages::test::OnCellEdge(dot.x, paper.left, paper.side)) << file << " dot at " << dot.x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SheetDecimalMarks,
+    ::testing::Values(SheetMarkRow{"BoxPoint", "--format .2N,10 --layout box", 1, 1, true},
+                      SheetMarkRow{"BoxComma", "--format ,2N.10 --layout box", 1, 1, false},
+                      SheetMarkRow{"DivisionPoint", "--format .2N,10 --layout division", 1, 2, true},
+                      SheetMarkRow{"DivisionComma", "--format ,2N.10 --layout division", 1, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LayoutCliRunTest, SquaredPaperSheetsHoldSeveralExercisesPerPage) {
     const std::string radicands = "--radicands \"39601;5836,369;0,062;2;1764;40401;7\" ";
     ASSERT_EQ(Cli("--lang EN --format ,2N.10 --layout division " + radicands + "--sheet d.pdf --key dk.pdf").status, 0);

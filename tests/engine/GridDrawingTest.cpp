@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,20 +39,25 @@ struct DrawnFixture {
     const char* name;
     const char* file;
     std::size_t groupMarks;
-    std::size_t decimalMarks;
+    std::size_t decimalMarks;  // commas
+    std::size_t decimalPoints;
+    std::size_t bars;  // the box's one; the division's one per pair
 };
 
+// The division's pairs are parted by their bars, so it draws no mark between them.
 const std::vector<DrawnFixture> DrawnFixtures = {
-    {"Box39601", "box_39601_at_2.txt", 2, 0},
-    {"Box2", "box_2_at_2.txt", 1, 1},
-    {"BoxBelowOne", "box_0_0625_at_2.txt", 1, 1},
-    {"BoxTypedDecimals", "box_5836_369_at_2.txt", 2, 1},
-    {"BoxPointFormat", "box_39601_point_format.txt", 2, 0},
-    {"BoxZero", "box_0_at_2.txt", 0, 0},
-    {"Division39601", "division_39601_at_2.txt", 2, 0},
-    {"Division2", "division_2_at_2.txt", 1, 2},
-    {"DivisionBelowOne", "division_0_0625_at_2.txt", 1, 2},
-    {"DivisionPointFormat", "division_2_at_3_point_format.txt", 2, 2},
+    {"Box39601", "box_39601_at_2.txt", 2, 0, 0, 1},
+    {"Box2", "box_2_at_2.txt", 1, 1, 0, 1},
+    {"BoxBelowOne", "box_0_0625_at_2.txt", 1, 1, 0, 1},
+    {"BoxTypedDecimals", "box_5836_369_at_2.txt", 2, 1, 0, 1},
+    {"BoxPointFormat", "box_39601_point_format.txt", 2, 0, 0, 1},
+    {"BoxPointFormatDecimals", "box_2_point_format.txt", 1, 0, 1, 1},
+    {"BoxPointFormatTypedDecimals", "box_5836_369_at_3_point_format.txt", 3, 0, 1, 1},
+    {"BoxZero", "box_0_at_2.txt", 0, 0, 0, 1},
+    {"Division39601", "division_39601_at_2.txt", 0, 0, 0, 3},
+    {"Division2", "division_2_at_2.txt", 0, 2, 0, 3},
+    {"DivisionBelowOne", "division_0_0625_at_2.txt", 0, 2, 0, 3},
+    {"DivisionPointFormat", "division_2_at_3_point_format.txt", 0, 0, 2, 4},
 };
 
 class DrawnGrids : public ::testing::TestWithParam<DrawnFixture> {};
@@ -65,7 +71,8 @@ TEST_P(DrawnGrids, TheWrittenGridIsRecognisedWithItsMarks) {
     EXPECT_EQ(drawing->rows, static_cast<int>(count));
     EXPECT_EQ(strokes(*drawing, GridStroke::GroupMark), GetParam().groupMarks);
     EXPECT_EQ(strokes(*drawing, GridStroke::DecimalMark), GetParam().decimalMarks);
-    EXPECT_EQ(strokes(*drawing, GridStroke::Bar), 1u);
+    EXPECT_EQ(strokes(*drawing, GridStroke::DecimalPoint), GetParam().decimalPoints);
+    EXPECT_EQ(strokes(*drawing, GridStroke::Bar), GetParam().bars);
     for (const GridCell& cell : drawing->cells) {
         EXPECT_EQ(std::string("_|\\/").find(cell.c), std::string::npos) << "typed stroke '" << cell.c << "'";
         EXPECT_LT(cell.column, drawing->columns);
@@ -126,6 +133,47 @@ TEST(DrawnBox, BarBoxAndMarksLieOnCellEdges) {
     EXPECT_DOUBLE_EQ(boxLines[1].y1, 2);  // under the root
 }
 
+TEST(DrawnBox, UnderADecimalPointTheDotSitsOnTheBaselineAndPairMarksHangFromTheBar) {
+    // \/2.00 00 | 1.41: the 2 in cell 2, the decimals in cells 3 to 6.
+    std::size_t count = 0;
+    const GridDrawing box = *DrawnGridAt(fixtureLines("box_2_point_format.txt"), 0, count);
+    std::vector<GridSegment> points, marks;
+    for (const GridSegment& s : box.segments) {
+        if (s.stroke == GridStroke::DecimalPoint) points.push_back(s);
+        if (s.stroke == GridStroke::GroupMark) marks.push_back(s);
+    }
+    EXPECT_EQ(strokes(box, GridStroke::DecimalMark), 0u) << "no comma under a decimal point";
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_DOUBLE_EQ(points[0].x1, 3);  // between the 2 and the first 0
+    EXPECT_DOUBLE_EQ(points[0].x2, 3);
+    EXPECT_DOUBLE_EQ(points[0].y1, points[0].y2);
+    EXPECT_GT(points[0].y1, 1.5) << "in the lower half of the radicand's row";
+    EXPECT_LT(points[0].y1, 2);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(marks[0].x1, 5);  // between the two pairs of decimals
+    EXPECT_DOUBLE_EQ(marks[0].y1, 1);  // from the bar down, clear of the baseline
+    EXPECT_LE(marks[0].y2, 1.5);
+}
+
+TEST(DrawnDivision, HasOneBarOverEachPair) {
+    // 3 96 01 fills cells 6 to 10 of the radicand's row 2.
+    std::size_t count = 0;
+    const GridDrawing division = *DrawnGridAt(fixtureLines("division_39601_at_2.txt"), 0, count);
+    std::vector<GridSegment> bars;
+    for (const GridSegment& s : division.segments)
+        if (s.stroke == GridStroke::Bar) bars.push_back(s);
+    ASSERT_EQ(bars.size(), 3u);
+    const double pairEdges[][2] = {{6, 7}, {7, 9}, {9, 11}};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_DOUBLE_EQ(bars[i].y1, 2);
+        EXPECT_DOUBLE_EQ(bars[i].y2, 2);
+        EXPECT_GT(bars[i].x1, pairEdges[i][0]) << "bar " << i << " stays inside its pair";
+        EXPECT_LT(bars[i].x1, pairEdges[i][0] + 0.5);
+        EXPECT_LT(bars[i].x2, pairEdges[i][1]);
+        EXPECT_GT(bars[i].x2, pairEdges[i][1] - 0.5);
+    }
+}
+
 TEST(DrawnDivision, EveryProductGetsItsRule) {
     std::size_t count = 0;
     const base::Lines lines = fixtureLines("division_39601_at_2.txt");
@@ -154,9 +202,9 @@ struct FrameRow {
     int places;
     GridSymbols symbols;
     int radicandRow;
-    int firstColumn;     // of the radicand's first digit
-    const char* digits;  // the radicand's digits as the frame's cells hold them
-    std::size_t groupMarks, decimalMarks;
+    int firstColumn;                       // of the radicand's first digit
+    const char* digits;                    // the radicand's digits as the frame's cells hold them
+    std::size_t groupMarks, decimalMarks;  // decimalMarks: commas
 };
 
 const std::vector<FrameRow> FrameRows = {
@@ -205,7 +253,7 @@ const std::vector<FrameRow> FrameRows = {
      2,
      6,
      "39601",
-     2,
+     0,
      0},
     {"DivisionTypedDecimals",
      "division_5836_369_at_2.txt",
@@ -216,7 +264,7 @@ const std::vector<FrameRow> FrameRows = {
      2,
      8,
      "58363690",
-     2,
+     0,
      1},
     {"DivisionBelowOne",
      "division_0_0625_at_2.txt",
@@ -227,7 +275,7 @@ const std::vector<FrameRow> FrameRows = {
      2,
      5,
      "00625",
-     1,
+     0,
      1},
     {"DivisionPointFormat",
      "division_2_at_3_point_format.txt",
@@ -238,8 +286,8 @@ const std::vector<FrameRow> FrameRows = {
      2,
      7,
      "2000000",
-     2,
-     1},
+     0,
+     0},
 };
 
 std::ostream& operator<<(std::ostream& os, const FrameRow& row) { return os << row.name; }
@@ -274,11 +322,14 @@ TEST_P(EmptyFrames, HoldTheRadicandWhereTheKeyWritesIt) {
     EXPECT_EQ(digits, row.digits);
     EXPECT_EQ(first, row.firstColumn);
     EXPECT_EQ(strokes(frame, GridStroke::Rule), 0u);
-    EXPECT_EQ(strokes(frame, GridStroke::Bar), 1u);
+    const std::size_t pairs = (std::string(row.digits).size() + 1) / 2;
+    EXPECT_EQ(strokes(frame, GridStroke::Bar), row.layout == WorksheetLayout::Box ? 1u : pairs);
     EXPECT_EQ(strokes(frame, GridStroke::Radical), row.layout == WorksheetLayout::Box ? 3u : 0u);
     EXPECT_EQ(strokes(frame, GridStroke::Box), row.layout == WorksheetLayout::Box ? 2u : 1u);
     EXPECT_EQ(strokes(frame, GridStroke::GroupMark), row.groupMarks);
     EXPECT_EQ(strokes(frame, GridStroke::DecimalMark), row.decimalMarks);
+    const bool decimals = std::string(row.digits).size() > row.radicand.integer.size();
+    EXPECT_EQ(strokes(frame, GridStroke::DecimalPoint), row.symbols.decimalSymbol == '.' && decimals ? 1u : 0u);
 }
 
 TEST_P(EmptyFrames, AreTheKeysGridWithoutTheAnswer) {
@@ -294,9 +345,13 @@ TEST_P(EmptyFrames, AreTheKeysGridWithoutTheAnswer) {
                                 [&](const GridSegment& g) { return sameSegment(g, s); }));
     // The key's cells left out are all the working: every one of them is off the radicand's row
     // or outside the bar (the root, the first divisor).
-    double barStart = 0, barEnd = 0;
-    for (const GridSegment& s : grid.segments)
-        if (s.stroke == GridStroke::Bar) std::tie(barStart, barEnd) = std::minmax(s.x1, s.x2);
+    // The division's bars stop short of the cell edges, so the cells they cover are rounded out.
+    double barStart = grid.columns, barEnd = 0;
+    for (const GridSegment& s : grid.segments) {
+        if (s.stroke != GridStroke::Bar) continue;
+        barStart = std::min(barStart, std::floor(std::min(s.x1, s.x2)));
+        barEnd = std::max(barEnd, std::ceil(std::max(s.x1, s.x2)));
+    }
     for (const GridCell& cell : grid.cells) {
         const bool inFrame =
             std::any_of(frame.cells.begin(), frame.cells.end(), [&](const GridCell& c) { return sameCell(c, cell); });

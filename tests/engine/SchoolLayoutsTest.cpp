@@ -56,6 +56,11 @@ const std::vector<GridRowCase> GridRows = {
     {"DivisionBelowOne", WorksheetLayout::Division, "0", "0625", 2, Comma, "division_0_0625_at_2.txt"},
     {"BoxHalfAtOnePlace", WorksheetLayout::Box, "0", "5", 1, Comma, "box_0_5_at_1.txt"},
     {"BoxPointFormat", WorksheetLayout::Box, "39601", "", 2, Point, "box_39601_point_format.txt"},
+    {"BoxPointFormatDecimalPairs", WorksheetLayout::Box, "2", "", 2, Point, "box_2_point_format.txt"},
+    {"BoxPointFormatIntegerPairs", WorksheetLayout::Box, "136", "89", 2, Point, "box_136_89_point_format.txt"},
+    {"BoxPointFormatTypedDecimals", WorksheetLayout::Box, "5836", "369", 3, Point,
+     "box_5836_369_at_3_point_format.txt"},
+    {"BoxPointFormatBelowOne", WorksheetLayout::Box, "0", "0625", 4, Point, "box_0_0625_at_4_point_format.txt"},
     {"DivisionPointFormatThreePlaces", WorksheetLayout::Division, "2", "", 3, Point,
      "division_2_at_3_point_format.txt"},
     {"BoxTwoDigitFirstGroupPerfectSquare", WorksheetLayout::Box, "1764", "", 2, Comma, "box_1764_at_2.txt"},
@@ -76,6 +81,42 @@ TEST_P(SchoolGridTest, MatchesItsFixtureByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SchoolGridTest, ::testing::ValuesIn(GridRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The box's radicand row ("\/1 36.89 | 11.7") as pupils read it: the pairs of two digits (the first
+// one or two) and the decimal symbol alone between the integer and the decimal pairs.
+struct BoxPairsCase {
+    const char* name;
+    const char* integer;
+    const char* fraction;
+    int places;
+    GridSymbols symbols;
+    const char* radicandRow;
+};
+
+const std::vector<BoxPairsCase> BoxPairsRows = {
+    {"PointIntegerPairsSpaced", "39601", "", 2, Point, "\\/3 96 01 | 199"},
+    {"PointDecimalPairsSpaced", "2", "", 3, Point, "\\/2.00 00 00 | 1.414"},
+    {"PointBetweenIntegerAndDecimalPairs", "136", "89", 2, Point, "\\/1 36.89 | 11.7"},
+    {"PointBothSidesSpaced", "5836", "369", 2, Point, "\\/58 36.36 90 | 76.39"},
+    {"PointBelowOne", "0", "0625", 2, Point, "\\/0.06 25 | 0.25"},
+    {"PointWithSpaceGrouping", "136", "89", 2, GridSymbols{'.', ' '}, "\\/1 36.89 | 11.7"},
+    {"CommaKeepsItsGroupingSymbol", "5836", "369", 2, Comma, "\\/58.36,36.90 | 76,39"},
+    {"CommaWithSpaceGrouping", "136", "89", 2, GridSymbols{',', ' '}, "\\/1 36,89 | 11,7"},
+};
+
+class BoxPairsTest : public ::testing::TestWithParam<BoxPairsCase> {};
+
+TEST_P(BoxPairsTest, RadicandRowPartsThePairsWithoutASecondDecimalSymbol) {
+    const BoxPairsCase& row = GetParam();
+    const DecimalDigits radicand{row.integer, row.fraction};
+    const Extraction x = SchoolExtraction(radicand, row.places, row.symbols.decimalSymbol);
+    const base::Lines lines = base::SplitLines(BoxGrid(x, radicand, row.symbols));
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines[1], row.radicandRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoxPairsTest, ::testing::ValuesIn(BoxPairsRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtractionCase {

@@ -8,6 +8,7 @@
 #include "engine/ConfigLines.h"
 #include "exercises/QuizFiles.h"
 #include "i18n/Catalogue.h"
+#include "i18n/QuizTexts.h"
 #include "support/EngineFixture.h"
 #include "support/IntegerRoot.h"
 
@@ -109,14 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, QuestionTextRows,
     ::testing::Values(
         TextRow{"english_comma", "EN", ",2N.10",
-                "Extract the square root of 693.250,7 to 2 decimal places. The decimal symbol is \",\"."},
+                "Work out the square root of 693250.7 by the long-hand method to 2 decimal places, and give the root "
+                "exactly as the method leaves it there: cut, not rounded. Type it without thousands separators, with "
+                "a point before the decimals (as in 12.34)."},
         TextRow{"english_point_one_place", "EN", ".1N,10",
-                "Extract the square root of 693,250.7 to 1 decimal place. The decimal symbol is \".\"."},
+                "Work out the square root of 693250.7 by the long-hand method to 1 decimal place, and give the root "
+                "exactly as the method leaves it there: cut, not rounded. Type it without thousands separators, with "
+                "a point before the decimals (as in 12.34)."},
         TextRow{"spanish", "ES", ",3N.10",
-                "Extrae la ra\xEDz cuadrada de 693.250,7 con 3 decimales. El s\xEDmbolo decimal es \",\"."},
+                "Calcula la ra\xEDz cuadrada de 693250,7 por el m\xE9todo tradicional hasta 3 decimales y da la "
+                "ra\xEDz tal como la deja el m\xE9todo: cortada, sin redondear. Escr\xED"
+                "bela sin separador de miles, "
+                "con una coma antes de los decimales (como 12,34)."},
         TextRow{"portuguese", "PT", ",2N 10",
-                "Extraia a raiz quadrada de 693 250,7 com 2 casas decimais. O s\xEDmbolo decimal \xE9 \",\"."}),
+                "Calcule a raiz quadrada de 693250,7 pelo m\xE9todo tradicional at\xE9 2 casas decimais e d\xEA a "
+                "raiz tal como o m\xE9todo a deixa: cortada, sem arredondar. Escreva-a sem separador de milhares, "
+                "com uma v\xEDrgula antes das casas decimais (como 12,34)."}),
     [](const auto& info) { return info.param.name; });
+
+TEST(QuizQuestionText, WholeRootAndRoundedSentence) {
+    const i18n::QuizTexts en = i18n::QuizTextsOf(i18n::Language::English);
+    EXPECT_EQ(i18n::QuizQuestionText(en, "99", 0, true),
+              "Work out the square root of 99 by the long-hand method as far as the units, and give the root exactly "
+              "as the method leaves it there: cut, not rounded. A correctly rounded root also earns the mark. Type it "
+              "without thousands separators (as in 12).");
+}
 
 struct EscapeRow {
     std::string name, text, gift;
@@ -157,7 +175,7 @@ TEST(QuizFormat, FromTheExtensionOrTheName) {
 TEST(GiftText, OneQuestionALineAndASlashInTheCategoryDoubled) {
     Quiz quiz;
     quiz.category = "7/b";
-    quiz.questions.push_back({"n", "Text", "1.41", "0.005", {"a", "", "b=c"}});
+    quiz.questions.push_back({"n", "Text", "1.41", "0.005", {"a", "", "b=c"}, {}, {}, {}, {}});
     EXPECT_EQ(GiftText(quiz),
               "$CATEGORY: $course$/top/7//b\n\n::n::[html]Text {#1.41:0.005####<pre style\\=\"font-family\\: "
               "monospace\">a\\n\\nb\\=c</pre>}\n");

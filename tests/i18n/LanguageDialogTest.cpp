@@ -112,5 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "idioma.\r\n(Português)Por favor, escolha uma opção válida de idioma."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Where LC.INI holds no valid setting the dialog starts from the desktop's locale; a valid
+// setting still wins.
+TEST(LanguageDialogOpeningOnTheDesktopsLocale, PreselectsItsLanguageAndCountry) {
+    const LanguageDialogStart british = LanguageDialogStartFrom(std::nullopt, ChoiceOfLocaleName("en_GB.UTF-8"));
+    EXPECT_EQ(british.languageBoxText, "English");
+    EXPECT_EQ(british.countryText, "United Kingdom");
+    const LanguageDialogStart brazilian = LanguageDialogStartFrom(base::Lines{"pt", "BR"}, ChoiceOfLocaleName("pt_BR"));
+    EXPECT_EQ(brazilian.language, Language::Portuguese);
+    EXPECT_EQ(brazilian.countryText, "Brasil");
+    const LanguageDialogStart french = LanguageDialogStartFrom(std::nullopt, ChoiceOfLocaleName("fr_FR.UTF-8"));
+    EXPECT_EQ(french.languageBoxText, "English");
+    EXPECT_EQ(french.countryText, "France");
+    const LanguageDialogStart stored = LanguageDialogStartFrom(base::Lines{"ES", "MX"}, ChoiceOfLocaleName("en_IN"));
+    EXPECT_EQ(stored.languageBoxText, base::Cp1252FromUtf8("Español"));
+    EXPECT_EQ(stored.countryText, "Mexico");
+    EXPECT_EQ(LanguageDialogStartFrom(std::nullopt, ChoiceOfLocaleName("C.UTF-8")).countryText, "");
+}
+
 }  // namespace
 }  // namespace zelmora::i18n

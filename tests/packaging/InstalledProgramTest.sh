@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 root="$scratch/usr"
 
-desktop="$root/share/applications/zelmora-sqrt.desktop"
+desktop="$root/share/applications/example.zelmora.sqrt.desktop"
 report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
 [[ -z "$report" ]] || fail "desktop-file-validate has remarks: $report"
 grep -qx 'Exec=zelmora-sqrt %f' "$desktop" || fail "Exec line"
@@ -29,8 +29,25 @@ for key in Name GenericName Comment; do
 done
 
 metainfo=("$root"/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "${metainfo[@]}" >/dev/null || fail "appstreamcli: $(appstreamcli validate --no-net "${metainfo[@]}")"
-grep -q '<launchable type="desktop-id">zelmora-sqrt.desktop</launchable>' "${metainfo[@]}" || fail "launchable"
+[[ "${metainfo[*]}" == "$root/share/metainfo/example.zelmora.sqrt.metainfo.xml" ]] || fail "metainfo file: ${metainfo[*]}"
+appstreamcli validate --pedantic --no-net "${metainfo[@]}" >/dev/null ||
+  fail "appstreamcli: $(appstreamcli validate --pedantic --no-net "${metainfo[@]}")"
+grep -q '<launchable type="desktop-id">example.zelmora.sqrt.desktop</launchable>' "${metainfo[@]}" || fail "launchable"
+grep -qx 'Icon=example.zelmora.sqrt' "$desktop" || fail "the desktop entry's icon is not named after the component"
+for rating in money-advertising social-info; do
+  grep -q "<content_attribute id=\"$rating\">" "${metainfo[@]}" || fail "content rating $rating"
+done
+# Every screenshot is a picture the package holds.
+for shot in $(grep -o 'screenshots/[A-Za-z]*\.png' "${metainfo[@]}"); do
+  [[ -s "$root/share/zelmora-sqrt/help/img/${shot#screenshots/}" ]] || fail "screenshot $shot not in the package"
+done
+# A software centre's catalogue made from the installed tree holds the component, its icon found.
+compose="$(appstreamcli compose --no-net --no-color --origin=zelmora --result-root="$scratch/catalogue" \
+  --prefix=/usr "$scratch" 2>&1)" || fail "appstreamcli compose: $compose"
+catalogue="$(zcat "$scratch"/catalogue/usr/share/swcatalog/xml*/zelmora.xml.gz 2>/dev/null ||
+  zcat "$scratch"/catalogue/usr/share/app-info/xmls/zelmora.xml.gz)"
+grep -q '<id>example.zelmora.sqrt</id>' <<<"$catalogue" || fail "compose left out the component: $compose"
+grep -q '<icon type="cached"' <<<"$catalogue" || fail "compose found no icon: $compose"
 
 update-mime-database "$root/share/mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -qx 'application/x-zelmora-sqrt:\*.zlr_sqr' "$root/share/mime/globs" || fail "document glob"
@@ -39,9 +56,9 @@ for lang in es pt; do
 done
 
 for size in 16 22 32 48 64 128 256; do
-  file "$root/share/icons/hicolor/${size}x${size}/apps/zelmora-sqrt.png" | grep -q "$size x $size" || fail "icon $size"
+  file "$root/share/icons/hicolor/${size}x${size}/apps/example.zelmora.sqrt.png" | grep -q "$size x $size" || fail "icon $size"
 done
-svg="$root/share/icons/hicolor/scalable/apps/zelmora-sqrt.svg"
+svg="$root/share/icons/hicolor/scalable/apps/example.zelmora.sqrt.svg"
 [[ -s "$svg" ]] && ! grep -q '<text' "$svg" || fail "scalable icon with text elements"
 
 [[ "$("$root/bin/zelmora-sqrt" --version)" == "zelmora-sqrt (Zelmora - Square Root) $version" ]] || fail "program --version"
@@ -51,6 +68,9 @@ for section in SYNOPSIS 'NUMBER FORMAT' 'EXIT STATUS' FILES ENVIRONMENT; do
   zcat "$root/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -q "^\.SH \"\?$section" || fail "man page section $section"
 done
 zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -qx '.B zelmora-sqrt' || fail "man page of the program"
+for section in FILES ENVIRONMENT 'SEE ALSO'; do
+  zcat "$root/share/man/man1/zelmora-sqrt.1.gz" | grep -q "^\.SH \"\?$section" || fail "program's man page section $section"
+done
 completion="$root/share/bash-completion/completions/zelmora-sqrt-cli"
 offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli --li); COMP_CWORD=1; _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
 [[ "$offered" == "--line-ends" ]] || fail "completion offered '$offered'"
@@ -59,6 +79,42 @@ for words in "--perfect s" "--perfect = s"; do
   offered="$(PATH="$root/bin:$PATH" bash -c "source '$completion'; COMP_WORDS=(zelmora-sqrt-cli $words); COMP_CWORD=\$((\${#COMP_WORDS[@]} - 1)); _zelmora_sqrt_cli; echo \"\${COMPREPLY[*]}\"")"
   [[ "$offered" == "some" ]] || fail "completion of '$words' offered '$offered'"
 done
+
+mkdir -p "$scratch/work"
+# The completions as a user meets them: typed into an interactive bash on a terminal, each line
+# sent once the prompt is there, TAB TAB listing what is offered.
+terminal_listing() {  # COMPLETION WORDS: prints what the terminal shows after WORDS and TAB TAB
+  local seen
+  printf "PS1='ready> '\nsource '%s'\n" "$1" >"$scratch/completion-rc"
+  coproc TERMINAL { cd "$scratch/work" && PATH="$root/bin:$PATH" TERM=xterm \
+    script -q -c "bash --noprofile --rcfile '$scratch/completion-rc' -i" /dev/null 2>&1; }
+  wait_prompt() {
+    seen=""
+    local c
+    while IFS= read -r -t 20 -n 1 -u "${TERMINAL[0]}" c; do
+      seen+="$c"
+      [[ "$seen" == *"ready> "* ]] && return 0
+    done
+    return 1
+  }
+  wait_prompt && printf '%s\t\t' "$2" >&"${TERMINAL[1]}" && wait_prompt
+  local listing="$seen"
+  printf '\025exit\n' >&"${TERMINAL[1]}"
+  wait "$TERMINAL_PID" 2>/dev/null || true
+  printf '%s' "$listing"
+}
+while read -r option values; do
+  listing="$(terminal_listing "$completion" "zelmora-sqrt-cli $option ")"
+  for value in ${values//|/ }; do
+    grep -qw -- "$value" <<<"$listing" || fail "completion after $option did not list $value: $listing"
+  done
+done < <("$root/bin/zelmora-sqrt-cli" --help | sed -n 's/^  \(--[a-z-]*\) \([^ ]*|[^ ]*\).*/\1 \2/p')
+touch "$scratch/work/class.zlr_sqr" "$scratch/work/picture.svg" "$scratch/work/notes.txt"
+mkdir "$scratch/work/slides"
+listing="$(terminal_listing "$completion" "zelmora-sqrt-cli 2 --svg ")"
+grep -q 'picture.svg' <<<"$listing" && ! grep -q 'notes.txt' <<<"$listing" || fail "--svg offered: $listing"
+listing="$(terminal_listing "$root/share/bash-completion/completions/zelmora-sqrt" "zelmora-sqrt ")"
+grep -q 'class.zlr_sqr' <<<"$listing" && ! grep -q 'picture.svg' <<<"$listing" || fail "the window offered: $listing"
 
 # The installed tool and program use the user's XDG folders, not the working folder.
 mkdir -p "$scratch/config/zelmora-sqrt" "$scratch/work"
@@ -96,7 +152,7 @@ fi
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null) || fail "cpack"
 deb=("$scratch"/deb/*.deb)
 contents="$(dpkg-deb -c "${deb[0]}")"
-for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications/zelmora-sqrt.desktop \
+for file in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/share/applications/example.zelmora.sqrt.desktop \
             usr/share/mime/packages/zelmora-sqrt.xml usr/share/metainfo/example.zelmora.sqrt.metainfo.xml \
             usr/share/zelmora-sqrt/help/Topics.INI usr/share/man/man1/zelmora-sqrt-cli.1.gz \
             usr/share/man/man1/zelmora-sqrt.1.gz usr/libexec/zelmora-sqrt/zelmora-sqrt-cli-pdf; do
@@ -123,7 +179,23 @@ for program in usr/bin/zelmora-sqrt usr/bin/zelmora-sqrt-cli usr/libexec/zelmora
   readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || fail "$program is not a PIE"
   readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO"
   readelf -d "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not bound now"
+  ! readelf -S "$binary" | grep -q '\.comment' || fail "$program keeps the compiler's .comment"
 done
+! readelf -S "$(find "$scratch/unpacked" -name 'zelmora-sqrt-http.so')" | grep -q '\.comment' ||
+  fail "the HTTP module keeps the compiler's .comment"
+# Reproducible: packed again, with the man pages' files dated otherwise, the package is the same
+# bytes, every date in it being the source date (the last commit's); so is the man pages' date.
+touch -d @0 "$build"/packaging/*.1.gz
+(cd "$build" && cpack -G DEB -B "$scratch/deb-again" >/dev/null) || fail "cpack again"
+cmp -s "${deb[0]}" "$scratch"/deb-again/*.deb || fail "two packings of one build differ: $(cmp "${deb[0]}" "$scratch"/deb-again/*.deb)"
+source_date="$(sed -n 's/^ZELMORA_SOURCE_DATE_EPOCH:INTERNAL=//p' "$build/CMakeCache.txt")"
+if [[ -n "$source_date" ]]; then
+  dpkg-deb --fsys-tarfile "${deb[0]}" | tar -tv --full-time | awk '{print $4" "$5}' | sort -u >"$scratch/dates"
+  [[ "$(cat "$scratch/dates")" == "$(date -u -d "@$source_date" '+%Y-%m-%d %H:%M:%S')" ]] ||
+    fail "the package's files are not dated $source_date: $(head -3 "$scratch/dates")"
+  zcat "$scratch/unpacked/usr/share/man/man1/zelmora-sqrt-cli.1.gz" | grep -q "^\.TH .*\"$(LC_ALL=C date -u -d "@$source_date" '+%B %Y')\"" ||
+    fail "the man page is not dated from the source date"
+fi
 if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
   symbols="$(readelf --dyn-syms -W "$scratch/unpacked/usr/bin/zelmora-sqrt-cli")"
   grep -Eq '__[a-z]+_chk@' <<<"$symbols" || fail "the tool calls none of glibc's checked functions"

@@ -33,6 +33,14 @@ Paper paperOf(const std::vector<PdfStroke>& strokes) {
     return paper;
 }
 
+// The squared paper's first horizontal line under y.
+double edgeBelow(const std::vector<PdfStroke>& strokes, double y) {
+    double edge = 1e9;
+    for (const PdfStroke& s : strokes)
+        if (!s.black && s.horizontal() && s.y1 > y) edge = std::min(edge, s.y1);
+    return edge;
+}
+
 bool near(double a, double b) { return std::abs(a - b) < 0.3; }
 
 std::size_t blackVerticalsAt(const std::vector<PdfStroke>& strokes, double x, double length) {
@@ -110,7 +118,10 @@ TEST_F(GridPagesTest, DivisionRulesAreLinesUnderEachProduct) {
     // "389 | 35 01": the divisors take cells 0 to 2, the bracket stands at edge 5, 39601 fills
     // cells 6 to 10.
     const auto x = [&paper](double cells) { return paper.left + cells * paper.side; };
-    EXPECT_EQ(blackHorizontalsFrom(strokes, x(5), 6 * paper.side), 1u) << "the bar over the radicand";
+    EXPECT_EQ(blackHorizontalsFrom(strokes, x(6.12), 0.76 * paper.side), 1u) << "the bar over 3";
+    EXPECT_EQ(blackHorizontalsFrom(strokes, x(7.12), 1.76 * paper.side), 1u) << "the bar over 96";
+    EXPECT_EQ(blackHorizontalsFrom(strokes, x(9.12), 1.76 * paper.side), 1u) << "the bar over 01";
+    EXPECT_EQ(blackHorizontalsFrom(strokes, x(5), 6 * paper.side), 0u) << "no bar across the pairs";
     EXPECT_EQ(blackHorizontalsFrom(strokes, x(6), paper.side), 1u) << "the rule under 1";
     EXPECT_EQ(blackHorizontalsFrom(strokes, x(6), 3 * paper.side), 1u) << "the rule under 2 61";
     EXPECT_EQ(blackHorizontalsFrom(strokes, x(7), 4 * paper.side), 1u) << "the rule under 35 01";
@@ -123,6 +134,73 @@ TEST_F(GridPagesTest, DivisionRulesAreLinesUnderEachProduct) {
     ASSERT_GE(lastDigit, 0) << pages[0];
     EXPECT_EQ(endColumnOf(pages[0], "3 8 9 3 5 0 1", "3 5 0 1"), lastDigit) << pages[0];
     EXPECT_EQ(endColumnOf(pages[0], "0", "0"), lastDigit) << pages[0];
+}
+
+// The decimal symbol as the grid shows it: in "\/2,00.00" or "\/2.00 00" it stands at the
+// edge between the 2 (cell 2) and the decimals; in the division's "2,00 00", right of the
+// divisors "281 |", the 2 of the radicand and the root's 1 over it stand in cell 6.
+struct DecimalMarkRow {
+    const char* name;
+    const char* format;
+    engine::WorksheetLayout layout;
+    const char* radicand;
+    std::vector<double> edges;  // the cell edges that carry the decimal symbol
+    bool point;
+};
+
+std::ostream& operator<<(std::ostream& os, const DecimalMarkRow& row) { return os << row.name; }
+
+const std::vector<DecimalMarkRow> DecimalMarkRows = {
+    {"BoxPoint", ".2N,10", engine::WorksheetLayout::Box, "2", {3}, true},
+    {"BoxComma", ",2N.10", engine::WorksheetLayout::Box, "2", {3}, false},
+    {"DivisionPoint", ".2N,10", engine::WorksheetLayout::Division, "2", {7, 7}, true},
+    {"DivisionComma", ",2N.10", engine::WorksheetLayout::Division, "2", {7, 7}, false},
+};
+
+class GridDecimalMarks : public GridPagesTest, public ::testing::WithParamInterface<DecimalMarkRow> {};
+
+TEST_P(GridDecimalMarks, AreThePointOrTheCommaInForce) {
+    const DecimalMarkRow& row = GetParam();
+    engine::ConfigLines() = {row.format};
+    const std::string path = printed(row.layout, row.radicand, std::string(row.name) + ".pdf");
+    const std::vector<PdfStroke> strokes = PdfStrokes(path);
+    const std::vector<PdfDot> dots = PdfDots(path);
+    const Paper paper = paperOf(strokes);
+    ASSERT_GT(paper.side, 1);
+    const std::size_t marks = row.edges.size();
+    EXPECT_EQ(CommaTicks(strokes, paper.left, paper.side), row.point ? 0u : marks);
+    ASSERT_EQ(dots.size(), row.point ? marks : 0u);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_NEAR(dots[i].x, paper.left + row.edges[i] * paper.side, 0.05) << "between two cells";
+        EXPECT_LT(dots[i].radius, paper.side / 8) << "a point, not a blot";
+        EXPECT_GT(dots[i].radius, paper.side / 40);
+        // On the baseline: in the lower half of its row, clear of the cell's bottom edge.
+        const double below = edgeBelow(strokes, dots[i].y) - dots[i].y;
+        EXPECT_GT(below, dots[i].radius);
+        EXPECT_LT(below, paper.side / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GridDecimalMarks, ::testing::ValuesIn(DecimalMarkRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "\/2.00 00": beside a decimal point the mark between the pairs hangs from the bar, not from the
+// digits' baseline where it would read as a comma.
+TEST_F(GridPagesTest, BoxPairMarkUnderADecimalPointHangsFromTheBar) {
+    engine::ConfigLines() = {".2N,10"};
+    const std::vector<PdfStroke> strokes = PdfStrokes(printed(engine::WorksheetLayout::Box, "2", "pairs.pdf"));
+    const Paper paper = paperOf(strokes);
+    ASSERT_GT(paper.side, 1);
+    const auto x = [&paper](double cells) { return paper.left + cells * paper.side; };
+    const auto bar = std::find_if(strokes.begin(), strokes.end(), [&](const PdfStroke& s) {
+        return s.black && s.horizontal() && near(std::min(s.x1, s.x2), x(2)) && near(s.length(), 6 * paper.side);
+    });
+    ASSERT_NE(bar, strokes.end()) << "the bar over 2.00 00";
+    const auto mark = std::find_if(strokes.begin(), strokes.end(), [&](const PdfStroke& s) {
+        return s.black && s.vertical() && near(s.x1, x(5)) && near(s.length(), paper.side / 4);
+    });
+    ASSERT_NE(mark, strokes.end()) << "the mark between the pairs of decimals";
+    EXPECT_NEAR(std::min(mark->y1, mark->y2), bar->y1, 0.3);
 }
 
 TEST_F(GridPagesTest, TheZelmoraWorksheetStaysText) {

@@ -2,7 +2,8 @@
 // captions, the root places dialog, the option remembered, the radicand field keeping every
 // typed digit, and a 1,000-place worksheet with the window answering and Escape cancelling.
 #include <QAction>
-#include <QInputDialog>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -32,15 +33,19 @@ protected:
         OpenUserSettings()->clear();
     }
 
-    // Root places... answered with `places`, as a user types them and presses OK.
-    void ChooseRootPlaces(int places) {
-        OnNextModal([places](QWidget* modal) {
-            auto* dialog = qobject_cast<QInputDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->objectName(), QStringLiteral("RootPlacesDialog"));
-            EXPECT_EQ(dialog->intMaximum(), engine::MaxRootPlaces);
-            dialog->setIntValue(places);
-            dialog->accept();
+    // Root places... answered with `places` and the option as `exact`, as a user sets them
+    // and presses OK.
+    void ChooseRootPlaces(int places, bool exact = true) {
+        OnNextModal([places, exact](QWidget* modal) {
+            EXPECT_EQ(modal->objectName(), QStringLiteral("RootPlacesDialog"));
+            auto* spin = modal->findChild<QSpinBox*>(QStringLiteral("SpinEdit_CasasDaRaiz"));
+            auto* option = modal->findChild<QCheckBox*>(QStringLiteral("CheckBox_DigitosExatos"));
+            ASSERT_NE(spin, nullptr);
+            ASSERT_NE(option, nullptr);
+            EXPECT_EQ(spin->maximum(), engine::MaxRootPlaces);
+            spin->setValue(places);
+            option->setChecked(exact);
+            static_cast<QDialog*>(modal)->accept();
         });
         Find<QAction>("MI_CasasDaRaiz")->trigger();
         Reactivate();

@@ -2,9 +2,11 @@
 // window's real menus: step by step reveals the school grid a row group at a time and the exact
 // worksheet of the typed digits.
 #include <QAction>
-#include <QInputDialog>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include "MainWindowTestSupport.h"
@@ -35,12 +37,16 @@ protected:
         EXPECT_NE(view, nullptr);
         return view;
     }
+    // Root places with Exact digits on, as the dialog shows them side by side.
     void ChooseRootPlaces(int places) {
         OnNextModal([places](QWidget* modal) {
-            auto* dialog = qobject_cast<QInputDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->setIntValue(places);
-            dialog->accept();
+            auto* spin = modal->findChild<QSpinBox*>(QStringLiteral("SpinEdit_CasasDaRaiz"));
+            auto* option = modal->findChild<QCheckBox*>(QStringLiteral("CheckBox_DigitosExatos"));
+            ASSERT_NE(spin, nullptr);
+            ASSERT_NE(option, nullptr);
+            spin->setValue(places);
+            option->setChecked(true);
+            static_cast<QDialog*>(modal)->accept();
         });
         Find<QAction>("MI_CasasDaRaiz")->trigger();
         Reactivate();

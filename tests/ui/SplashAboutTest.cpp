@@ -17,11 +17,11 @@
 #include <optional>
 
 #include "WindowTestSupport.h"
-#include "support/Bytes.h"
-#include "i18n/LicenseText.h"
 #include "base/TextLines.h"
+#include "support/Bytes.h"
 #include "ui/Unit02Apresentacao.h"
 #include "ui/Unit03Sobre.h"
+#include "ui/common/ProductLabelControls.h"
 
 namespace zelmora::ui {
 namespace {
@@ -73,8 +73,7 @@ TEST_P(ProductWindowLanguage, AboutWindowShowsTheLanguageOfLcIni) {
 
 const LanguageRow languageRows[] = {
     {"NoFileIsEnglish", std::nullopt, "Release 1.0.0.2", "Zelmora - Square Root", "Produced in Brazil", "Close"},
-    {"EmptyFileIsEnglish", std::string(), "Release 1.0.0.2", "Zelmora - Square Root", "Produced in Brazil",
-     "Close"},
+    {"EmptyFileIsEnglish", std::string(), "Release 1.0.0.2", "Zelmora - Square Root", "Produced in Brazil", "Close"},
     {"SpanishWithUnknownCountryStaysSpanish", std::string("ES\r\nXX\r\n"), "Liberar 1.0.0.2",
      "Zelmora - Square Root (Raíz Cuadrada)", "Producido en Brasil", "Cerrar"},
     {"Portuguese", std::string("PT\r\nBR\r\n"), "Versão 1.0.0.2", "Zelmora - Square Root (Raiz Quadrada)",
@@ -184,6 +183,8 @@ TEST_F(MakerSiteLinks, AboutLogoAndInvitationOpenTheMakersSite) {
     expectLinksOpenTheInvitedSite(&about);
 }
 
+// The build's licence is LICENSE's MIT License: the memo and the copyright line say so, and no
+// label claims otherwise.
 TEST(AboutWindow, LicenceIsTheSameReadOnlyTextInEveryLanguage) {
     QString shownInEnglish;
     for (const char* lcIni : {"EN\r\nBR\r\n", "ES\r\nAR\r\n", "PT\r\nBR\r\n"}) {
@@ -193,7 +194,10 @@ TEST(AboutWindow, LicenceIsTheSameReadOnlyTextInEveryLanguage) {
         const auto* memo = Find<QPlainTextEdit>(&about, "Memo_Licensa");
         ASSERT_NE(memo, nullptr);
         EXPECT_TRUE(memo->isReadOnly());
-        EXPECT_EQ(memo->document()->blockCount(), static_cast<int>(base::SplitLines(i18n::LicenseText("m", "d")).size()));
+        EXPECT_EQ(memo->document()->blockCount(), static_cast<int>(base::SplitLines(LicenseTextOfThisBuild()).size()));
+        EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Permission is hereby granted, free of charge")));
+        EXPECT_EQ(Find<QLabel>(&about, "Label_Direito")->text(), QStringLiteral("Copyright \u00A9 2026 Zelmora Team"));
+        EXPECT_TRUE(Find<QLabel>(&about, "Label_Distribuicao")->text().contains(QStringLiteral("MIT")));
         EXPECT_EQ(memo->document()->firstBlock().text(), QString());
         EXPECT_EQ(memo->document()->findBlockByNumber(1).text(), QStringLiteral("(English)"));
         EXPECT_EQ(memo->font().pixelSize(), 14);

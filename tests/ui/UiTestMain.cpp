@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // The language dialog starts from the desktop's locale; a test that means one names it.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "C");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -25,6 +25,7 @@ EMSCRIPTEN_BINDINGS(calculations) {
         .function("setOptions", &WebCalculations::SetOptions)
         .function("state", &WebCalculations::State)
         .function("calculate", &WebCalculations::Calculate)
+        .function("redraw", &WebCalculations::Redraw)
         .function("select", &WebCalculations::Select)
         .function("setDisplayedNumber", &WebCalculations::SetDisplayedNumber)
         .function("goTo", &WebCalculations::GoTo)

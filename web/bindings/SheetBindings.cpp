@@ -93,6 +93,7 @@ const char* strokeName(engine::GridStroke stroke) {
         case engine::GridStroke::Rule: return "rule";
         case engine::GridStroke::GroupMark: return "group";
         case engine::GridStroke::DecimalMark: return "decimal";
+        case engine::GridStroke::DecimalPoint: return "point";
     }
     return "rule";
 }

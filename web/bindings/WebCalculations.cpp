@@ -108,6 +108,10 @@ void WebCalculations::Calculate(const std::string& typed) {
     doc_.Calculate();
 }
 
+void WebCalculations::Redraw(const std::string& typed) {
+    if (doc_.FindBlockRange(doc_.DisplayedNumber())) Calculate(typed);
+}
+
 void WebCalculations::Select(int index) { doc_.SelectItem(index); }
 
 void WebCalculations::SetDisplayedNumber(const std::string& typed) { doc_.SetDisplayedNumber(TypedText(typed)); }

@@ -40,6 +40,9 @@ public:
     CalculationState State() const;
 
     void Calculate(const std::string& typed);
+    // Calculate again, after a worksheet option changed, when the selected calculation has a
+    // block in the result; otherwise nothing, so that no calculation is made unasked.
+    void Redraw(const std::string& typed);
     void Select(int index);
     void SetDisplayedNumber(const std::string& typed);
     // The block of the selected calculation as a TextRange, or null.

@@ -125,11 +125,25 @@
  */
 
 /**
+ * What a first visit offers for the country of the browser's languages; empty codes and texts
+ * for what it does not offer.
+ * @typedef {object} FirstVisit
+ * @property {string} country the program's own country code
+ * @property {string} formatCode
+ * @property {string} formatText
+ * @property {string} layout "box" or "division"
+ * @property {string} layoutText
+ * @property {string} heading
+ * @property {string} confirm
+ */
+
+/**
  * The calculation document of the main window, in the module.
  * @typedef {object} Calculations
  * @property {(options: EngineOptions) => void} setOptions
  * @property {() => CalculationState} state
  * @property {(typed: string) => void} calculate
+ * @property {(typed: string) => void} redraw calculate again when the selected calculation is shown
  * @property {(index: number) => void} select
  * @property {(typed: string) => void} setDisplayedNumber
  * @property {() => TextRange | null} goTo
@@ -162,6 +176,7 @@
  * @property {(language: string) => PageTexts} pageTexts
  * @property {(code: string) => FormatFields} formatFieldsOf
  * @property {(fields: FormatFields, language: string) => FormatDecision} formatCodeOf
+ * @property {(tags: string[], language: string) => FirstVisit} firstVisitProposal
  * @property {new (typed: string, options: EngineOptions) => Practice} Practice
  * @property {new () => Calculations} Calculations
  */
@@ -177,6 +192,8 @@
  * @property {(options: EngineOptions) => void} setOptions
  * @property {() => CalculationState} state
  * @property {(typed: string) => CalculationState} calculate
+ * @property {(typed: string) => CalculationState} redraw
+ * @property {(tags: string[], language: string) => FirstVisit} firstVisitProposal
  * @property {(index: number) => CalculationState} select
  * @property {(typed: string) => CalculationState} setDisplayedNumber
  * @property {() => { range: TextRange | null, state: CalculationState }} goTo

@@ -33,6 +33,11 @@ const calls = {
     calculations.calculate(typed);
     return calculations.state();
   },
+  redraw: (typed) => {
+    calculations.redraw(typed);
+    return calculations.state();
+  },
+  firstVisitProposal: (tags, language) => zelmora.firstVisitProposal(tags, language),
   select: (index) => {
     calculations.select(index);
     return calculations.state();

@@ -3,13 +3,17 @@
 #include <QLabel>
 
 #include "base/BuildSettings.h"
-#include "i18n/LicenseText.h"
+#include "i18n/ProductLicence.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowParts.h"
 
 namespace zelmora::ui {
 
 namespace {
+
+i18n::ProductLicence licenceOfThisBuild() {
+    return {i18n::LicenceKindNamed(base::BuildLicence).value_or(i18n::LicenceKind::Mit), base::BuildCopyrightLine};
+}
 
 QLabel* label(QWidget* window, const char* name) {
     QLabel* control = Named(new QLabel(window), name);
@@ -64,13 +68,15 @@ void ProductLabelControls::Show(const i18n::ProductLabels& texts) {
 }
 
 i18n::ProductLabels ProductLabelsOfThisBuild(i18n::Language language) {
-    return i18n::SplashTextsOf(language, base::BuildMakerSite, base::BuildDeveloperName);
+    return i18n::SplashTextsOf(language, base::BuildMakerSite, base::BuildDeveloperName, licenceOfThisBuild());
 }
 
 i18n::AboutTexts AboutTextsOfThisBuild(i18n::Language language) {
-    return i18n::AboutTextsOf(language, base::BuildMakerSite, base::BuildDeveloperName);
+    return i18n::AboutTextsOf(language, base::BuildMakerSite, base::BuildDeveloperName, licenceOfThisBuild());
 }
 
-std::string LicenseTextOfThisBuild() { return i18n::LicenseText(base::BuildMakerSite, base::BuildDeveloperName); }
+std::string LicenseTextOfThisBuild() {
+    return i18n::LicenceMemoText(licenceOfThisBuild(), base::BuildMakerSite, base::BuildDeveloperName);
+}
 
 }  // namespace zelmora::ui

@@ -31,7 +31,7 @@ struct ProductLabelControls {
     QLabel* Label_Ano;
 };
 
-// The texts with this build's maker site and developer name.
+// The texts with this build's maker site, developer name and licence.
 i18n::ProductLabels ProductLabelsOfThisBuild(i18n::Language language);
 i18n::AboutTexts AboutTextsOfThisBuild(i18n::Language language);
 std::string LicenseTextOfThisBuild();

@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -15,6 +15,7 @@
 #include "ui/common/QtText.h"
 #include "ui/common/UserSettings.h"
 #include "ui/common/WindowParts.h"
+#include "ui/mainwindow/RootPlacesDialog.h"
 
 namespace zelmora::ui {
 namespace {
@@ -56,25 +57,23 @@ void ExactDigitsCommands::ApplyCaptions() {
 void ExactDigitsCommands::MI_DigitosExatosClick(bool checked) {
     OpenUserSettings()->setValue(exactDigitsKey, checked);
     applyToDocument();
+    if (redraw_) redraw_();
 }
 
-// Asking for the places is choosing the option, so it turns it on.
+// The places and the option are set together, as the dialog shows them.
 void ExactDigitsCommands::MI_CasasDaRaizClick() {
-    const i18n::ExactDigitsTexts t = i18n::ExactDigitsTextsInForce();
-    QInputDialog dialog(window_);
-    dialog.setObjectName(QStringLiteral("RootPlacesDialog"));
-    dialog.setWindowTitle(QtFromCp1252(t.RootPlacesTitle));
-    dialog.setLabelText(QtFromCp1252(t.RootPlacesLabel));
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(0, engine::MaxRootPlaces);
-    dialog.setIntValue(rootPlaces_);
+    RootPlacesDialog dialog(rootPlaces_, MI_DigitosExatos->isChecked(), window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    rootPlaces_ = dialog.intValue();
-    OpenUserSettings()->setValue(rootPlacesKey, rootPlaces_);
-    if (MI_DigitosExatos->isChecked())
-        applyToDocument();
-    else
-        MI_DigitosExatos->setChecked(true);
+    rootPlaces_ = dialog.Places();
+    const auto settings = OpenUserSettings();
+    settings->setValue(rootPlacesKey, rootPlaces_);
+    settings->setValue(exactDigitsKey, dialog.ExactDigits());
+    {
+        const QSignalBlocker quiet(MI_DigitosExatos);
+        MI_DigitosExatos->setChecked(dialog.ExactDigits());
+    }
+    applyToDocument();
+    if (redraw_) redraw_();
 }
 
 void ExactDigitsCommands::applyToDocument() {

@@ -1,11 +1,13 @@
 // The main window's exact digits option: Calculation > Exact digits and Root places..., kept in
-// the user's preferences, and the progress of long worksheets, which keeps the window answering
-// and lets Escape cancel.
+// the user's preferences and shown at once on the current calculation, and the progress of long
+// worksheets, which keeps the window answering and lets Escape cancel.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QMainWindow;
@@ -26,6 +28,9 @@ public:
 
     void ApplyCaptions();
 
+    // Called after the option or the places changed, to show the current calculation anew.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
     // How long a worksheet runs before the progress shows (a test shows it at once).
     void SetProgressDelayMs(qint64 delay) { progressDelayMs_ = delay; }
 
@@ -40,6 +45,7 @@ private:
     document::CalculationDocument& document_;
     QAction* MI_DigitosExatos = nullptr;
     QAction* MI_CasasDaRaiz = nullptr;
+    std::function<void()> redraw_;
     int rootPlaces_ = 2;
     qint64 progressDelayMs_ = 300;
     QElapsedTimer sinceStart_;

@@ -22,12 +22,6 @@ engine::WorksheetLayout layoutOf(const QAction* item) {
     return engine::LayoutNamed(Cp1252FromQt(item->data().toString())).value_or(engine::WorksheetLayout::Zelmora);
 }
 
-// An unknown name in the preferences reads as the program's own layout.
-engine::WorksheetLayout rememberedLayout() {
-    const QString name = OpenUserSettings()->value(layoutKey).toString();
-    return engine::LayoutNamed(Cp1252FromQt(name)).value_or(engine::WorksheetLayout::Zelmora);
-}
-
 void describe(QAction* item, const std::string& caption, const std::string& use) {
     item->setText(QtFromCp1252(caption));
     item->setToolTip(QtFromCp1252(use));
@@ -36,12 +30,22 @@ void describe(QAction* item, const std::string& caption, const std::string& use)
 
 }  // namespace
 
+// An unknown name in the preferences reads as the program's own layout.
+engine::WorksheetLayout RememberedLayout() {
+    const QString name = OpenUserSettings()->value(layoutKey).toString();
+    return engine::LayoutNamed(Cp1252FromQt(name)).value_or(engine::WorksheetLayout::Zelmora);
+}
+
+void RememberLayout(engine::WorksheetLayout layout) {
+    OpenUserSettings()->setValue(layoutKey, QtFromCp1252(std::string(engine::LayoutName(layout))));
+}
+
 LayoutCommands::LayoutCommands(QWidget* window, QMenu* calculationMenu, document::CalculationDocument& document)
     : QObject(window), document_(document) {
     MM_Disposicao = Named(calculationMenu->addMenu(QString()), "MM_Disposicao");
     MM_Disposicao->setToolTipsVisible(true);
     layoutGroup_ = new QActionGroup(this);
-    const engine::WorksheetLayout remembered = rememberedLayout();
+    const engine::WorksheetLayout remembered = RememberedLayout();
     const auto addItem = [&](const char* name, engine::WorksheetLayout layout) {
         QAction* item = AddMenuItem(this, MM_Disposicao, name, QKeySequence());
         item->setCheckable(true);
@@ -67,7 +71,16 @@ void LayoutCommands::ApplyCaptions() {
 void LayoutCommands::layoutChosen(QAction* item) {
     const engine::WorksheetLayout layout = layoutOf(item);
     document_.SetWorksheetLayout(layout);
-    OpenUserSettings()->setValue(layoutKey, QtFromCp1252(std::string(engine::LayoutName(layout))));
+    RememberLayout(layout);
+    if (redraw_) redraw_();
+}
+
+void LayoutCommands::ApplyRemembered() {
+    const engine::WorksheetLayout remembered = RememberedLayout();
+    if (remembered == document_.WorksheetLayout()) return;
+    for (QAction* item : layoutGroup_->actions()) item->setChecked(layoutOf(item) == remembered);
+    document_.SetWorksheetLayout(remembered);
+    if (redraw_) redraw_();
 }
 
 }  // namespace zelmora::ui

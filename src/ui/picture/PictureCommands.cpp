@@ -10,6 +10,7 @@
 #include "document/CalculationDocument.h"
 #include "i18n/PictureTexts.h"
 #include "pages/WorksheetImage.h"
+#include "pictures/PictureTitle.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/QtText.h"
@@ -74,7 +75,7 @@ void PictureCommands::MI_ExportarImagemClick() {
         if (isSvgPath(*path))
             base::WriteFileAtomically(*path, pictures::WorksheetSvg(*lines, lastOptions_));
         else
-            pages::WritePng(*path, pages::WorksheetImage(*lines, lastOptions_));
+            pages::WritePng(*path, pages::WorksheetImage(*lines, lastOptions_), pictures::PictureTitle(*lines));
         ShowMessage(window_, t.Msg_ImagemGravada);
     });
 }

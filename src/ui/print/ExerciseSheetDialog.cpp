@@ -142,8 +142,15 @@ void ExerciseSheetDialog::createControls() {
     buttons->addWidget(Button_GravarPDF);
     buttons->addWidget(Button_AbrirDocumento);
     // Quiz questions for learning platforms.
-    Button_GravarQuiz =
-        Named(new QPushButton(text(i18n::QuizTextsInForce().Button_GravarQuiz), this), "Button_GravarQuiz");
+    const i18n::QuizTexts quiz = i18n::QuizTextsInForce();
+    Button_GravarQuiz = Named(new QPushButton(text(quiz.Button_GravarQuiz), this), "Button_GravarQuiz");
+    CheckBox_QuizArredondada =
+        Named(new QCheckBox(text(quiz.CheckBox_QuizArredondada), this), "CheckBox_QuizArredondada");
+    CheckBox_QuizCloze = Named(new QCheckBox(text(quiz.CheckBox_QuizCloze), this), "CheckBox_QuizCloze");
+    auto* quizChoices = new QHBoxLayout;
+    quizChoices->addWidget(CheckBox_QuizArredondada);
+    quizChoices->addWidget(CheckBox_QuizCloze);
+    quizChoices->addStretch();
     buttons->addWidget(Button_GravarQuiz);
     Button_GravarTurma = Named(new QPushButton(text(c.Button_GravarTurma), this), "Button_GravarTurma");
     buttons->addWidget(Button_GravarTurma);
@@ -151,6 +158,7 @@ void ExerciseSheetDialog::createControls() {
     buttons->addWidget(Button_Fechar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addLayout(quizChoices);
     layout->addLayout(buttons);
 }
 
@@ -232,7 +240,12 @@ std::optional<std::vector<exercises::Exercise>> ExerciseSheetDialog::chosenExerc
     return std::nullopt;
 }
 
-void ExerciseSheetDialog::Button_GravarQuizClick() { SaveQuizWithDialog(this, Options()); }
+void ExerciseSheetDialog::Button_GravarQuizClick() {
+    const auto chosen = chosenExercises();
+    if (!chosen) return;
+    SaveQuizWithDialog(this, Options(), *chosen, {CheckBox_QuizArredondada->isChecked()},
+                       CheckBox_QuizCloze->isChecked());
+}
 
 // The class set draws each pupil's exercises, so the list of radicands does not take part.
 void ExerciseSheetDialog::Button_GravarTurmaClick() {

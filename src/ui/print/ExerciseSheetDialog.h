@@ -77,6 +77,8 @@ private:
     QPushButton* Button_GravarPDF = nullptr;
     QPushButton* Button_AbrirDocumento = nullptr;
     QPushButton* Button_GravarQuiz = nullptr;
+    QCheckBox* CheckBox_QuizArredondada = nullptr;
+    QCheckBox* CheckBox_QuizCloze = nullptr;
     QPlainTextEdit* Memo_ListaTurma = nullptr;
     QPushButton* Button_GravarTurma = nullptr;
     QPushButton* Button_Fechar = nullptr;

@@ -8,20 +8,21 @@
 
 namespace zelmora::ui {
 
-void SaveQuizWithDialog(QWidget* parent, const exercises::ExerciseOptions& options) {
+void SaveQuizWithDialog(QWidget* parent, const exercises::ExerciseOptions& options,
+                        const std::vector<exercises::Exercise>& list, const exercises::QuizChoices& choices,
+                        bool cloze) {
     RunGuarded(parent, [&] {
         const i18n::QuizTexts texts = i18n::QuizTextsInForce();
-        FileDialogRequest request{"SaveDialog_Quiz",
-                                  texts.QuizSaveTitle,
-                                  texts.MoodleFormat + ", " + texts.GiftFormat + "|*.xml *.gift",
-                                  ".xml",
-                                  {},
-                                  true};
+        const std::string filter =
+            cloze ? texts.ClozeFormat + "|*.xml" : texts.MoodleFormat + ", " + texts.GiftFormat + "|*.xml *.gift";
+        FileDialogRequest request{"SaveDialog_Quiz", texts.QuizSaveTitle, filter, ".xml", {}, true};
         const auto path = ChooseFileToSave(parent, request);
         if (!path) return;
         // A name without a known extension is written as Moodle XML, the dialog's first choice.
-        const exercises::QuizFormat format = exercises::QuizFormatOfPath(*path).value_or(exercises::QuizFormat::Moodle);
-        exercises::WriteQuizFile(*path, exercises::BuildQuiz(options, exercises::GenerateExercises(options)), format);
+        const exercises::QuizFormat format =
+            cloze ? exercises::QuizFormat::Cloze
+                  : exercises::QuizFormatOfPath(*path).value_or(exercises::QuizFormat::Moodle);
+        exercises::WriteQuizFile(*path, exercises::BuildQuiz(options, list, choices), format);
         ShowMessage(parent, texts.Msg_QuizWritten);
     });
 }

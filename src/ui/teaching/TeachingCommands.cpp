@@ -82,6 +82,7 @@ void TeachingCommands::ApplyCaptions() {
 void TeachingCommands::MI_MostrarTentativasClick(bool checked) {
     document_.SetWorksheetOptions(teaching::WorksheetOptionsWithTrials(checked));
     OpenUserSettings()->setValue(showTrialsKey, checked);
+    if (redraw_) redraw_();
 }
 
 double TeachingCommands::radicandInField() const { return engine::PCFormatNum(Cp1252FromQt(radicandField_->text())); }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QLineEdit;
 class QMainWindow;
@@ -31,6 +33,9 @@ public:
     // The items' captions in the language in force.
     void ApplyCaptions();
 
+    // Called after Show the trials changed, to show the current calculation anew.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
 private:
     void createItems(QMenu* calculationMenu, QMenu* menuAfterView);
     void applyRememberedChoices();
@@ -46,6 +51,7 @@ private:
     const QLineEdit* radicandField_;
     ResultEditor* editor_;
     document::CalculationDocument& document_;
+    std::function<void()> redraw_;
     QAction* MI_MostrarTentativas = nullptr;
     QAction* MI_Pratica = nullptr;
     QMenu* MM_Exibir = nullptr;

@@ -57,6 +57,13 @@ export function mount(context) {
       showState(await engine.call('calculate', inputById('radicand').value));
     });
 
+  // A worksheet option shows at once on the calculation in view, as calculating again would.
+  const redraw = () =>
+    guarded(async () => {
+      await calculationDocument.keep();
+      showState(await engine.call('redraw', inputById('radicand').value));
+    });
+
   const chooseWorksheetOptions = async () => {
     const places = chosenRootPlaces(rootPlaces.value);
     rootPlaces.value = String(places);
@@ -66,6 +73,7 @@ export function mount(context) {
     rootPlaces.disabled = !settings.exactDigits;
     showLayoutUse();
     await engine.call('setOptions', context.options());
+    await redraw();
   };
 
   // As in the window, a new radicand replaces the one shown.
@@ -97,6 +105,7 @@ export function mount(context) {
   byId('trials').addEventListener('change', async () => {
     context.choose('trials', inputById('trials').checked);
     await engine.call('setOptions', context.options());
+    await redraw();
   });
   for (const id of ['exact-digits', 'root-places', 'layout'])
     byId(id).addEventListener('change', chooseWorksheetOptions);

@@ -69,6 +69,7 @@ function valuesMade() {
     GridDrawing: entry.frame,
     GridCell: entry.frame.cells[0],
     GridSegment: entry.frame.segments[0],
+    FirstVisit: zelmora.firstVisitProposal(['en-IN'], 'EN'),
   };
   calculations.delete();
   practice.delete();

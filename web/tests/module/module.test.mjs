@@ -250,6 +250,39 @@ test('a long exact worksheet in the document reports its progress in whole perce
   for (let i = 1; i < reported.length; i++) assert.ok(reported[i] > reported[i - 1], `${reported}`);
 });
 
+test('a worksheet option redraws the calculation in view and draws none unasked', () => {
+  const calculations = new zelmora.Calculations();
+  const options = { language: 'EN', format: ',2N.10', layout: 'zelmora' };
+  calculations.setOptions(options);
+  calculations.redraw('39601');
+  assert.equal(calculations.state().resultText, '');
+  calculations.calculate('39601');
+  calculations.setOptions({ ...options, layout: 'box' });
+  calculations.redraw('39601');
+  const result = calculations.state().resultText;
+  assert.ok(result.includes('\\/3.96.01 | 199\r\n'), result);
+  assert.equal(result.split('Nº[').length - 1, 1);
+  calculations.delete();
+});
+
+test('the first visit proposes from the first browser language that names a country', () => {
+  assert.deepEqual(zelmora.firstVisitProposal(['en', 'en-IN'], 'EN'), {
+    country: 'IN',
+    formatCode: '.2N,30',
+    formatText: 'Write numbers as 12,34,567.89',
+    layout: 'division',
+    layoutText: "Its schools' layout: Division",
+    heading: 'As in your country:',
+    confirm: 'Use what is ticked',
+  });
+  const brazil = zelmora.firstVisitProposal(['pt-BR'], 'PT');
+  assert.equal(brazil.formatText, 'Escrever números assim: 1.234.567,89');
+  assert.equal(brazil.layoutText, 'Disposição das suas escolas: Chave');
+  const none = zelmora.firstVisitProposal(['fr', 'ar-EG'], 'ES');
+  assert.deepEqual([none.country, none.formatCode, none.layout], ['', '', '']);
+  assert.equal(none.heading, 'Como en tu país:');
+});
+
 test('the built service worker keeps every file of the site, each with a revision', () => {
   const worker = readFileSync(path.join(siteFolder, 'sw.js'), 'utf8');
   const list = worker.match(/const Precache = (\[.*?\]);/s);
