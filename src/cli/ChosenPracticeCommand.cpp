@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/ExerciseCommand.h"
 #include "cli/PracticeCommand.h"
 #include "cli/PrintedText.h"
 #include "engine/ConfigLines.h"
@@ -16,7 +17,12 @@ namespace zelmora::cli {
 namespace {
 
 std::string typedRadicand(const Options& options) {
-    if (options.radicands.empty()) return engine::PFormatNum(teaching::RandomPracticeRadicand(std::random_device{}()));
+    if (options.radicands.empty()) {
+        if (const auto difficulty = PracticeDifficultyOf(options))
+            return engine::PFormatNum(
+                teaching::PracticeRadicand(std::random_device{}(), *difficulty, engine::FormatInForce().DecimalPlaces));
+        return engine::PFormatNum(teaching::RandomPracticeRadicand(std::random_device{}()));
+    }
     return ProgramText(options.radicands.front(), options.encoding);
 }
 
@@ -36,6 +42,7 @@ int RunChosenPractice(const Options& options, std::istream& in, std::ostream& ou
         return 1;
     }
     teaching::PracticeSession session = teaching::PracticeTyped(typed, choices);
+    session.AskFullSteps(options.fullSteps);
     const teaching::PracticeGrid grid = teaching::PracticeGridTyped(typed, choices);
     say(teaching::PracticeOf(teaching::PracticeRadicandShown(typed, choices)) + "\r\n");
     AskUntilDone(session, in, say, [&] { return teaching::PracticeGridSoFar(session, grid); });

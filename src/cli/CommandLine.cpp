@@ -110,7 +110,10 @@ void defineOptions(CLI::App& app, Options& o) {
                  "why, then the one that fits");
     app.add_flag("--practice", o.practice,
                  "practise the extraction step by step: the questions on standard output,\none answer per line "
-                 "from standard input (a radicand is picked when none\nis given)");
+                 "from standard input (a radicand is picked when none\nis given, of --pairs A (1 to 6) and "
+                 "--radicand-places P (0 to 3)\nwhen given)");
+    app.add_flag("--full-steps", o.fullSteps,
+                 "with --practice: also ask the number each pair brings down and the\ndoubled root");
     addValueOption(app, "--root-places", "N", RootPlacesDescription,
                    [&o](const std::string& v) { o.rootPlaces = ReadRootPlaces(v); });
     addValueOption(app, "--layout", "zelmora|box|division",
@@ -201,18 +204,18 @@ std::string practiceProblem(const Options& options) {
     if (options.radicands.size() > 1) return "--practice takes at most one radicand";
     if (!options.radicands.empty() && options.radicands.front() == StandardInputRadicand)
         return "--practice reads its answers from standard input, not a radicand";
-    return {};
+    return PracticeDifficultyProblem(options);
 }
 
 std::string combinationProblem(const Options& options) {
-    if (const std::string problem = RootPlacesProblem(options.rootPlaces.has_value(), AsksForSheet(options.exercises));
-        !problem.empty())
-        return problem;
+    if (options.fullSteps && !options.practice) return "--full-steps requires --practice";
     if (options.practice) return practiceProblem(options);
     if (const std::string quiz = QuizProblem(options); !quiz.empty()) return quiz;
     if (const std::string picture = PictureProblem(options); !picture.empty()) return picture;
     const ExerciseRequest& sheet = options.exercises;
-    if (AsksForSheet(sheet) || sheet.sheetPath || sheet.keyPath || sheet.title || sheet.showPairs)
+    const ExerciseRequest plain;
+    if (AsksForSheet(sheet) || sheet.sheetPath || sheet.keyPath || sheet.title || sheet.showPairs ||
+        sheet.classListPath || sheet.pairs != plain.pairs || sheet.radicandPlaces != plain.radicandPlaces)
         return ExerciseProblem(options);
     if (options.format && !engine::IsCompleteNumberFormatCode(programText(*options.format, options.encoding)))
         return "invalid number format \"" + *options.format + "\" (six characters, e.g. \",2N.10\")";

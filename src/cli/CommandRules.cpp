@@ -22,14 +22,15 @@ const std::vector<Refusals> RefusedByCommand = {
      {"--open", "--html", "--rtf", "--pdf", "--worksheet", "--explanation", "--practice", "--stdin", "--trials"}},
 };
 
-// Options that only one command takes, and the options that command cannot do without.
+// Options that only one command takes, and the options that command cannot do without. --pairs
+// and --radicand-places go with --exercises or --practice (ExerciseProblem).
 struct CommandOnly {
     const char* command;
     std::vector<const char*> options;
 };
 
 const std::vector<CommandOnly> OnlyWithCommand = {
-    {"--exercises", {"--pairs", "--radicand-places", "--perfect", "--seed"}},
+    {"--exercises", {"--perfect", "--seed"}},
 };
 
 // The sheets' files are judged with --radicands and --quiz in mind (ExerciseProblem).

@@ -28,10 +28,24 @@ private:
     std::string path_;
 };
 
+// Every pupil's sheet in the sheet file, the marking table and every key in the key file: the
+// teacher prints the one to hand out and keeps the other.
+void writeClassSet(const Options& options, const exercises::ExerciseOptions& o) {
+    const exercises::ClassSet set = ClassSetOf(options).set;
+    const std::vector<exercises::ExerciseSheet> sheets = exercises::ClassSheets(o, set);
+    const std::vector<exercises::MarkingRow> table = exercises::MarkingTable(set, sheets);
+    WriteClassSetPdfs(*options.exercises.sheetPath, *options.exercises.keyPath, sheets, table,
+                      i18n::PrintTextsInForce(), PaperInForce(options.paper));
+}
+
 }  // namespace
 
 std::string RunExercises(const Options& options) {
     const exercises::ExerciseOptions o = ExerciseOptionsOf(options);
+    if (options.exercises.classListPath) {
+        writeClassSet(options, o);
+        return {};
+    }
     const std::vector<exercises::Exercise> list = ExercisesOf(options);
     exercises::ExerciseSheet sheet = exercises::BuildExerciseSheet(o, list);
     // The document and the quiz are cp1252 files; the PDF pages keep the title as typed.

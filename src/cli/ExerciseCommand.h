@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cli/Options.h"
+#include "exercises/ClassSet.h"
 #include "exercises/ExerciseGenerator.h"
+#include "teaching/PracticeChoices.h"
 
 namespace CLI {
 class App;
@@ -17,7 +19,7 @@ class App;
 namespace zelmora::cli {
 
 // Adds --exercises, --pairs, --radicand-places, --perfect, --seed, --title, --sheet, --key,
-// --radicands and --show-pairs.
+// --radicands, --show-pairs and --class-list.
 void DefineExerciseOptions(CLI::App& app, ExerciseRequest& request);
 
 // What is wrong with the request's values and radicands (which options go with it is for
@@ -33,6 +35,18 @@ std::vector<exercises::Exercise> ExercisesOf(const Options& options);
 // Radicand places the sheet could not show, judged once the number format is in force; empty when
 // fine. The message is in the language in force (cp1252).
 std::string ExercisePlacesProblem(const Options& options);
+
+struct ClassSetRequest {
+    exercises::ClassSet set;
+    std::string problem;  // why there is no class set, in the language in force (cp1252)
+};
+// The class set of --class-list, read and drawn.
+ClassSetRequest ClassSetOf(const Options& options);
+
+// --pairs and --radicand-places with --practice: the difficulty of the radicand picked, when
+// either is given.
+std::string PracticeDifficultyProblem(const Options& options);
+std::optional<teaching::PracticeDifficulty> PracticeDifficultyOf(const Options& options);
 
 // The generator's options of a request that ExerciseProblem accepts.
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options);

@@ -3,14 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <random>
 
 #include "base/Cp1252.h"
+#include "base/LimitedRead.h"
 #include "cli/Options.h"
 #include "engine/ConfigLines.h"
+#include "exercises/ClassSetTexts.h"
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
 #include "exercises/RadicandPlaces.h"
+#include "i18n/Catalogue.h"
 
 namespace zelmora::cli {
 namespace {
@@ -44,15 +48,20 @@ std::optional<exercises::PerfectSquares> perfectSquares(std::string text) {
     return std::nullopt;
 }
 
-std::string rangeProblem(const ExerciseRequest& r) {
+std::string rangeProblem(const ExerciseRequest& r, std::optional<int> rootPlaces) {
     if (r.count && (*r.count < 1 || *r.count > exercises::MaxExercises)) return "--exercises takes 1 to 60 exercises";
     if (!pairRange(r.pairs)) return "--pairs takes A-B or A, digit pairs from 1 to 8, A not above B";
     if (r.radicandPlaces < 0 || r.radicandPlaces > exercises::MaxRadicandPlaces)
         return "--radicand-places takes 0 to 3";
     if (!perfectSquares(r.perfect)) return "--perfect takes none, some or all";
+    if (rootPlaces && *rootPlaces > exercises::MaxRootPlaces)
+        return "--root-places takes 0 to " + std::to_string(exercises::MaxRootPlaces) + " for a sheet";
     if (!wholeNumber(r.seed)) return "--seed takes a whole number from 0 to 18446744073709551615";
     return {};
 }
+
+// Sixty names of sixty characters, with room for line ends and a byte-order mark.
+constexpr std::size_t MostClassListBytes = 16 * 1024;
 
 }  // namespace
 
@@ -82,6 +91,10 @@ void DefineExerciseOptions(CLI::App& app, ExerciseRequest& r) {
                    "the draw's options are then not used)")
         ->type_name("\"A;B;C\"");
     app.add_flag("--show-pairs", r.showPairs, "write the radicands on the sheet in their digit pairs");
+    app.add_option("--class-list", r.classListPath,
+                   "with --exercises: one sheet a pupil, names one a line in FILE; --sheet\n"
+                   "gets every pupil's sheet, --key the marking table and every key")
+        ->type_name("FILE");
 }
 
 std::string GivenRadicandProblem(const Options& options) {
@@ -109,22 +122,74 @@ std::string ExerciseProblem(const Options& options) {
         if (r.sheetPath || r.keyPath) return "--sheet and --key need --exercises or --radicands";
         if (r.title) return "--title requires --exercises or --radicands";
         if (r.showPairs) return "--show-pairs requires --exercises or --radicands";
+        if (r.classListPath) return "--class-list requires --exercises";
+        const ExerciseRequest plain;
+        if (r.pairs != plain.pairs) return "--pairs requires --exercises or --practice";
+        if (r.radicandPlaces != plain.radicandPlaces) return "--radicand-places requires --exercises or --practice";
         return {};
     }
     if (!options.radicands.empty() || options.openPath || options.htmlPath || options.rtfPath || options.pdfPath ||
         options.worksheet || options.explanation)
         return "--exercises and --radicands cannot be combined with radicands, --open, --html, --rtf, --pdf, "
                "--worksheet or --explanation";
+    if (r.classListPath && (r.givenRadicands || options.quiz.path || options.savePath))
+        return "--class-list draws each pupil's exercises: it cannot be combined with --radicands, --quiz or --save";
     const bool quizAlone = options.quiz.path && !r.sheetPath && !r.keyPath;
     if (!quizAlone && (!r.sheetPath || !r.keyPath))
         return "--exercises and --radicands need --sheet FILE and --key FILE, or --quiz FILE";
-    return rangeProblem(r);
+    return rangeProblem(r, options.rootPlaces);
 }
 
 std::string ExercisePlacesProblem(const Options& options) {
     if (!options.exercises.count || options.exercises.givenRadicands) return {};
-    const std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
+    std::string problem = exercises::RadicandPlacesProblem(exercises::Reduced(ExerciseOptionsOf(options)));
+    if (problem.empty() && options.exercises.classListPath) problem = ClassSetOf(options).problem;
     return options.encoding == Encoding::Utf8 ? base::Utf8FromCp1252(problem) : problem;
+}
+
+std::string PracticeDifficultyProblem(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    const auto pairs = pairRange(r.pairs);
+    if (!pairs || pairs->high > teaching::MaxPracticePairs)
+        return "--pairs with --practice takes A-B or A, digit pairs from 1 to 6, A not above B";
+    if (r.radicandPlaces < 0 || r.radicandPlaces > teaching::MaxPracticeDecimals)
+        return "--radicand-places with --practice takes 0 to 3";
+    return {};
+}
+
+std::optional<teaching::PracticeDifficulty> PracticeDifficultyOf(const Options& options) {
+    const ExerciseRequest& r = options.exercises;
+    const ExerciseRequest plain;
+    if (r.pairs == plain.pairs && r.radicandPlaces == plain.radicandPlaces) return std::nullopt;
+    const PairRange pairs = *pairRange(r.pairs);
+    std::random_device device;
+    const int span = pairs.high - pairs.low + 1;
+    return teaching::PracticeDifficulty{pairs.low + static_cast<int>(device() % static_cast<unsigned>(span)),
+                                        r.radicandPlaces};
+}
+
+ClassSetRequest ClassSetOf(const Options& options) {
+    const std::string& path = *options.exercises.classListPath;
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const base::LimitedRead read = base::ReadFileBytesUpTo(path, MostClassListBytes);
+    ClassSetRequest request;
+    if (!read.bytes) {
+        const std::string name = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(path) : path;
+        request.problem =
+            "--class-list: " + name + ": " +
+            (read.tooLarge ? exercises::ClassListMessage({{}, exercises::ClassListProblem::TooMany, {}}, language)
+                           : std::string("cannot be read"));
+        return request;
+    }
+    const std::string text = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(*read.bytes) : *read.bytes;
+    const exercises::ClassList list = exercises::ParseClassList(text);
+    if (list.problem != exercises::ClassListProblem::None) {
+        request.problem = "--class-list: " + exercises::ClassListMessage(list, language);
+        return request;
+    }
+    request.set = exercises::DrawClassSet(ExerciseOptionsOf(options), list.names);
+    if (!request.set.complete) request.problem = exercises::TooFewSetsMessage(list.names.size(), language);
+    return request;
 }
 
 exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
@@ -140,6 +205,7 @@ exercises::ExerciseOptions ExerciseOptionsOf(const Options& options) {
     o.perfect = *perfectSquares(r.perfect);
     o.seed = *wholeNumber(r.seed);
     o.layout = options.layout;
+    o.rootPlaces = options.rootPlaces;
     if (r.title) o.title = options.encoding == Encoding::Utf8 ? base::Cp1252FromUtf8(*r.title) : *r.title;
     return o;
 }

@@ -31,6 +31,7 @@ struct ExerciseRequest {
     std::optional<std::string> sheetPath, keyPath;
     std::optional<std::string> givenRadicands;  // --radicands "A;B;C": instead of the draw
     bool showPairs = false;                     // --show-pairs: the sheet writes the digit pairs
+    std::optional<std::string> classListPath;   // --class-list FILE: one sheet a pupil
 };
 
 // --exercises or --radicands: the tool makes a sheet instead of a document.
@@ -61,6 +62,7 @@ struct Options {
     bool worksheet = false;    // bare worksheets instead of the document's result text
     bool trials = false;       // the trials under each step's multiplication
     bool practice = false;     // practise one radicand (or a picked one) on stdin/stdout
+    bool fullSteps = false;    // --full-steps: the practice asks the pair brought down and the doubled root too
     engine::WorksheetLayout layout = engine::WorksheetLayout::Zelmora;  // of every worksheet
     std::optional<std::string> openPath;                                // start from this document file
     std::optional<std::string> savePath;                                // write the document file here

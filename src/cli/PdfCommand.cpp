@@ -8,6 +8,7 @@
 #include "cli/Options.h"
 #include "cli/StandardStreams.h"
 #include "i18n/Catalogue.h"
+#include "pages/ClassSetPages.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "pages/ResultPages.h"
@@ -48,6 +49,25 @@ void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath,
         pages::WritePdf(
             keyPath, texts.KeyHeading,
             [&](QPagedPaintDevice& device) { return pages::PaintAnswerKey(device, sheet, texts); },
+            pages::PdfDate::Fixed, paper);
+    });
+}
+
+void WriteClassSetPdfs(const std::string& sheetPath, const std::string& keyPath,
+                       const std::vector<exercises::ExerciseSheet>& sheets,
+                       const std::vector<exercises::MarkingRow>& table, const i18n::PrintTexts& texts,
+                       base::Paper paper) {
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
+    const exercises::ClassSetTexts classTexts = exercises::ClassSetTextsOf(language);
+    withApplication([&] {
+        pages::WritePdf(
+            sheetPath, texts.SheetHeading,
+            [&](QPagedPaintDevice& device) { return pages::PaintClassSheets(device, sheets, texts, sheetTexts); },
+            pages::PdfDate::Fixed, paper);
+        pages::WritePdf(
+            keyPath, texts.KeyHeading,
+            [&](QPagedPaintDevice& device) { return pages::PaintClassKey(device, sheets, table, texts, classTexts); },
             pages::PdfDate::Fixed, paper);
     });
 }

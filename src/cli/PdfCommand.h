@@ -9,6 +9,7 @@
 
 #include "base/Paper.h"
 #include "base/TextLines.h"
+#include "exercises/ClassSet.h"
 #include "exercises/ExerciseSheet.h"
 #include "i18n/PrintTexts.h"
 
@@ -29,5 +30,12 @@ void WriteResultPdf(const std::string& path, const base::Lines& lines, const std
 // The student sheet and the answer key. Throws base::FileError.
 void WriteExercisePdfs(const std::string& sheetPath, const std::string& keyPath, const exercises::ExerciseSheet& sheet,
                        const i18n::PrintTexts& texts, base::Paper paper);
+
+// Every pupil's sheet in one file; the marking table and every pupil's key in the other. Throws
+// base::FileError.
+void WriteClassSetPdfs(const std::string& sheetPath, const std::string& keyPath,
+                       const std::vector<exercises::ExerciseSheet>& sheets,
+                       const std::vector<exercises::MarkingRow>& table, const i18n::PrintTexts& texts,
+                       base::Paper paper);
 
 }  // namespace zelmora::cli

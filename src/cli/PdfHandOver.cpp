@@ -82,4 +82,9 @@ void WriteExercisePdfs(const std::string&, const std::string&, const exercises::
     notHandedOver();
 }
 
+void WriteClassSetPdfs(const std::string&, const std::string&, const std::vector<exercises::ExerciseSheet>&,
+                       const std::vector<exercises::MarkingRow>&, const i18n::PrintTexts&, base::Paper) {
+    notHandedOver();
+}
+
 }  // namespace zelmora::cli

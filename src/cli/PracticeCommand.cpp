@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/ExerciseCommand.h"
 #include "cli/PrintedText.h"
 #include "engine/ConfigLines.h"
 #include "teaching/PracticeSession.h"
@@ -15,7 +16,12 @@ namespace zelmora::cli {
 namespace {
 
 double practiceRadicand(const Options& options) {
-    if (options.radicands.empty()) return teaching::RandomPracticeRadicand(std::random_device{}());
+    if (options.radicands.empty()) {
+        if (const auto difficulty = PracticeDifficultyOf(options))
+            return teaching::PracticeRadicand(std::random_device{}(), *difficulty,
+                                              engine::FormatInForce().DecimalPlaces);
+        return teaching::RandomPracticeRadicand(std::random_device{}());
+    }
     return engine::PCFormatNum(ProgramText(options.radicands.front(), options.encoding));
 }
 
@@ -32,6 +38,7 @@ int RunPractice(const Options& options, std::istream& in, std::ostream& out, std
         return 1;
     }
     teaching::PracticeSession session(radicand);
+    session.AskFullSteps(options.fullSteps);
     say(teaching::PracticeOf(engine::PFormatNum(radicand)) + "\r\n");
     AskUntilDone(session, in, say);
     return 0;

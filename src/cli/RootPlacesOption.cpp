@@ -16,10 +16,4 @@ int ReadRootPlaces(const std::string& value) {
     return places;
 }
 
-std::string RootPlacesProblem(bool rootPlaces, bool exercises) {
-    if (rootPlaces && exercises)
-        return "--root-places cannot be combined with --exercises (the sheets take the places of --format)";
-    return {};
-}
-
 }  // namespace zelmora::cli

@@ -12,8 +12,12 @@ std::string TypedRadicand(const Exercise& exercise) {
     return typed;
 }
 
-void LoadExercises(document::CalculationDocument& doc, const std::vector<Exercise>& exercises, int rootPlaces) {
+void LoadExercises(document::CalculationDocument& doc, const std::vector<Exercise>& exercises,
+                   std::optional<int> rootPlaces) {
     const ScopedRootPlaces places(rootPlaces);
+    const std::optional<int> exactBefore = doc.ExactDigits();
+    const bool formatHolds = !rootPlaces || (*rootPlaces >= 1 && *rootPlaces <= 7);
+    if (!formatHolds) doc.SetExactDigits(rootPlaces);
     doc.Initialise();
     bool first = true;
     for (const Exercise& exercise : exercises) {
@@ -22,6 +26,7 @@ void LoadExercises(document::CalculationDocument& doc, const std::vector<Exercis
         doc.SetInputText(TypedRadicand(exercise));
         doc.Calculate();
     }
+    if (!formatHolds) doc.SetExactDigits(exactBefore);
 }
 
 }  // namespace zelmora::exercises

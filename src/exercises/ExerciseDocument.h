@@ -2,6 +2,7 @@
 // stepped through on the projector or saved as a document file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace zelmora::exercises {
 std::string TypedRadicand(const Exercise& exercise);
 
 // Starts the document afresh and calculates every exercise as the window would (the first into
-// calculation 1, every further one after Add new), with the root's places of the options.
-void LoadExercises(document::CalculationDocument& doc, const std::vector<Exercise>& exercises, int rootPlaces);
+// calculation 1, every further one after Add new), with the root's places of the options: places
+// the number format cannot hold (0, or beyond 7) are worked with the document's exact digits.
+void LoadExercises(document::CalculationDocument& doc, const std::vector<Exercise>& exercises,
+                   std::optional<int> rootPlaces);
 
 }  // namespace zelmora::exercises

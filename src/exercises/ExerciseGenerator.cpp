@@ -80,9 +80,9 @@ Exercise otherRadicand(SeededDraw& draw, int pairs, int radicandPlaces) {
 
 bool drawPerfect(SeededDraw& draw, PerfectSquares perfect) {
     switch (perfect) {
-    case PerfectSquares::None: return false;
-    case PerfectSquares::All: return true;
-    case PerfectSquares::Some: return draw.Below(3) == 0;
+        case PerfectSquares::None: return false;
+        case PerfectSquares::All: return true;
+        case PerfectSquares::Some: return draw.Below(3) == 0;
     }
     return false;
 }
@@ -95,7 +95,7 @@ ExerciseOptions Reduced(ExerciseOptions options) {
     options.maxPairs = std::clamp(options.maxPairs, 1, MaxPairs);
     if (options.maxPairs < options.minPairs) std::swap(options.minPairs, options.maxPairs);
     options.radicandPlaces = std::clamp(options.radicandPlaces, 0, MaxRadicandPlaces);
-    options.rootPlaces = std::clamp(options.rootPlaces, 0, MaxRootPlaces);
+    if (options.rootPlaces) options.rootPlaces = std::clamp(*options.rootPlaces, 0, MaxRootPlaces);
     return options;
 }
 
@@ -104,8 +104,8 @@ std::vector<Exercise> GenerateExercises(const ExerciseOptions& requested) {
     SeededDraw draw(options.seed);
     std::vector<Exercise> exercises;
     for (int number = 1; number <= options.count; ++number) {
-        const int pairs = static_cast<int>(draw.Between(static_cast<std::uint64_t>(options.minPairs),
-                                                        static_cast<std::uint64_t>(options.maxPairs)));
+        const int pairs = static_cast<int>(
+            draw.Between(static_cast<std::uint64_t>(options.minPairs), static_cast<std::uint64_t>(options.maxPairs)));
         const bool perfect = drawPerfect(draw, options.perfect);
         Exercise exercise = perfect ? perfectSquare(draw, pairs, options.radicandPlaces)
                                     : otherRadicand(draw, pairs, options.radicandPlaces);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,20 @@ enum class PerfectSquares { None, Some, All };
 inline constexpr int MaxExercises = 60;
 inline constexpr int MaxPairs = 8;
 inline constexpr int MaxRadicandPlaces = 3;
-inline constexpr int MaxRootPlaces = 7;
+// A sheet's roots are worked with exact digits, to at most 100 places: a key of 60 exercises of
+// eight pairs then takes seconds and about 100 MB, and grows with the square of the places.
+inline constexpr int MaxRootPlaces = 100;
 
 struct ExerciseOptions {
-    int count = 10;              // 1..60
-    int minPairs = 1;            // digit pairs of the integer part, 1..8
+    int count = 10;    // 1..60
+    int minPairs = 1;  // digit pairs of the integer part, 1..8
     int maxPairs = 2;
-    int radicandPlaces = 0;      // decimal places of the radicand, 0..3
+    int radicandPlaces = 0;  // decimal places of the radicand, 0..3
     PerfectSquares perfect = PerfectSquares::None;
-    int rootPlaces = 0;          // decimal places of the root: 0 keeps the number format's, else 1..7
-    std::string title;           // class, date: a free line at the head of both sheets (cp1252)
+    // Decimal places of the root, 0..MaxRootPlaces (0: the integer root and its remainder);
+    // none keeps the number format's.
+    std::optional<int> rootPlaces;
+    std::string title;  // class, date: a free line at the head of both sheets (cp1252)
     std::uint64_t seed = 1;
     bool showPairs = false;       // the sheet writes each radicand in its digit pairs
     bool givenRadicands = false;  // the teacher gave the radicands: no seed to print
@@ -52,8 +57,8 @@ struct ExerciseOptions {
 ExerciseOptions Reduced(ExerciseOptions options);
 
 struct Exercise {
-    int number = 0;              // 1, 2, ...
-    std::string digits;          // the radicand as plain digits with "." before any decimals
+    int number = 0;      // 1, 2, ...
+    std::string digits;  // the radicand as plain digits with "." before any decimals
     double value = 0.0;
     bool perfect = false;
 };

@@ -18,26 +18,33 @@ engine::ExactNumber drawnDigits(const Exercise& exercise) {
     return engine::ReadExactNumber(exercise.digits, plain);
 }
 
+// The decimal pairs the radicands need: those drawn, or the most of those given.
+int radicandPairs(const ExerciseOptions& options, const std::vector<Exercise>& exercises) {
+    if (!options.givenRadicands) return (std::clamp(options.radicandPlaces, 0, MaxRadicandPlaces) + 1) / 2;
+    std::size_t places = 0;
+    for (const Exercise& exercise : exercises) places = std::max(places, drawnDigits(exercise).fraction.size());
+    return static_cast<int>((places + 1) / 2);
+}
+
 }  // namespace
 
 std::string PlainRadicand(const Exercise& exercise) {
-    const engine::NumberFormat format = engine::FormatInForce();
-    const auto point = exercise.digits.find('.');
-    const int places = point == std::string::npos ? 0 : static_cast<int>(exercise.digits.size() - point - 1);
-    return engine::FormatNum(std::string(1, format.GroupingSymbol), std::string(1, format.DecimalSymbol),
-                             exercise.value, format.GroupingPattern, places, format.HideLeadingZero, false);
+    // Its decimals as drawn, a square's trailing zeros too, and never through a double.
+    const std::string& digits = exercise.digits;
+    const auto point = digits.find('.');
+    const std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    return engine::WriteExactNumber(digits.substr(0, point), fraction, engine::FormatInForce());
 }
 
 // The key extracts every root digit it shows: as many decimal pairs as root places, or as the
-// radicand's decimals need, and never a zero written in place of a digit.
+// radicands' decimals need, and never a zero written in place of a digit.
 ExerciseSheet BuildExerciseSheet(const ExerciseOptions& options, const std::vector<Exercise>& exercises) {
     const ScopedRootPlaces places(options.rootPlaces);
     const engine::NumberFormat format = engine::FormatInForce();
     ExerciseSheet sheet;
     sheet.title = options.title;
     sheet.seed = options.seed;
-    const int radicandPairs = (std::clamp(options.radicandPlaces, 0, MaxRadicandPlaces) + 1) / 2;
-    sheet.rootPlaces = std::max(format.DecimalPlaces, radicandPairs);
+    sheet.rootPlaces = std::max(SheetRootPlaces(options), radicandPairs(options, exercises));
     sheet.seeded = !options.givenRadicands;
     sheet.showPairs = options.showPairs;
     engine::WorksheetOptions layout;

@@ -45,12 +45,12 @@ std::string RadicandListMessage(const RadicandList& list, char decimalSymbol, i1
                    symbol +
                    t(", without grouping symbols.", ", sin separadores de miles.", ", sem separadores de milhar.");
         case RadicandListProblem::TooLarge:
-            return entry + t(" is too large for a sheet: at most 15 digits in all.",
-                             " es demasiado grande para una hoja: como mucho 15 cifras en total.",
-                             " é grande demais para uma folha: no máximo 15 algarismos no total.");
+            return entry + t(" is too large for a sheet: at most 15 digits before the decimal symbol.",
+                             " es demasiado grande para una hoja: como mucho 15 cifras antes del símbolo decimal.",
+                             " é grande demais para uma folha: no máximo 15 algarismos antes do símbolo decimal.");
         case RadicandListProblem::TooManyPlaces:
-            return entry + t(" has more than 3 decimal places.", " tiene más de 3 decimales.",
-                             " tem mais de 3 casas decimais.");
+            return entry + t(" has more than ", " tiene más de ", " tem mais de ") + std::to_string(MaxGivenPlaces) +
+                   t(" decimal places.", " decimales.", " casas decimais.");
     }
     return {};
 }

@@ -1,12 +1,12 @@
 #include "exercises/GivenRadicands.h"
 
 #include "base/FloatText.h"
+#include "engine/ExactCalculation.h"
 
 namespace zelmora::exercises {
 namespace {
 
 constexpr std::size_t MostIntegerDigits = 15;  // below 10^15, as the draw keeps them
-constexpr std::size_t MostSignificantDigits = 15;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == ';' || c == '\n' || c == '\r'; }
@@ -39,12 +39,22 @@ RadicandListProblem digitsOf(std::string_view entry, char decimalSymbol, std::st
     if (integer.empty() && fraction.empty()) return RadicandListProblem::NotANumber;
     while (integer.size() > 1 && integer.front() == '0') integer.remove_prefix(1);
     if (integer.empty()) integer = "0";
-    if (fraction.size() > static_cast<std::size_t>(MaxRadicandPlaces)) return RadicandListProblem::TooManyPlaces;
-    const std::size_t significant = (integer == "0" ? 0 : integer.size()) + fraction.size();
-    if (integer.size() > MostIntegerDigits || significant > MostSignificantDigits) return RadicandListProblem::TooLarge;
+    if (fraction.size() > static_cast<std::size_t>(MaxGivenPlaces)) return RadicandListProblem::TooManyPlaces;
+    if (integer.size() > MostIntegerDigits) return RadicandListProblem::TooLarge;
     digits = std::string(integer);
     if (!fraction.empty()) digits += "." + std::string(fraction);
     return RadicandListProblem::None;
+}
+
+// Worked exactly, as the key works it: beyond 15 digits a double would not hold the radicand.
+bool isSquare(const std::string& digits) {
+    engine::NumberFormat plain;
+    plain.DecimalSymbol = '.';
+    plain.GroupingSymbol = ',';
+    const engine::ExactNumber radicand = engine::ReadExactNumber(digits, plain);
+    if (radicand.fraction.size() % 2 == 1) return false;  // an odd number of decimals is no square of a decimal
+    const int pairs = static_cast<int>(radicand.fraction.size() / 2);
+    return engine::CalculateExact(radicand, pairs, plain).finalRemainder == "0";
 }
 
 Exercise exerciseOf(std::string digits, int number) {
@@ -52,11 +62,7 @@ Exercise exerciseOf(std::string digits, int number) {
     exercise.number = number;
     exercise.digits = std::move(digits);
     exercise.value = base::ReadDecimal(exercise.digits).value;
-    const auto point = exercise.digits.find('.');
-    const int places = point == std::string::npos ? 0 : static_cast<int>(exercise.digits.size() - point - 1);
-    std::string scaled = exercise.digits;
-    if (point != std::string::npos) scaled.erase(point, 1);
-    exercise.perfect = IsPerfectSquare(std::stoull(scaled), places);
+    exercise.perfect = isSquare(exercise.digits);
     return exercise;
 }
 

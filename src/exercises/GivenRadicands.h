@@ -1,6 +1,7 @@
 // Radicands the teacher gives instead of a seeded draw, as one text: "39601;2,25;12345,678".
 // Each is written with the decimal symbol in force and no grouping symbols, and keeps to what a
-// sheet can hold: an integer part below 10^15, at most three decimals, 15 significant digits.
+// sheet can hold: an integer part below 10^15 and at most MaxGivenPlaces decimals, every digit
+// worked exactly.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "exercises/ExerciseGenerator.h"
 
 namespace zelmora::exercises {
+
+// 15 decimal pairs: the key's lines at eight integer pairs stay within a page's width.
+inline constexpr int MaxGivenPlaces = 30;
 
 enum class RadicandListProblem { None, Empty, NotANumber, TooLarge, TooManyPlaces, TooMany };
 

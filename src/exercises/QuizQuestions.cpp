@@ -151,7 +151,7 @@ Quiz BuildQuiz(const ExerciseOptions& options, const std::vector<Exercise>& exer
                               format,
                               i18n::QuizTextsInForce(),
                               PlatformDecimalSymbol(i18n::LanguageOfTextsInForce()),
-                              format.DecimalPlaces};
+                              SheetRootPlaces(options)};
     const i18n::QuizTexts& texts = setting.texts;
     Quiz quiz;
     quiz.category = categoryOf(options, texts);

@@ -15,8 +15,8 @@ int roomAfterPairs(int maxPairs) { return SignificantDigits - std::min(2 * maxPa
 
 }  // namespace
 
-int SheetFormatPlaces(int rootPlaces) {
-    if (rootPlaces >= 1 && rootPlaces <= MaxRootPlaces) return rootPlaces;
+int SheetFormatPlaces(std::optional<int> rootPlaces) {
+    if (rootPlaces) return std::clamp(*rootPlaces, 0, MaxRootPlaces);
     return engine::FormatInForce().DecimalPlaces;
 }
 
@@ -33,7 +33,11 @@ RadicandPlacesLimit MostRadicandPlaces(const ExerciseOptions& options) {
 
 std::string RadicandPlacesProblem(const ExerciseOptions& options) {
     const RadicandPlacesLimit limit = MostRadicandPlaces(options);
-    if (options.radicandPlaces <= limit.most) return {};
+    if (options.radicandPlaces <= limit.most) {
+        if (options.perfect == PerfectSquares::All && options.radicandPlaces % 2 == 1)
+            return PlacesOddForSquares(options.radicandPlaces);
+        return {};
+    }
     if (limit.by == PlacesLimitedBy::RootPlaces) return PlacesBeyondRootPlaces(options.radicandPlaces, limit.most);
     return PlacesBeyondDigits(options.radicandPlaces, limit.most, options.maxPairs);
 }

@@ -3,6 +3,7 @@
 // significant digits; places beyond either would be cut without a word, so they are refused.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "exercises/ExerciseGenerator.h"
@@ -16,15 +17,17 @@ struct RadicandPlacesLimit {
     PlacesLimitedBy by = PlacesLimitedBy::Nothing;
 };
 
-// The places of the sheet's number format: the root places asked, or those of the format in force.
-int SheetFormatPlaces(int rootPlaces);
+// The places of the sheet's roots: the root places asked, or those of the format in force.
+int SheetFormatPlaces(std::optional<int> rootPlaces);
 
 // The limit for radicands of up to maxPairs digit pairs worked to formatPlaces places.
 RadicandPlacesLimit MostRadicandPlaces(int maxPairs, int formatPlaces);
 // The limit for the (reduced) options, in the number format in force.
 RadicandPlacesLimit MostRadicandPlaces(const ExerciseOptions& options);
 
-// Empty when the options' radicand places fit; else why not, in the language in force (cp1252).
+// Empty when the options' radicand places fit, and can be met (no square has an odd number of
+// decimals, so "all perfect squares" takes an even number); else why not, in the language in
+// force (cp1252).
 std::string RadicandPlacesProblem(const ExerciseOptions& options);
 // The limit in a few words for beside the dialog's box ("at most 2 (the root's places)").
 std::string RadicandPlacesNote(const RadicandPlacesLimit& limit);

@@ -36,6 +36,17 @@ std::string PlacesBeyondDigits(int asked, int most, int maxPairs) {
              "menos pares.");
 }
 
+std::string PlacesOddForSquares(int asked) {
+    const auto t = inForce();
+    return t("Radicand places: ", "Decimales del radicando: ", "Casas do radicando: ") + num(asked) +
+           t(" asked with every radicand a perfect square, but no square has an odd number of decimal places. Ask "
+             "for an even number of places, or not only perfect squares.",
+             " pedidos con todos los radicandos cuadrados perfectos, pero ningún cuadrado tiene un número impar de "
+             "decimales. Pide un número par de decimales, o no solo cuadrados perfectos.",
+             " pedidas com todos os radicandos quadrados perfeitos, mas nenhum quadrado tem um número ímpar de casas "
+             "decimais. Peça um número par de casas, ou não só quadrados perfeitos.");
+}
+
 std::string PlacesRangeNote(int most) { return inForce()("0 to ", "de 0 a ", "de 0 a ") + num(most); }
 
 std::string PlacesRootNote(int most) {

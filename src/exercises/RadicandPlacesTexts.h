@@ -8,6 +8,7 @@ namespace zelmora::exercises {
 
 std::string PlacesBeyondRootPlaces(int asked, int most);
 std::string PlacesBeyondDigits(int asked, int most, int maxPairs);
+std::string PlacesOddForSquares(int asked);
 std::string PlacesRangeNote(int most);
 std::string PlacesRootNote(int most);
 std::string PlacesDigitsNote(int most);

@@ -1,6 +1,7 @@
 #include "pages/ColumnPages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "pages/PageParts.h"
 
@@ -15,7 +16,18 @@ void paintUnit(QPainter& painter, const Unit& unit) {
     }
 }
 
+ContinuedPages* continuedNow = nullptr;
+
 }  // namespace
+
+ContinuedPages::ContinuedPages(QPagedPaintDevice& device) : device_(device), painter_(&device), outer_(continuedNow) {
+    continuedNow = this;
+}
+
+ContinuedPages::~ContinuedPages() {
+    continuedNow = outer_;
+    painter_.end();
+}
 
 qreal ColumnWidth(const QPaintDevice& device, const ColumnLayout& layout) {
     const int columns = std::max(1, layout.columns);
@@ -35,9 +47,12 @@ int PaintColumnPages(QPagedPaintDevice& device, const Unit& firstHeading, const 
     const int count = static_cast<int>((runs.size() + static_cast<std::size_t>(columns) - 1) / columns);
     const qreal step = ColumnWidth(device, layout) + layout.gap;
 
-    QPainter painter(&device);
+    ContinuedPages* continued = continuedNow != nullptr && &continuedNow->device_ == &device ? continuedNow : nullptr;
+    std::optional<QPainter> own;
+    if (continued == nullptr) own.emplace(&device);
+    QPainter& painter = continued != nullptr ? continued->painter_ : *own;
     for (int page = 0; page < count; ++page) {
-        if (page > 0) device.newPage();
+        if (page > 0 || (continued != nullptr && continued->pages_ > 0)) device.newPage();
         paintUnit(painter, page == 0 ? firstHeading : laterHeading);
         for (int column = 0; column < columns; ++column) {
             const auto slot = static_cast<std::size_t>(page * columns + column);
@@ -51,7 +66,10 @@ int PaintColumnPages(QPagedPaintDevice& device, const Unit& firstHeading, const 
         CentredLine(device, footerFont, number, device.width())
             .paint(painter, device.height() - LineHeight(device, footerFont));
     }
-    painter.end();
+    if (continued != nullptr)
+        continued->pages_ += count;
+    else
+        painter.end();
     return count;
 }
 

@@ -24,6 +24,7 @@ std::size_t stageOf(const PracticeSession& session) {
     const int asked = session.AskedPart();
     if (step == 0) return static_cast<std::size_t>(asked);
     const std::size_t bringDown = 3 + 4 * (step - 1);
+    if (asked > 2) return bringDown - 1;  // bringing down and doubling: the grid before the pair comes down
     return asked == 2 ? bringDown + 3 : bringDown;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/RaizQuadrada.h"
 #include "teaching/DigitText.h"
+#include "teaching/PracticeChoices.h"
 #include "teaching/PracticeHints.h"
 #include "teaching/TeachingTexts.h"
 
@@ -38,6 +39,8 @@ std::string PracticeSession::Question() const {
             case Asked::Remainder:
                 return QuestionRemainder(WithoutLeadingZeros(x_.firstPair),
                                          std::to_string(x_.firstDigit * x_.firstDigit));
+            case Asked::BroughtDown:
+            case Asked::Doubled: return {};  // the first step has no pair before it
         }
     }
     const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
@@ -45,6 +48,8 @@ std::string PracticeSession::Question() const {
         case Asked::Digit: return QuestionDigit(step_ + 1, StepCount(), step);
         case Asked::Product: return QuestionProduct(step);
         case Asked::Remainder: return QuestionRemainder(step.broughtDown, step.product);
+        case Asked::BroughtDown: return QuestionBroughtDown(step_ + 1, StepCount(), x_.pairText, remainderBefore());
+        case Asked::Doubled: return QuestionDoubled(step.rootBefore);
     }
     return {};
 }
@@ -55,6 +60,8 @@ std::string PracticeSession::expected() const {
             case Asked::Digit: return std::to_string(x_.firstDigit);
             case Asked::Product: return std::to_string(x_.firstDigit * x_.firstDigit);
             case Asked::Remainder: return std::to_string(x_.firstRemainder);
+            case Asked::BroughtDown:
+            case Asked::Doubled: return {};
         }
     }
     const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
@@ -62,6 +69,8 @@ std::string PracticeSession::expected() const {
         case Asked::Digit: return std::to_string(step.digit);
         case Asked::Product: return step.product;
         case Asked::Remainder: return step.remainder;
+        case Asked::BroughtDown: return step.broughtDown;
+        case Asked::Doubled: return step.doubledRoot;
     }
     return {};
 }
@@ -75,6 +84,8 @@ std::string PracticeSession::hint(std::string_view answer) const {
             case Asked::Remainder:
                 return RemainderHint(WithoutLeadingZeros(x_.firstPair), std::to_string(x_.firstDigit * x_.firstDigit),
                                      wrongInQuestion_);
+            case Asked::BroughtDown:
+            case Asked::Doubled: return {};
         }
     }
     const ExplainedStep& step = x_.steps[static_cast<std::size_t>(step_ - 1)];
@@ -82,6 +93,8 @@ std::string PracticeSession::hint(std::string_view answer) const {
         case Asked::Digit: return DigitHint(step, answer, wrongInQuestion_);
         case Asked::Product: return ProductHint(step.trials.back().divisor, step.digit, wrongInQuestion_);
         case Asked::Remainder: return RemainderHint(step.broughtDown, step.product, wrongInQuestion_);
+        case Asked::BroughtDown: return HintBroughtDown(step.pair, remainderBefore(), wrongInQuestion_);
+        case Asked::Doubled: return HintDoubled(step.rootBefore, wrongInQuestion_);
     }
     return {};
 }
@@ -105,7 +118,7 @@ Feedback PracticeSession::Answer(std::string_view typed) {
         if (stepDone)
             moveOn();
         else
-            asked_ = asked_ == Asked::Digit ? Asked::Product : Asked::Remainder;
+            asked_ = nextAsked();
         wrongInQuestion_ = 0;
         return {Verdict::Right, AnswerRight()};
     }
@@ -119,9 +132,32 @@ Feedback PracticeSession::Answer(std::string_view typed) {
     return {Verdict::Wrong, AnswerWrong() + " " + hint(answer)};
 }
 
+void PracticeSession::AskFullSteps(bool on) {
+    fullSteps_ = on;
+    if (step_ > 0 && !Finished() && (asked_ == Asked::Digit || asked_ == Asked::BroughtDown))
+        asked_ = on ? Asked::BroughtDown : Asked::Digit;
+}
+
+PracticeSession::Asked PracticeSession::nextAsked() const {
+    switch (asked_) {
+        case Asked::BroughtDown: return Asked::Doubled;
+        case Asked::Doubled: return Asked::Digit;
+        case Asked::Digit: return Asked::Product;
+        case Asked::Product:
+        case Asked::Remainder: return Asked::Remainder;
+    }
+    return Asked::Remainder;
+}
+
+// The remainder the step's pair is brought down beside: the previous step's.
+std::string PracticeSession::remainderBefore() const {
+    if (step_ <= 1) return std::to_string(x_.firstRemainder);
+    return x_.steps[static_cast<std::size_t>(step_ - 2)].remainder;
+}
+
 void PracticeSession::moveOn() {
     ++step_;
-    asked_ = Asked::Digit;
+    asked_ = fullSteps_ && !Finished() ? Asked::BroughtDown : Asked::Digit;
     wrongInStep_ = 0;
     wrongInQuestion_ = 0;
 }

@@ -2,7 +2,8 @@
 // the terminal both drive: for every step the learner gives the root digit, the product and
 // the remainder. A right answer moves on; a wrong one gets the next hint for that question (see
 // PracticeHints), and a wrong answer after two hints shows the step and the practice goes on.
-// The score counts the steps answered right at the first try.
+// The score counts the steps answered right at the first try. With the full steps asked, every
+// step after the first begins with the number brought down and the doubled root.
 #pragma once
 
 #include <string>
@@ -31,8 +32,13 @@ public:
 
     // An extraction made elsewhere (the exact digits, the school grids) and its worksheet.
     PracticeSession(ExplainedExtraction x, std::string worksheet);
-    // What the question asks: 0 the root digit, 1 the product, 2 the remainder.
+    // What the question asks: 0 the root digit, 1 the product, 2 the remainder, 3 the number
+    // brought down, 4 the doubled root.
     int AskedPart() const { return static_cast<int>(asked_); }
+
+    // Whether the learner also brings down each pair and doubles the root; set before the first
+    // answer.
+    void AskFullSteps(bool on);
 
     bool Finished() const { return step_ >= StepCount(); }
     // The question waiting for an answer; empty once finished.
@@ -49,12 +55,14 @@ public:
     const ExplainedExtraction& Extraction() const { return x_; }
 
 private:
-    enum class Asked { Digit, Product, Remainder };
+    enum class Asked { Digit, Product, Remainder, BroughtDown, Doubled };
 
     std::string expected() const;
     std::string hint(std::string_view answer) const;
     std::string shownStep() const;
     void moveOn();
+    Asked nextAsked() const;
+    std::string remainderBefore() const;
 
     ExplainedExtraction x_;
     std::string worksheet_;
@@ -63,6 +71,7 @@ private:
     int wrongInStep_ = 0;
     int wrongInQuestion_ = 0;
     int score_ = 0;
+    bool fullSteps_ = false;
 };
 
 }  // namespace zelmora::teaching

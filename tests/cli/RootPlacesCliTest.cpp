@@ -11,6 +11,7 @@
 
 #include "base/Cp1252.h"
 #include "cli/CommandLine.h"
+#include "cli/ExerciseCommand.h"
 #include "engine/ConfigLines.h"
 #include "engine/ExactWorksheet.h"
 #include "i18n/Catalogue.h"
@@ -50,10 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "--root-places takes a whole number from 0 to 1000, not \"99999999999999999999\""}),
     [](const auto& info) { return info.param.name; });
 
-TEST(RootPlacesOption, RefusedWherePlacesAreNotItsToSet) {
+TEST(RootPlacesOption, SetsTheSheetsPlacesToo) {
     EXPECT_EQ(ParseCommandLine({"--practice", "--root-places", "3"}).error, "");
-    EXPECT_EQ(ParseCommandLine({"--exercises", "4", "--sheet", "a.pdf", "--key", "b.pdf", "--root-places", "3"}).error,
-              "--root-places cannot be combined with --exercises (the sheets take the places of --format)");
+    const ParseResult sheet =
+        ParseCommandLine({"--exercises", "4", "--sheet", "a.pdf", "--key", "b.pdf", "--root-places", "0"});
+    EXPECT_EQ(sheet.error, "");
+    EXPECT_EQ(ExerciseOptionsOf(sheet.options).rootPlaces, std::optional<int>(0));
 }
 
 TEST(RootPlacesOption, OffUnlessGiven) { EXPECT_FALSE(ParseCommandLine({"2"}).options.rootPlaces.has_value()); }

@@ -80,18 +80,19 @@ TEST_P(GeneratorRows, RadicandsKeepToTheOptions) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, GeneratorRows,
-    ::testing::ValuesIn(std::vector<GeneratorRow>{
-        {"OnePairIntegers", options(60, 1, 1, 0, PerfectSquares::None, 1)},
-        {"OnePairPerfectSquares", options(60, 1, 1, 0, PerfectSquares::All, 2)},
-        {"PairRangeWithDecimals", options(60, 2, 5, 3, PerfectSquares::None, 3)},
-        {"SomeSquaresWithTwoPlaces", options(60, 1, 4, 2, PerfectSquares::Some, 4)},
-        {"SquaresWithOddPlaces", options(60, 2, 3, 3, PerfectSquares::All, 5)},
-        {"EightPairsKeepFifteenDigits", options(60, 8, 8, 3, PerfectSquares::Some, 6)},
-        {"EightPairSquaresWithDecimals", options(60, 7, 8, 2, PerfectSquares::All, 7)},
-    }),
-    [](const ::testing::TestParamInfo<GeneratorRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, GeneratorRows,
+                         ::testing::ValuesIn(std::vector<GeneratorRow>{
+                             {"OnePairIntegers", options(60, 1, 1, 0, PerfectSquares::None, 1)},
+                             {"OnePairPerfectSquares", options(60, 1, 1, 0, PerfectSquares::All, 2)},
+                             {"PairRangeWithDecimals", options(60, 2, 5, 3, PerfectSquares::None, 3)},
+                             {"SomeSquaresWithTwoPlaces", options(60, 1, 4, 2, PerfectSquares::Some, 4)},
+                             {"SquaresWithOddPlaces", options(60, 2, 3, 3, PerfectSquares::All, 5)},
+                             {"EightPairsKeepFifteenDigits", options(60, 8, 8, 3, PerfectSquares::Some, 6)},
+                             {"EightPairSquaresWithDecimals", options(60, 7, 8, 2, PerfectSquares::All, 7)},
+                         }),
+                         [](const ::testing::TestParamInfo<GeneratorRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ExerciseGenerator, SameSeedAndOptionsGiveByteIdenticalRadicands) {
     const ExerciseOptions o = options(40, 1, 6, 3, PerfectSquares::Some, 987654321);
@@ -110,7 +111,7 @@ TEST(ExerciseGenerator, MappingFromSeedToRadicandsStaysFixed) {
 
 TEST(ExerciseGenerator, OptionsOutOfRangeAreReduced) {
     ExerciseOptions o = options(500, 12, 0, 9, PerfectSquares::None, 1);
-    o.rootPlaces = 11;
+    o.rootPlaces = MaxRootPlaces + 1;
     const ExerciseOptions r = Reduced(o);
     EXPECT_EQ(r.count, MaxExercises);
     EXPECT_EQ(r.minPairs, 1);

@@ -22,7 +22,7 @@ ExerciseOptions someOptions(int rootPlaces) {
     o.maxPairs = 4;
     o.radicandPlaces = 3;
     o.perfect = PerfectSquares::Some;
-    o.rootPlaces = rootPlaces;
+    if (rootPlaces >= 0) o.rootPlaces = rootPlaces;  // -1: the number format's
     o.title = "Class 7b, 15 December";
     o.seed = 99;
     return o;
@@ -56,9 +56,9 @@ TEST_F(ExerciseSheetTest, FormatInForceIsRestoredAfterwards) {
     EXPECT_EQ(engine::ConfigLines(), (base::Lines{".3S,20", "second line"}));
 }
 
-TEST_F(ExerciseSheetTest, RootPlacesZeroKeepTheNumberFormats) {
+TEST_F(ExerciseSheetTest, NoRootPlacesKeepTheNumberFormats) {
     engine::ConfigLines() = {",4N.10"};
-    const ExerciseSheet sheet = BuildExerciseSheet(someOptions(0), GenerateExercises(someOptions(0)));
+    const ExerciseSheet sheet = BuildExerciseSheet(someOptions(-1), GenerateExercises(someOptions(-1)));
     EXPECT_EQ(sheet.rootPlaces, 4);
     EXPECT_EQ(engine::ConfigLines(), (base::Lines{",4N.10"}));
 }

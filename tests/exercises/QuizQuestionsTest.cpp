@@ -79,7 +79,7 @@ TEST_F(QuizQuestionsTest, OneQuestionPerRadicandWithTheRootAtThePlacesAsked) {
 TEST_F(QuizQuestionsTest, RootPlacesOfTheFormatWhenTheSetAsksNone) {
     UseFormat(".4S,20");
     ExerciseOptions o = setOptions();
-    o.rootPlaces = 0;
+    o.rootPlaces.reset();
     const Quiz quiz = BuildQuiz(o, GenerateExercises(o));
     EXPECT_EQ(quiz.rootPlaces, 4);
     EXPECT_EQ(quiz.questions.front().tolerance, "0.00005");

@@ -23,7 +23,7 @@ protected:
         o.maxPairs = maxPairs;
         o.radicandPlaces = places;
         o.perfect = exercises::PerfectSquares::Some;
-        o.rootPlaces = rootPlaces;
+        if (rootPlaces > 0) o.rootPlaces = rootPlaces;  // 0: the number format's
         o.title = "Class 7b \x96 15 December";
         o.seed = 20261215;
         o.showPairs = showPairs;

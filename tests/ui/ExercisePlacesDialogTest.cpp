@@ -18,7 +18,7 @@ struct LimitRow {
     const char* name;
     const char* language;
     int maxPairs;
-    int rootPlacesIndex;  // 0: the number format's
+    int rootPlaces;  // -1: the number format's
     int most;
     const char* note;  // UTF-8
 };
@@ -35,7 +35,7 @@ TEST_P(ExercisePlacesDialogTest, BoxKeepsToTheLimitShownBesideIt) {
     ASSERT_NE(places, nullptr);
     ASSERT_NE(note, nullptr);
     dialog.findChild<QSpinBox*>(QStringLiteral("SpinBox_ParesAte"))->setValue(row.maxPairs);
-    dialog.findChild<QComboBox*>(QStringLiteral("ComboBox_CasasRaiz"))->setCurrentIndex(row.rootPlacesIndex);
+    dialog.findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasRaiz"))->setValue(row.rootPlaces);
     EXPECT_EQ(places->maximum(), row.most);
     EXPECT_EQ(note->text(), QString::fromUtf8(row.note));
     places->setValue(3);
@@ -44,13 +44,13 @@ TEST_P(ExercisePlacesDialogTest, BoxKeepsToTheLimitShownBesideIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExercisePlacesDialogTest,
                          ::testing::ValuesIn(std::vector<LimitRow>{
-                             {"FormatOfTwoPlaces", "EN", 2, 0, 2, "at most 2 (the root's places)"},
+                             {"FormatOfTwoPlaces", "EN", 2, -1, 2, "at most 2 (the root's places)"},
                              {"RootOfThreePlacesLeavesTheFullRange", "EN", 2, 3, 3, "0 to 3"},
                              {"RootOfOnePlace", "EN", 6, 1, 1, "at most 1 (the root's places)"},
                              {"SevenPairs", "EN", 7, 5, 1, "at most 1 (15 significant digits)"},
                              {"EightPairs", "EN", 8, 7, 0, "at most 0 (15 significant digits)"},
                              {"Spanish", "ES", 8, 7, 0, "como máximo 0 (15 cifras significativas)"},
-                             {"Portuguese", "PT", 2, 0, 2, "no máximo 2 (as casas da raiz)"},
+                             {"Portuguese", "PT", 2, -1, 2, "no máximo 2 (as casas da raiz)"},
                          }),
                          [](const ::testing::TestParamInfo<LimitRow>& info) { return std::string(info.param.name); });
 

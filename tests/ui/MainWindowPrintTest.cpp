@@ -21,6 +21,7 @@
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
 #include "engine/RaizQuadrada.h"
+#include "exercises/ClassSet.h"
 #include "exercises/ExerciseSheet.h"
 
 namespace zelmora::ui {
@@ -154,7 +155,7 @@ void Choose(QWidget* dialog, const DialogChoices& c) {
     dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_ParesAte"))->setValue(c.maxPairs);
     dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasRadicando"))->setValue(c.places);
     dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_Quadrados"))->setCurrentIndex(c.perfect);
-    dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_CasasRaiz"))->setCurrentIndex(c.rootPlaces);
+    dialog->findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasRaiz"))->setValue(c.rootPlaces);
     auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Titulo"));
     title->setText(QStringLiteral("Class 7b, 15 December"));
     auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("Edit_Semente"));
@@ -169,7 +170,7 @@ exercises::ExerciseOptions optionsOf(const DialogChoices& c) {
     o.maxPairs = c.maxPairs;
     o.radicandPlaces = c.places;
     o.perfect = static_cast<exercises::PerfectSquares>(c.perfect);
-    o.rootPlaces = c.rootPlaces;
+    if (c.rootPlaces >= 0) o.rootPlaces = c.rootPlaces;
     o.title = "Class 7b, 15 December";
     o.seed = std::stoull(c.seed);
     return o;
@@ -212,6 +213,49 @@ TEST_F(MainWindowPrint, ExerciseSheetDialogWritesTheSheetAndItsKey) {
         EXPECT_NE(key.find(head), std::string::npos) << head;
     }
     EXPECT_NE(sheetText.find("Class 7b, 15 December"), std::string::npos);
+}
+
+TEST_F(MainWindowPrint, ClassListGivesOneSheetAPupilAndTheMarkingTable) {
+    const DialogChoices choices{3, 1, 2, 0, 0, 0, "31"};
+    QString dialogName;
+    OnNextModal([&](QWidget* dialog) {
+        Choose(dialog, choices);
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo_ListaTurma"))
+            ->setPlainText(QStringLiteral("Ana\nBruno\n"));
+        OnNextModal([&](QWidget* modal) {
+            SaveAs(modal, QtFromCp1252(Path("class")), &dialogName, [&](QWidget* box) { PressButton(box, "OK"); });
+        });
+        PressButton(dialog, "Save class set as PDF...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    EXPECT_EQ(dialogName, QStringLiteral("SaveDialog_Turma"));
+    const exercises::ClassSet set = exercises::DrawClassSet(optionsOf(choices), {"Ana", "Bruno"});
+    const std::string sheetText = pdfText(Path("class.pdf"), "-raw");
+    const std::string keyText = pdfText(Path("class-key.pdf"), "-raw");
+    EXPECT_NE(sheetText.find("Class 7b, 15 December: Ana"), std::string::npos);
+    EXPECT_NE(sheetText.find("Class 7b, 15 December: Bruno"), std::string::npos);
+    EXPECT_NE(keyText.find("Marking table"), std::string::npos);
+    for (const exercises::PupilSet& pupil : set.pupils)
+        for (const exercises::Exercise& exercise : pupil.exercises)
+            EXPECT_NE(sheetText.find(base::Utf8FromCp1252(exercises::PlainRadicand(exercise))), std::string::npos)
+                << pupil.name << " " << exercise.digits;
+}
+
+TEST_F(MainWindowPrint, AllSquaresWithAnOddNumberOfPlacesAreRefusedWithASentence) {
+    QString error;
+    OnNextModal([&](QWidget* dialog) {
+        Choose(dialog, DialogChoices{4, 1, 2, 1, 2, -1, "5"});
+        OnNextModal([&](QWidget* box) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(box)) error = messageBox->text();
+            PressButton(box, "OK");
+        });
+        PressButton(dialog, "Write sheet and key...");
+        PressButton(dialog, "Close");
+    });
+    Find<QAction>("MI_FolhaExercicios")->trigger();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Radicand places: 1 asked with every radicand a perfect square")))
+        << error.toStdString();
 }
 
 TEST_F(MainWindowPrint, GivenRadicandsReplaceTheDrawAndABadListIsRefused) {
@@ -276,7 +320,7 @@ TEST_F(MainWindowPrint, KeyIsWrittenInTheLayoutChosen) {
 }
 
 TEST_F(MainWindowPrint, ExercisesOpenAsADocumentOfOneCalculationEach) {
-    const DialogChoices choices{4, 2, 2, 0, 0, 0, "77"};
+    const DialogChoices choices{4, 2, 2, 0, 0, -1, "77"};
     OnNextModal([&](QWidget* dialog) {
         Choose(dialog, choices);
         PressButton(dialog, "Open as document");

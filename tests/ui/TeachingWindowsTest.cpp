@@ -2,21 +2,24 @@
 // and presenter mode, the trials option (remembered), the practice window and the result
 // editor's zoom with its gutter.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QWheelEvent>
 
 #include "MainWindowTestSupport.h"
-#include "engine/RaizQuadrada.h"
 #include "base/Cp1252.h"
 #include "base/TextLines.h"
+#include "engine/RaizQuadrada.h"
 #include "teaching/PracticeSession.h"
 #include "teaching/StepReveal.h"
+#include "ui/common/UserSettings.h"
 #include "ui/teaching/PracticeWindow.h"
 #include "ui/teaching/StepByStepWindow.h"
-#include "ui/common/UserSettings.h"
 
 namespace zelmora::ui {
 namespace {
@@ -276,15 +279,43 @@ TEST_F(PracticeWindowTest, WrongAnswerGetsItsHintAndTheEndShowsWorksheetAndScore
     EXPECT_EQ(Text(practice, "Label_Pergunta"), QStringLiteral("Step 1 of 3: first pair 02. Digit of the root?"));
     for (const char* typed : {"1", "1", "1"}) Answer(practice, typed);
     Answer(practice, "5");
-    EXPECT_TRUE(Text(practice, "Label_Retorno").contains(QString::fromUtf8("25 × 5 = 125 > 100, too big: try one less")));
-    EXPECT_TRUE(practice.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Historico"))->toPlainText().contains(
-        QStringLiteral(u"5  \u2718")));
+    EXPECT_TRUE(
+        Text(practice, "Label_Retorno").contains(QString::fromUtf8("25 × 5 = 125 > 100, too big: try one less")));
+    EXPECT_TRUE(practice.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Historico"))
+                    ->toPlainText()
+                    .contains(QStringLiteral(u"5  \u2718")));
     Save(&practice, "Practice.png");
     for (const char* typed : {"4", "96", "4", "1", "281", "119"}) Answer(practice, typed);
     EXPECT_TRUE(practice.Session().Finished());
     EXPECT_EQ(practice.findChild<ResultEditor*>(QStringLiteral("SynEdit_Pratica"))->Text(), engine::RaizQuadrada(2));
     EXPECT_EQ(Text(practice, "Label_Pontos"), QStringLiteral("Score: 2 of 3 steps right at the first try."));
     Save(&practice, "PracticeEnd.png");
+}
+
+TEST_F(PracticeWindowTest, FullStepsAskTheBringingDownAndTheDoubling) {
+    PracticeWindow practice(1369, window.get());
+    practice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&practice));
+    practice.findChild<QCheckBox*>(QStringLiteral("CheckBox_PassosCompletos"))->setChecked(true);
+    for (const char* typed : {"3", "9", "4"}) Answer(practice, typed);
+    EXPECT_TRUE(Text(practice, "Label_Pergunta").startsWith(QStringLiteral("Step 2 of 4: bring down the next pair")));
+    Answer(practice, "469");
+    EXPECT_EQ(Text(practice, "Label_Pergunta"), QStringLiteral("Double the root 3 = ?"));
+    // Off again, the next step states both, as the plain practice does.
+    Answer(practice, "6");
+    practice.findChild<QCheckBox*>(QStringLiteral("CheckBox_PassosCompletos"))->setChecked(false);
+    for (const char* typed : {"7", "469", "0"}) Answer(practice, typed);
+    EXPECT_TRUE(Text(practice, "Label_Pergunta").contains(QStringLiteral("doubled root 74")));
+}
+
+TEST_F(PracticeWindowTest, NewRadicandKeepsToTheDifficultyChosen) {
+    PracticeWindow practice(2, window.get());
+    practice.findChild<QSpinBox*>(QStringLiteral("SpinBox_ParesPratica"))->setValue(3);
+    practice.findChild<QSpinBox*>(QStringLiteral("SpinBox_CasasPratica"))->setValue(1);
+    practice.findChild<QPushButton*>(QStringLiteral("Button_Novo"))->click();
+    // Three integer pairs and one decimal pair, worked to the format's two places.
+    EXPECT_EQ(practice.Session().StepCount(), 5);
+    EXPECT_EQ(Text(practice, "Label_Pergunta").left(13), QStringLiteral("Step 1 of 5: "));
 }
 
 TEST_F(PracticeWindowTest, MenuTakesTheRadicandInTheField) {

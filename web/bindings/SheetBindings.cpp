@@ -77,7 +77,8 @@ exercises::ExerciseOptions exerciseOptionsOf(const val& choices) {
     options.minPairs = intField(choices, "minPairs", options.minPairs);
     options.maxPairs = intField(choices, "maxPairs", options.maxPairs);
     options.radicandPlaces = intField(choices, "radicandPlaces", options.radicandPlaces);
-    options.rootPlaces = intField(choices, "rootPlaces", options.rootPlaces);
+    // Below 0, or left out: the number format's places.
+    if (const int rootPlaces = intField(choices, "rootPlaces", -1); rootPlaces >= 0) options.rootPlaces = rootPlaces;
     const int perfect = intField(choices, "perfect", 0);
     options.perfect = perfect == 2   ? exercises::PerfectSquares::All
                       : perfect == 1 ? exercises::PerfectSquares::Some

@@ -89,7 +89,7 @@
  * @property {number} maxPairs
  * @property {number} radicandPlaces
  * @property {number} perfect 0 none, 1 some, 2 all perfect squares
- * @property {number} rootPlaces 0: the number format's places
+ * @property {number} rootPlaces -1: the number format's places, else 0..100 (0: the integer root and remainder)
  * @property {string} title
  * @property {string} seed
  * @property {boolean} showPairs the pupil's sheet writes the radicands in digit pairs

@@ -16,6 +16,7 @@
 
 #include "base/SameFile.h"
 #include "engine/ConfigLines.h"
+#include "exercises/ClassSetTexts.h"
 #include "exercises/ExerciseSheet.h"
 #include "exercises/ExerciseSheetTexts.h"
 #include "exercises/GivenRadicands.h"
@@ -25,6 +26,7 @@
 #include "i18n/PaperTexts.h"
 #include "i18n/PrintTexts.h"
 #include "i18n/QuizTexts.h"
+#include "pages/ClassSetPages.h"
 #include "pages/ExercisePages.h"
 #include "pages/PdfFile.h"
 #include "ui/common/ErrorBox.h"
@@ -61,8 +63,9 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent) : QDialog(parent) {
     connect(Button_Fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpinBox_ParesDe, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(SpinBox_ParesAte, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
-    connect(ComboBox_CasasRaiz, &QComboBox::currentIndexChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
+    connect(SpinBox_CasasRaiz, &QSpinBox::valueChanged, this, &ExerciseSheetDialog::showRadicandPlacesLimit);
     connect(Button_GravarQuiz, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarQuizClick);
+    connect(Button_GravarTurma, &QPushButton::clicked, this, &ExerciseSheetDialog::Button_GravarTurmaClick);
     showRadicandPlacesLimit();
 }
 
@@ -88,10 +91,9 @@ void ExerciseSheetDialog::createControls() {
     SpinBox_CasasRadicando = spinBox(this, "SpinBox_CasasRadicando", 0, exercises::MaxRadicandPlaces, 0);
     ComboBox_Quadrados = Named(new QComboBox(this), "ComboBox_Quadrados");
     ComboBox_Quadrados->addItems({text(t.QuadradosNenhum), text(t.QuadradosAlguns), text(t.QuadradosTodos)});
-    ComboBox_CasasRaiz = Named(new QComboBox(this), "ComboBox_CasasRaiz");
-    ComboBox_CasasRaiz->addItem(text(t.CasasRaizDoFormato));
-    for (int places = 1; places <= exercises::MaxRootPlaces; ++places)
-        ComboBox_CasasRaiz->addItem(QString::number(places));
+    // Below 0 stands for the number format's places; 0 asks for the integer root and remainder.
+    SpinBox_CasasRaiz = spinBox(this, "SpinBox_CasasRaiz", -1, exercises::MaxRootPlaces, -1);
+    SpinBox_CasasRaiz->setSpecialValueText(text(t.CasasRaizDoFormato));
     Edit_Titulo = Named(new QLineEdit(this), "Edit_Titulo");
     Edit_Semente = Named(new QLineEdit(QString::number(freshSeed()), this), "Edit_Semente");
     Edit_Semente->setValidator(
@@ -118,11 +120,17 @@ void ExerciseSheetDialog::createControls() {
     radicandPlaces->addStretch();
     form->addRow(text(t.Label_CasasRadicando), radicandPlaces);
     form->addRow(text(t.Label_Quadrados), ComboBox_Quadrados);
-    form->addRow(text(t.Label_CasasRaiz), ComboBox_CasasRaiz);
+    form->addRow(text(t.Label_CasasRaiz), SpinBox_CasasRaiz);
     form->addRow(text(t.Label_Titulo), Edit_Titulo);
     form->addRow(text(t.Label_Semente), Edit_Semente);
     form->addRow(QString(), CheckBox_MostrarPares);
     form->addRow(text(s.Label_Radicandos), Memo_Radicandos);
+    const exercises::ClassSetTexts c = exercises::ClassSetTextsOf(i18n::LanguageOfTextsInForce());
+    Memo_ListaTurma = Named(new QPlainTextEdit(this), "Memo_ListaTurma");
+    Memo_ListaTurma->setToolTip(text(c.Tip_ListaTurma));
+    Memo_ListaTurma->setTabChangesFocus(true);
+    Memo_ListaTurma->setFixedHeight(Memo_ListaTurma->fontMetrics().lineSpacing() * 4);
+    form->addRow(text(c.Label_ListaTurma), Memo_ListaTurma);
     // The paper of both PDF files, shared with File > Paper.
     ComboBox_Papel = NewPaperBox(this);
     form->addRow(text(i18n::PaperTextsInForce().Label_Papel), ComboBox_Papel);
@@ -144,6 +152,8 @@ void ExerciseSheetDialog::createControls() {
     quizChoices->addWidget(CheckBox_QuizCloze);
     quizChoices->addStretch();
     buttons->addWidget(Button_GravarQuiz);
+    Button_GravarTurma = Named(new QPushButton(text(c.Button_GravarTurma), this), "Button_GravarTurma");
+    buttons->addWidget(Button_GravarTurma);
     buttons->addStretch();
     buttons->addWidget(Button_Fechar);
     auto* layout = new QVBoxLayout(this);
@@ -159,7 +169,7 @@ exercises::ExerciseOptions ExerciseSheetDialog::Options() const {
     options.maxPairs = SpinBox_ParesAte->value();
     options.radicandPlaces = SpinBox_CasasRadicando->value();
     options.perfect = static_cast<exercises::PerfectSquares>(std::max(0, ComboBox_Quadrados->currentIndex()));
-    options.rootPlaces = std::max(0, ComboBox_CasasRaiz->currentIndex());
+    if (SpinBox_CasasRaiz->value() >= 0) options.rootPlaces = SpinBox_CasasRaiz->value();
     options.title = Cp1252FromQt(Edit_Titulo->text());
     options.seed = Edit_Semente->text().toULongLong();  // empty reads as seed 0
     options.showPairs = CheckBox_MostrarPares->isChecked();
@@ -212,7 +222,14 @@ void ExerciseSheetDialog::Button_AbrirDocumentoClick() {
 }
 
 std::optional<std::vector<exercises::Exercise>> ExerciseSheetDialog::chosenExercises() {
-    if (!Options().givenRadicands) return exercises::GenerateExercises(Options());
+    if (!Options().givenRadicands) {
+        if (const std::string problem = exercises::RadicandPlacesProblem(Options()); !problem.empty()) {
+            ShowErrorBox(this, QtFromCp1252(problem));
+            SpinBox_CasasRadicando->setFocus();
+            return std::nullopt;
+        }
+        return exercises::GenerateExercises(Options());
+    }
     const char decimalSymbol = engine::FormatInForce().DecimalSymbol;
     exercises::RadicandList list =
         exercises::ParseRadicandList(Cp1252FromQt(Memo_Radicandos->toPlainText()), decimalSymbol);
@@ -228,6 +245,50 @@ void ExerciseSheetDialog::Button_GravarQuizClick() {
     if (!chosen) return;
     SaveQuizWithDialog(this, Options(), *chosen, {CheckBox_QuizArredondada->isChecked()},
                        CheckBox_QuizCloze->isChecked());
+}
+
+// The class set draws each pupil's exercises, so the list of radicands does not take part.
+void ExerciseSheetDialog::Button_GravarTurmaClick() {
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const exercises::ClassList list = exercises::ParseClassList(Cp1252FromQt(Memo_ListaTurma->toPlainText()));
+    std::string problem = exercises::ClassListMessage(list, language);
+    exercises::ExerciseOptions options = Options();
+    options.givenRadicands = false;
+    if (problem.empty()) problem = exercises::RadicandPlacesProblem(options);
+    const exercises::ClassSet set =
+        problem.empty() ? exercises::DrawClassSet(options, list.names) : exercises::ClassSet{};
+    if (problem.empty() && !set.complete) problem = exercises::TooFewSetsMessage(list.names.size(), language);
+    if (!problem.empty()) {
+        ShowErrorBox(this, QtFromCp1252(problem));
+        Memo_ListaTurma->setFocus();
+        return;
+    }
+    RunGuarded(this, [this, &set] { writeClassSet(set); });
+}
+
+void ExerciseSheetDialog::writeClassSet(const exercises::ClassSet& set) {
+    const i18n::PrintTexts texts = i18n::PrintTextsInForce();
+    const auto sheetPath = ChoosePdfToSave(this, "SaveDialog_Turma", texts.SheetSaveTitle);
+    if (!sheetPath) return;
+    const std::string keyPath = KeyPathFor(*sheetPath, texts.KeySuffix);
+    const bool keyOverSheet = base::FirstFileClash({{"sheet", *sheetPath}, {"key", keyPath}}).has_value();
+    if (RefusedAsFileClash(this, keyOverSheet, i18n::FileClashTextsInForce().KeyOverSheet)) return;
+    exercises::ExerciseOptions options = Options();
+    options.givenRadicands = false;
+    const std::vector<exercises::ExerciseSheet> sheets = exercises::ClassSheets(options, set);
+    const std::vector<exercises::MarkingRow> table = exercises::MarkingTable(set, sheets);
+    const i18n::Language language = i18n::LanguageOfTextsInForce();
+    const exercises::ExerciseSheetTexts sheetTexts = exercises::ExerciseSheetTextsOf(language);
+    const exercises::ClassSetTexts classTexts = exercises::ClassSetTextsOf(language);
+    pages::WritePdf(
+        *sheetPath, texts.SheetHeading,
+        [&](QPagedPaintDevice& device) { return pages::PaintClassSheets(device, sheets, texts, sheetTexts); },
+        pages::PdfDate::Fixed, PaperOfBox(*ComboBox_Papel));
+    pages::WritePdf(
+        keyPath, texts.KeyHeading,
+        [&](QPagedPaintDevice& device) { return pages::PaintClassKey(device, sheets, table, texts, classTexts); },
+        pages::PdfDate::Fixed, PaperOfBox(*ComboBox_Papel));
+    ShowMessage(this, exercises::SheetsWrittenMessage(*sheetPath, keyPath, language));
 }
 
 }  // namespace zelmora::ui

@@ -2,7 +2,8 @@
 // exercises (how many, how large, perfect squares or not, the root's places, a title line and
 // the seed that makes the same sheet again, or the radicands themselves, and whether the sheet
 // shows their digit pairs). It writes the student sheet and its answer key as two PDF files, or
-// closes asking the main window to open the exercises as a document.
+// a class set (one sheet a pupil of a class list, the key with a marking table), or closes
+// asking the main window to open the exercises as a document.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/ClassSet.h"
 #include "exercises/ExerciseGenerator.h"
 
 class QCheckBox;
@@ -55,6 +57,9 @@ private:
     // when the list holds something that is no radicand.
     std::optional<std::vector<exercises::Exercise>> chosenExercises();
     void Button_GravarQuizClick();
+    void Button_GravarTurmaClick();
+    // Every pupil's sheet and the key with its marking table, after asking where.
+    void writeClassSet(const exercises::ClassSet& set);
 
     QSpinBox* SpinBox_Quantidade = nullptr;
     QSpinBox* SpinBox_ParesDe = nullptr;
@@ -62,7 +67,7 @@ private:
     QSpinBox* SpinBox_CasasRadicando = nullptr;
     QLabel* Label_LimiteCasasRadicando = nullptr;
     QComboBox* ComboBox_Quadrados = nullptr;
-    QComboBox* ComboBox_CasasRaiz = nullptr;
+    QSpinBox* SpinBox_CasasRaiz = nullptr;
     QLineEdit* Edit_Titulo = nullptr;
     QLineEdit* Edit_Semente = nullptr;
     QCheckBox* CheckBox_MostrarPares = nullptr;
@@ -74,6 +79,8 @@ private:
     QPushButton* Button_GravarQuiz = nullptr;
     QCheckBox* CheckBox_QuizArredondada = nullptr;
     QCheckBox* CheckBox_QuizCloze = nullptr;
+    QPlainTextEdit* Memo_ListaTurma = nullptr;
+    QPushButton* Button_GravarTurma = nullptr;
     QPushButton* Button_Fechar = nullptr;
     std::vector<exercises::Exercise> exercises_;
 };

@@ -86,7 +86,7 @@ void PrintCommands::MI_FolhaExerciciosClick() {
 
 // The exercises replace the document, after the question a new document asks when the current
 // one holds calculations.
-void PrintCommands::openExercises(const std::vector<exercises::Exercise>& list, int rootPlaces) {
+void PrintCommands::openExercises(const std::vector<exercises::Exercise>& list, std::optional<int> rootPlaces) {
     changes_.ChangeDocument([&list, rootPlaces](document::CalculationDocument& document,
                                                 document::DocumentUi& dialogs) {
         if (!document::IsDefaultRadicandList(document.RadicandList())) {

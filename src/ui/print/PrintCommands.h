@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -42,7 +43,7 @@ private:
     void MI_VisualizarImpressaoClick();
     void MI_ExportarPDFClick();
     void MI_FolhaExerciciosClick();
-    void openExercises(const std::vector<exercises::Exercise>& list, int rootPlaces);
+    void openExercises(const std::vector<exercises::Exercise>& list, std::optional<int> rootPlaces);
 
     QWidget* window_;
     const document::CalculationDocument& document_;

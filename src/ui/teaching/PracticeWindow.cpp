@@ -1,16 +1,19 @@
 #include "ui/teaching/PracticeWindow.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <random>
 
 #include "engine/ConfigLines.h"
+#include "teaching/PracticeChoices.h"
 #include "teaching/TeachingTexts.h"
 #include "ui/common/QtText.h"
 #include "ui/common/ReadableColour.h"
@@ -34,8 +37,7 @@ PracticeWindow::PracticeWindow(double radicand, QWidget* parent) : QDialog(paren
     Start(radicand);
 }
 
-PracticeWindow::PracticeWindow(const std::string& radicandText, const teaching::RevealChoices& choices,
-                               QWidget* parent)
+PracticeWindow::PracticeWindow(const std::string& radicandText, const teaching::RevealChoices& choices, QWidget* parent)
     : QDialog(parent), choices_(choices) {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(QtFromCp1252(teaching::CaptionPractice()));
@@ -71,6 +73,7 @@ void PracticeWindow::createControls() {
     answerRow->addWidget(Button_Novo);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label_Titulo);
+    layout->addWidget(createChoices());
     layout->addWidget(Label_Pergunta);
     layout->addLayout(answerRow);
     layout->addWidget(Label_Retorno);
@@ -79,14 +82,57 @@ void PracticeWindow::createControls() {
     layout->addWidget(Label_Pontos);
 
     connect(Edit_Resposta, &QLineEdit::returnPressed, this, &PracticeWindow::answer);
-    connect(Button_Novo, &QPushButton::clicked, this, [this] {
-        std::random_device seed;
+    connect(Button_Novo, &QPushButton::clicked, this, &PracticeWindow::Button_NovoClick);
+}
+
+QWidget* PracticeWindow::createChoices() {
+    const teaching::PracticeChoiceTexts t = teaching::PracticeChoiceTextsInForce();
+    auto* choices = new QWidget(this);
+    CheckBox_PassosCompletos =
+        Named(new QCheckBox(QtFromCp1252(t.CheckBox_PassosCompletos), choices), "CheckBox_PassosCompletos");
+    SpinBox_ParesPratica = Named(new QSpinBox(choices), "SpinBox_ParesPratica");
+    SpinBox_ParesPratica->setRange(0, teaching::MaxPracticePairs);
+    SpinBox_ParesPratica->setSpecialValueText(QStringLiteral("1\u20132"));
+    SpinBox_CasasPratica = Named(new QSpinBox(choices), "SpinBox_CasasPratica");
+    SpinBox_CasasPratica->setRange(0, teaching::MaxPracticeDecimals);
+    auto* pairsCaption = new QLabel(QtFromCp1252(t.Label_ParesPratica), choices);
+    pairsCaption->setBuddy(SpinBox_ParesPratica);
+    auto* placesCaption = new QLabel(QtFromCp1252(t.Label_CasasPratica), choices);
+    placesCaption->setBuddy(SpinBox_CasasPratica);
+    auto* row = new QHBoxLayout(choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(CheckBox_PassosCompletos);
+    row->addStretch();
+    row->addWidget(pairsCaption);
+    row->addWidget(SpinBox_ParesPratica);
+    row->addWidget(placesCaption);
+    row->addWidget(SpinBox_CasasPratica);
+    connect(CheckBox_PassosCompletos, &QCheckBox::toggled, this, &PracticeWindow::CheckBox_PassosCompletosToggled);
+    return choices;
+}
+
+void PracticeWindow::CheckBox_PassosCompletosToggled(bool on) {
+    if (!session_) return;
+    session_->AskFullSteps(on);
+    if (!session_->Finished()) showQuestion();
+}
+
+void PracticeWindow::Button_NovoClick() {
+    std::random_device seed;
+    const int pairs = SpinBox_ParesPratica->value();
+    const int places = SpinBox_CasasPratica->value();
+    if (pairs == 0 && places == 0) {
         StartTyped(engine::PFormatNum(teaching::RandomPracticeRadicand(seed())));
-    });
+        return;
+    }
+    const teaching::PracticeDifficulty difficulty{pairs == 0 ? 2 : pairs, places};
+    StartTyped(
+        engine::PFormatNum(teaching::PracticeRadicand(seed(), difficulty, engine::FormatInForce().DecimalPlaces)));
 }
 
 void PracticeWindow::Start(double radicand) {
     session_ = std::make_unique<teaching::PracticeSession>(radicand < 0 ? 0.0 : radicand);
+    session_->AskFullSteps(CheckBox_PassosCompletos->isChecked());
     Label_Titulo->setText(QtFromCp1252(teaching::PracticeOf(engine::PFormatNum(radicand < 0 ? 0.0 : radicand))));
     Memo_Historico->clear();
     Label_Retorno->clear();
@@ -110,8 +156,8 @@ void PracticeWindow::StartTyped(const std::string& radicandText) {
     }
     grid_ = teaching::PracticeGridTyped(radicandText, choices_);
     session_ = std::make_unique<teaching::PracticeSession>(teaching::PracticeTyped(radicandText, choices_));
-    Label_Titulo->setText(
-        QtFromCp1252(teaching::PracticeOf(teaching::PracticeRadicandShown(radicandText, choices_))));
+    session_->AskFullSteps(CheckBox_PassosCompletos->isChecked());
+    Label_Titulo->setText(QtFromCp1252(teaching::PracticeOf(teaching::PracticeRadicandShown(radicandText, choices_))));
     Memo_Historico->clear();
     Label_Retorno->clear();
     Label_Pontos->clear();

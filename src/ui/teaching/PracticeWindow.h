@@ -1,6 +1,7 @@
 // Practice with feedback: the learner works a radicand step by step, typing the root digit,
 // the product and the remainder; every answer is marked, a wrong one answered with the step's
-// hint. At the end the whole worksheet and the score. Keyboard only: Enter answers, Alt+N
+// hint; the learner may choose to bring down each pair and double the root too, and the
+// difficulty of a new radicand. At the end the whole worksheet and the score. Keyboard only: Enter answers, Alt+N
 // takes a new radicand (so does Enter once the practice is over), Escape closes, asking first
 // when answers would be lost.
 #pragma once
@@ -13,10 +14,12 @@
 #include "teaching/ChosenPractice.h"
 #include "teaching/PracticeSession.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace zelmora::ui {
 
@@ -43,6 +46,9 @@ private:
     void createControls();
     void answer();
     void showQuestion();
+    QWidget* createChoices();
+    void CheckBox_PassosCompletosToggled(bool on);
+    void Button_NovoClick();
     void showEnd();
 
     void showGridSoFar();
@@ -58,6 +64,9 @@ private:
     ResultEditor* SynEdit_Pratica = nullptr;
     QLabel* Label_Pontos = nullptr;
     QPushButton* Button_Novo = nullptr;
+    QCheckBox* CheckBox_PassosCompletos = nullptr;
+    QSpinBox* SpinBox_ParesPratica = nullptr;  // 0: one or two pairs, as the plain practice picks
+    QSpinBox* SpinBox_CasasPratica = nullptr;
 };
 
 }  // namespace zelmora::ui

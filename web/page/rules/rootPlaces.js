@@ -1,6 +1,6 @@
 // @ts-check
 // The root places a user chooses: for exact digits any of 0..1000, for an exercise sheet the
-// number format's own or one to seven.
+// number format's own (left empty) or 0 (the integer root and its remainder) to 100.
 
 export const MaxRootPlaces = 1000;
 
@@ -14,14 +14,15 @@ export function chosenRootPlaces(typed) {
   return Number.isFinite(places) ? Math.min(MaxRootPlaces, Math.max(0, places)) : 0;
 }
 
+export const MaxSheetRootPlaces = 100;
+
 /**
- * The sheet's choices of root places, first "as the number format has them".
- * @param {string} formatText the wording of the format's own places
- * @returns {{ value: string, text: string }[]}
+ * The sheet's root places as the engine takes them: -1 for the number format's own (an empty
+ * box or no number), else the nearest of 0..100.
+ * @param {string} typed
  */
-export function sheetRootPlaceChoices(formatText) {
-  return [
-    { value: '0', text: formatText },
-    ...[1, 2, 3, 4, 5, 6, 7].map((n) => ({ value: String(n), text: String(n) })),
-  ];
+export function sheetRootPlaces(typed) {
+  const places = Math.trunc(Number(typed));
+  if (typed.trim() === '' || !Number.isFinite(places)) return -1;
+  return Math.min(MaxSheetRootPlaces, Math.max(0, places));
 }

@@ -1,6 +1,7 @@
 // @ts-check
 // What an exercise sheet's pages say, apart from drawing them: the lines of the pupil's sheet
 // and of the key, each exercise's heading and working, and the choices read from the form.
+import { sheetRootPlaces } from './rootPlaces.js';
 
 /** @typedef {import('../engine-contract.js').Sheet} Sheet */
 /** @typedef {import('../engine-contract.js').SheetEntry} SheetEntry */
@@ -64,7 +65,7 @@ export function sheetChoicesOf(fields) {
     maxPairs: Number(fields.maxPairs),
     radicandPlaces: Number(fields.radicandPlaces),
     perfect: Number(fields.perfect),
-    rootPlaces: Number(fields.rootPlaces),
+    rootPlaces: sheetRootPlaces(fields.rootPlaces),
     title: fields.title,
     seed: fields.seed,
     showPairs: fields.showPairs,

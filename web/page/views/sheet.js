@@ -1,8 +1,7 @@
 // @ts-check
 // Exercise sheets: print-ready pages of the pupil's sheet and its key on the chosen paper;
 // the browser's "Save as PDF" gives the files.
-import { byId, fillOptions, inputById, selectById, textElement } from '../dom.js';
-import { sheetRootPlaceChoices } from '../rules/rootPlaces.js';
+import { byId, inputById, selectById, textElement } from '../dom.js';
 import { entryHeading, freshSeed, keyPiecesOf, seedLine, sheetChoicesOf, sheetHeading } from '../rules/sheetEntries.js';
 import { paperOf } from '../rules/squaredPaper.js';
 
@@ -137,10 +136,8 @@ export function mount(context) {
   });
   mountPaper();
 
+  // Left empty, the sheet keeps the number format's places, as the placeholder says.
   context.onTexts((texts) => {
-    const select = selectById('sheet-root-places');
-    const chosen = select.value || '0';
-    fillOptions(select, sheetRootPlaceChoices(texts.CasasRaizDoFormato));
-    select.value = chosen;
+    inputById('sheet-root-places').placeholder = texts.CasasRaizDoFormato ?? '';
   });
 }

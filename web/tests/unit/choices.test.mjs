@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { pickLanguage } from '../../page/rules/language.js';
-import { chosenRootPlaces, sheetRootPlaceChoices } from '../../page/rules/rootPlaces.js';
+import { chosenRootPlaces, sheetRootPlaces } from '../../page/rules/rootPlaces.js';
 import { layoutChoice, readSettings, storedText } from '../../page/rules/settings.js';
 import { stageForKey, stageWithin } from '../../page/rules/stages.js';
 import { helpLinks, HelpTopics } from '../../page/help-topics.js';
@@ -38,13 +38,18 @@ for (const row of rootPlaceCases) {
     assert.equal(chosenRootPlaces(row.typed), row.expected));
 }
 
-test("a sheet's root places: the format's own first, then one to seven", () => {
-  const choices = sheetRootPlaceChoices('As the number format');
-  assert.deepEqual(choices[0], { value: '0', text: 'As the number format' });
-  assert.deepEqual(
-    choices.slice(1).map((choice) => choice.value),
-    ['1', '2', '3', '4', '5', '6', '7'],
-  );
+test("a sheet's root places: empty keeps the format's own, else 0 to 100", () => {
+  const cases = [
+    ['', -1],
+    ['  ', -1],
+    ['many', -1],
+    ['0', 0],
+    ['7', 7],
+    ['12.9', 12],
+    ['250', 100],
+    ['-3', 0],
+  ];
+  for (const [typed, places] of cases) assert.equal(sheetRootPlaces(String(typed)), places, `"${typed}"`);
 });
 
 /** @param {Record<string, string>} kept */
