@@ -11,6 +11,7 @@
 #include "exercises/ExerciseGenerator.h"
 #include "exercises/ExerciseSheet.h"
 #include "exercises/RadicandPlaces.h"
+#include "exercises/RootPlaces.h"
 #include "exercises/SheetFrames.h"
 #include "web/bindings/WebBytes.h"
 #include "web/bindings/WebOptions.h"
@@ -140,7 +141,8 @@ SheetShown exerciseSheet(const val& choices, const val& options) {
     const WebOptions read = InForce(options);
     exercises::ExerciseOptions chosen = exerciseOptionsOf(choices);
     chosen.layout = read.layout;
-    SheetShown shown{ShownString(chosen.title), std::to_string(chosen.seed), chosen.rootPlaces, chosen.showPairs};
+    SheetShown shown{ShownString(chosen.title), std::to_string(chosen.seed), exercises::SheetRootPlaces(chosen),
+                     chosen.showPairs};
     // The tool's refusal of places the sheet would cut, rather than a sheet without them.
     if (const std::string problem = exercises::RadicandPlacesProblem(chosen); !problem.empty()) {
         shown.refusal = ShownString(problem);
