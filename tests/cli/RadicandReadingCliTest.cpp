@@ -1,5 +1,5 @@
-// One radicand, one answer: a radicand typed, saved and opened again, on a sheet's key and in a
-// practice gives the same root and remainder in the school layouts, which work every digit
+// One radicand, one answer: a radicand typed, saved and opened again, on a sheet's key, in a quiz
+// and in a practice gives the same root and remainder in the school layouts, which work every digit
 // typed; the program's own layout says on standard error when it works another number.
 #include <gtest/gtest.h>
 
@@ -74,6 +74,12 @@ TEST_P(RadicandReadingCliTest, EverySchoolPathGivesTheSameAnswer) {
         std::string key;
         for (const std::string& page : pages::test::PdfPages((dir_ / "k.pdf").string())) key += page;
         EXPECT_TRUE(Holds(base::Cp1252FromUtf8(key), row.answer)) << layout << ":\n" << key;
+
+        // The quiz's feedback is the same worksheet.
+        const Run quiz = Cli(with + "--radicands '" + row.sheetAs + "' --quiz q.xml");
+        ASSERT_EQ(quiz.status, 0) << quiz.err;
+        const std::string questions = base::Cp1252FromUtf8(support::BytesOf(dir_ / "q.xml"));
+        EXPECT_TRUE(Holds(questions, row.answer)) << layout << ":\n" << questions;
     }
 }
 
