@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync, readdirSync, truncateSync, writeFileSync } f
 import path from 'node:path';
 
 import { cp1252Text, dataFolder, golden, loadModule } from '../module/loadModule.mjs';
-import { calculate, startSite, textOf } from './siteSession.mjs';
+import { calculate, choose, startSite, textOf } from './siteSession.mjs';
 
 let site;
 let scratch;
@@ -213,19 +213,6 @@ test('the page asks for nothing outside its own origin', async () => {
   assert.equal((await page.cookies()).length, 0);
   await page.close();
 });
-
-// The worksheet options as a user sets them: the chooser's value and a change event.
-async function choose(page, selector, value) {
-  await page.$eval(
-    selector,
-    (element, chosen) => {
-      if (element.type === 'checkbox') element.checked = chosen;
-      else element.value = chosen;
-      element.dispatchEvent(new Event('change'));
-    },
-    value,
-  );
-}
 
 test('the Box layout chosen shows the box grid, its countries as the title', async () => {
   const { page } = await openSite();

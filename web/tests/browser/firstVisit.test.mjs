@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { loadModule } from '../module/loadModule.mjs';
-import { calculate, startSite, textOf } from './siteSession.mjs';
+import { calculate, choose, startSite, textOf } from './siteSession.mjs';
 
 let site;
 const zelmora = await loadModule();
@@ -20,19 +20,6 @@ after(async () => {
 });
 
 const isShown = (page, selector) => page.$eval(selector, (element) => !element.closest('[hidden]'));
-
-/** Sets a control as a user does and lets the page hear of it. */
-async function choose(page, selector, value) {
-  await page.$eval(
-    selector,
-    (element, chosen) => {
-      if (element.type === 'checkbox') element.checked = chosen;
-      else element.value = chosen;
-      element.dispatchEvent(new Event('change'));
-    },
-    value,
-  );
-}
 
 async function resultIncludes(page, text) {
   await page.waitForFunction(

@@ -48,6 +48,19 @@ export async function startSite() {
 
 export const textOf = (page, selector) => page.$eval(selector, (element) => element.textContent);
 
+/** Sets a control as a user does, its value or its tick, and lets the page hear of it. */
+export async function choose(page, selector, value) {
+  await page.$eval(
+    selector,
+    (element, chosen) => {
+      if (element.type === 'checkbox') element.checked = chosen;
+      else element.value = chosen;
+      element.dispatchEvent(new Event('change'));
+    },
+    value,
+  );
+}
+
 export async function calculate(page, typed) {
   await page.click('#radicand', { clickCount: 3 });
   await page.type('#radicand', typed);
