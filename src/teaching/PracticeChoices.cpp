@@ -24,6 +24,7 @@ std::uint64_t powerOfTen(int exponent) {
 // [low, high], every value equally likely: outputs past the last whole multiple are drawn again.
 std::uint64_t between(std::mt19937_64& engine, std::uint64_t low, std::uint64_t high) {
     const std::uint64_t span = high - low + 1;
+    if (span == 0) return engine();  // every 64-bit value
     const std::uint64_t limit = std::mt19937_64::max() - (std::mt19937_64::max() % span + 1) % span;
     std::uint64_t drawn = engine();
     while (drawn > limit) drawn = engine();
