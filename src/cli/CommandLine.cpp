@@ -300,7 +300,7 @@ std::string UsageText() {
            "Radicands are typed in the number format in force; a radicand - reads radicands\n"
            "from standard input, one per line (blank lines are skipped). Use -- before\n"
            "radicands that begin with \"-\" and are not numbers. A FILE - is standard input\n"
-           "for --open and standard output for --rtf, --pdf, --svg and --png.\n";
+           "for --open and standard output for --rtf, --pdf, --svg, --png and --quiz.\n";
 }
 
 }  // namespace zelmora::cli

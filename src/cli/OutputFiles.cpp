@@ -23,6 +23,7 @@ std::vector<NamedFile> exportsOf(const Options& options) {
     addOutput(outputs, "--pdf", options.pdfPath);
     addOutput(outputs, "--svg", options.picture.svgPath);
     addOutput(outputs, "--png", options.picture.pngPath);
+    addOutput(outputs, "--quiz", options.quiz.path);
     addOutput(outputs, "--sheet", options.exercises.sheetPath);
     addOutput(outputs, "--key", options.exercises.keyPath);
     return outputs;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Options.h"
+#include "cli/StandardStreams.h"
 #include "exercises/QuizFiles.h"
 
 namespace zelmora::cli {
@@ -40,7 +41,7 @@ std::string QuizProblem(const Options& options) {
 void WriteQuiz(const Options& options, const exercises::ExerciseOptions& exerciseOptions,
                const std::vector<exercises::Exercise>& list) {
     const exercises::Quiz quiz = exercises::BuildQuiz(exerciseOptions, list, {options.quiz.rounded});
-    exercises::WriteQuizFile(*options.quiz.path, quiz, *formatOf(options.quiz));
+    exercises::WriteQuizFile(OutputTarget(*options.quiz.path), quiz, *formatOf(options.quiz));
 }
 
 }  // namespace zelmora::cli

@@ -21,7 +21,8 @@ std::string StandardStreamProblem(const Options& options) {
     const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--rtf", &options.rtfPath},
                                                                                  {"--pdf", &options.pdfPath},
                                                                                  {"--svg", &options.picture.svgPath},
-                                                                                 {"--png", &options.picture.pngPath}};
+                                                                                 {"--png", &options.picture.pngPath},
+                                                                                 {"--quiz", &options.quiz.path}};
     const char* first = nullptr;
     for (const auto& [option, path] : outputs) {
         if (!IsStandardStream(*path)) continue;

@@ -1,5 +1,5 @@
 // "-" in place of a file name: standard input for --open, standard output for --rtf, --pdf,
-// --svg and --png.
+// --svg, --png and --quiz.
 // One stream serves one purpose: two outputs on standard output, or a document and radicands
 // both read from standard input, are usage errors. --save and --html need a real file (the
 // document file is replaced safely, the web page has its logo file beside it).

@@ -2,6 +2,8 @@
 // integer arithmetic, and the GIFT escaping of a title with every control character.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -126,6 +128,15 @@ TEST_F(QuizRun, QuizAloneNeedsNoPdfFiles) {
                          0),
               0u)
         << gift;
+}
+
+// "-" writes the quiz to standard output, the same bytes as its file; its format is then named.
+TEST_F(QuizRun, DashWritesTheQuizToStandardOutput) {
+    ASSERT_EQ(Run("--lang ES --exercises 2 --seed 5 --quiz set.gift"), 0) << File("err.txt");
+    ASSERT_EQ(Run("--lang ES --exercises 2 --seed 5 --quiz - --quiz-format gift"), 0) << File("err.txt");
+    EXPECT_EQ(File("out.txt"), File("set.gift"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "-"));
+    EXPECT_EQ(Run("--lang ES --exercises 2 --quiz -"), 2) << "no extension to tell the format";
 }
 
 struct TitleRow {
